@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include "generator/equation.h"
+#include "generator/pool.h"
+
+// Twenty accepted rows with the defaults, coefficients and roots only.
+static void BM_DrawTwentyAcceptedRows(benchmark::State& state) {
+    const GeneratorSettings settings;
+    for (auto _ : state) {
+        RandomSource random;
+        Equation e;
+        for (int row = 0; row < 20; ++row) {
+            do {
+                e.DrawCoefficients(settings, random);
+                e.ComputeRoots();
+            } while (!e.RootsAcceptable());
+        }
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_DrawTwentyAcceptedRows);
+
+// The largest draw space: every lower setting -30, every upper setting 30.
+static void BM_CountAcceptableLargestSpace(benchmark::State& state) {
+    GeneratorSettings settings;
+    settings.AMin = settings.BMin = settings.CMin = -30;
+    settings.AMax = settings.BMax = settings.CMax = 30;
+    for (auto _ : state) benchmark::DoNotOptimize(CountAcceptable(settings));
+}
+BENCHMARK(BM_CountAcceptableLargestSpace)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,62 @@
+#include "generator/texts.h"
+
+#include <charconv>
+
+std::string FormatATerm(std::int32_t a) {
+    if (a == 1) return "x";
+    if (a == -1) return "-x";
+    return std::to_string(a) + " x";
+}
+
+std::string FormatBTerm(std::int32_t b) {
+    if (b == 0) return "";
+    if (b == 1) return "+ x";
+    if (b == -1) return "- x";
+    if (b > 1) return " + " + std::to_string(b) + " x";
+    return std::to_string(b) + " x";
+}
+
+std::string FormatCTerm(std::int32_t c) {
+    if (c == 0) return " = 0";
+    if (c > 0) return " + " + std::to_string(c) + " = 0";
+    return "   " + std::to_string(c) + " = 0";
+}
+
+std::string FormatGeneral(double value, std::string_view decimalSeparator) {
+    if (value == 0) return "0";
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::general, 15);
+    const std::string_view text(buffer, ec == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
+
+    // to_chars writes "1.5e+20"; the program writes "1,5E20" and "1E-5".
+    std::string out;
+    out.reserve(text.size() + decimalSeparator.size());
+    const std::size_t e = text.find('e');
+    const std::string_view mantissa = text.substr(0, e);
+    for (const char ch : mantissa) {
+        if (ch == '.')
+            out += decimalSeparator;
+        else
+            out += ch;
+    }
+    if (e != std::string_view::npos) {
+        std::string_view exponent = text.substr(e + 1);
+        out += 'E';
+        if (exponent.front() == '-') out += '-';
+        if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
+        while (exponent.size() > 1 && exponent.front() == '0') exponent.remove_prefix(1);
+        out += exponent;
+    }
+    return out;
+}
+
+std::string FormatAnswer(double d, double x1, double x2, std::string_view decimalSeparator) {
+    std::string out = "D = ";
+    out += FormatGeneral(d, decimalSeparator);
+    out += ";       x1 = ";
+    out += FormatGeneral(x1, decimalSeparator);
+    out += ";        x2 = ";
+    out += FormatGeneral(x2, decimalSeparator);
+    return out;
+}

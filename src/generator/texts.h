@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The texts of an equation row. Their spacing is uneven on purpose ("+ x" but
+// " + 5 x", "-5 x" but "   -7 = 0"): these are the texts teachers know.
+std::string FormatATerm(std::int32_t a);
+std::string FormatBTerm(std::int32_t b);
+std::string FormatCTerm(std::int32_t c);
+
+// A double in the general format: 15 significant digits, trailing zeros
+// dropped, positional from 1e-4 to below 1e15, the given decimal separator,
+// and "0" for either zero.
+std::string FormatGeneral(double value, std::string_view decimalSeparator);
+
+// "D = 64;       x1 = -1,5;        x2 = 0,5"
+std::string FormatAnswer(double d, double x1, double x2, std::string_view decimalSeparator);
