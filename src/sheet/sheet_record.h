@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// What one filled sheet says, independent of where its labels stand: the
+// four card numbers and, per row, the coefficients and the three texts.
+struct RowRecord {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    QString lead;
+    QString tail;
+    QString answer;
+
+    friend bool operator==(const RowRecord&, const RowRecord&) = default;
+};
+
+struct CardRecord {
+    int number = 0;
+    std::array<RowRecord, 5> rows;
+
+    friend bool operator==(const CardRecord&, const CardRecord&) = default;
+};
+
+struct SheetRecord {
+    std::array<CardRecord, 4> cards;
+
+    friend bool operator==(const SheetRecord&, const SheetRecord&) = default;
+};
