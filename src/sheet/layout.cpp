@@ -156,7 +156,9 @@ std::array<CardSlot, 4> MakeCardSlots() {
 
 }  // namespace
 
-std::span<const ElementSpec> SheetLayout() { return kElements; }
+std::span<const ElementSpec> SheetLayout() {
+    return kElements;
+}
 
 int ElementIndex(const char* name) {
     for (std::size_t i = 0; i < std::size(kElements); ++i)

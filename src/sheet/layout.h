@@ -12,8 +12,8 @@ struct ElementSpec {
     const char* name;
     int x;
     int y;
-    int width;   // stored width; a label's follows its text once one is set
-    int height;  // stored height; a label's only ever grows
+    int width;         // stored width; a label's follows its text once one is set
+    int height;        // stored height; a label's only ever grows
     const char* text;  // initial text of a label, UTF-8
 };
 

@@ -1,17 +1,65 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("quadcards: нет графического дисплея (не заданы DISPLAY и WAYLAND_DISPLAY).\n",
-                   stderr);
-        return 1;
-    }
+#include "ui/command_line.h"
+#include "ui/export_run.h"
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+int RunWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.showMaximized();
     return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    switch (line.action) {
+        case CommandLine::Action::Error:
+            Print(stderr, QStringLiteral("quadcards: %1\n").arg(line.text));
+            return kExitBadInput;
+        case CommandLine::Action::Help:
+            Print(stdout, line.text);
+            return 0;
+        case CommandLine::Action::Version:
+            Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
+            return 0;
+        case CommandLine::Action::Export: {
+            // Exporting never needs a window system.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return RunExport(line);
+        }
+        case CommandLine::Action::Windows:
+            break;
+    }
+    if (!HasDisplay()) {
+        Print(stderr, QStringLiteral("quadcards: нет графического дисплея (не заданы DISPLAY и "
+                                     "WAYLAND_DISPLAY). Запустите программу в графическом сеансе "
+                                     "или выгрузите листы без окна: quadcards --pdf FILE\n"));
+        return 1;
+    }
+    return RunWindows(argc, argv);
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "first_sheet.h"
+#include "common/first_sheet.h"
 #include "generator/texts.h"
 
 namespace {

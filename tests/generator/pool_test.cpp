@@ -40,8 +40,7 @@ TEST(CountAcceptable, KnownPools) {
         {"defaults", GeneratorSettings{}, 445},
         {"A fixed at 0", Settings(0, 0, -10, 10, -10, 10), 0},
         {"B fixed at 0, A and C from 0", Settings(0, 10, 0, 0, 0, 10), 0},
-        {"A fixed at -30, B at 0: D = 120 C is never a square", Settings(-30, 0, 0, 0, -30, 30),
-         0},
+        {"A fixed at -30, B at 0: D = 120 C is never a square", Settings(-30, 0, 0, 0, -30, 30), 0},
         {"a single acceptable triple", Settings(1, 0, -3, 0, 2, 0), 1},  // x^2 - 3x + 2
         {"a single rejected triple", Settings(1, 0, 0, 0, 1, 0), 0},     // x^2 + 1
     };
@@ -56,7 +55,8 @@ TEST(CountAcceptable, AgreesWithTheDrawsOwnTestOverTheWholeSpace) {
     for (int a = -30; a <= 59; ++a)
         for (int b = -30; b <= 59; ++b)
             for (int c = -30; c <= 59; ++c)
-                ASSERT_EQ(TripleAcceptable(a, b, c), DrawAccepts(a, b, c)) << a << " " << b << " " << c;
+                ASSERT_EQ(TripleAcceptable(a, b, c), DrawAccepts(a, b, c))
+                    << a << " " << b << " " << c;
 }
 
 TEST(CountAcceptable, CountsTheDrawSpaceNotTheSettingsInterval) {

@@ -10,9 +10,12 @@ TEST(Texts, TermsWithTheirUnevenSpacing) {
         int value;
         const char *a, *b, *c;
     } cases[] = {
-        {1, "x", "+ x", " + 1 = 0"},      {-1, "-x", "- x", "   -1 = 0"},
-        {3, "3 x", " + 3 x", " + 3 = 0"}, {-3, "-3 x", "-3 x", "   -3 = 0"},
-        {0, "0 x", "", " = 0"},           {59, "59 x", " + 59 x", " + 59 = 0"},
+        {1, "x", "+ x", " + 1 = 0"},
+        {-1, "-x", "- x", "   -1 = 0"},
+        {3, "3 x", " + 3 x", " + 3 = 0"},
+        {-3, "-3 x", "-3 x", "   -3 = 0"},
+        {0, "0 x", "", " = 0"},
+        {59, "59 x", " + 59 x", " + 59 = 0"},
         {-30, "-30 x", "-30 x", "   -30 = 0"},
     };
     for (const auto& c : cases) {
@@ -62,7 +65,9 @@ TEST(Texts, GeneralFloatingFormat) {
         {123456789012345.0, ",", "123456789012345"},
         {1e15, ",", "1E15"},
         {-1.5e20, ",", "-1,5E20"},
-        {1.25e-7, "\xd9\xab", "1\xd9\xab" "25E-7"},  // a separator of more than one byte
+        {1.25e-7, "\xd9\xab",
+         "1\xd9\xab"
+         "25E-7"},  // a separator of more than one byte
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,0 +1,85 @@
+#include "sheet/card_sheet.h"
+
+QFont SheetFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(19);
+    // Full hinting gives the widths of the screen this page was laid out on
+    // ("Карточка" 76 pixels) and whole-pixel glyph positions in a PDF.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+CardSheet::CardSheet() : metrics_(SheetFont()) {
+    const auto layout = SheetLayout();
+    states_.reserve(layout.size());
+    for (const ElementSpec& spec : layout)
+        states_.push_back({QString::fromUtf8(spec.text), spec.width, spec.height});
+}
+
+int CardSheet::TextWidth(const QString& text) const {
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd()) it = widths_.insert(text, metrics_.horizontalAdvance(text));
+    return *it;
+}
+
+void CardSheet::SetText(int element, const QString& text) {
+    ElementState& state = states_[Index(element)];
+    state.text = text;
+    state.width = TextWidth(text) + 1;
+    state.height = std::max(state.height, metrics_.height() + 1);
+}
+
+QRect CardSheet::Box(int element) const {
+    const ElementSpec& spec = SheetLayout()[Index(element)];
+    const ElementState& state = states_[Index(element)];
+    return {spec.x, spec.y, state.width, state.height};
+}
+
+void CardSheet::SetCardNumber(int card, int number) {
+    record_.cards[Index(card)].number = number;
+    hasCards_ = true;
+}
+
+void CardSheet::SetRowCoefficients(int card, int row, int a, int b, int c) {
+    RowRecord& r = record_.cards[Index(card)].rows[Index(row)];
+    r.a = a;
+    r.b = b;
+    r.c = c;
+}
+
+SheetRecord CardSheet::Record() const {
+    SheetRecord record = record_;
+    const auto& cards = CardSlots();
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
+            const RowSlot& slot = cards[k].rows[r];
+            RowRecord& row = record.cards[k].rows[r];
+            row.lead = Text(slot.lead);
+            row.tail = Text(slot.tail);
+            row.answer = Text(slot.answer);
+        }
+    return record;
+}
+
+void CardSheet::Show(const SheetRecord& record) {
+    const auto& cards = CardSlots();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const CardRecord& card = record.cards[k];
+        const QString number = QString::number(card.number);
+        SetText(cards[k].number, number);
+        SetText(cards[k].answerNumber, number);
+        for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
+            const RowSlot& slot = cards[k].rows[r];
+            SetText(slot.lead, card.rows[r].lead);
+            SetText(slot.tail, card.rows[r].tail);
+            SetText(slot.answer, card.rows[r].answer);
+        }
+    }
+    record_ = record;
+    hasCards_ = true;
+}
+
+QSize CardSheet::PageSize() const {
+    return orientation_ == PageOrientation::Portrait ? QSize(kPageShortSide, kPageLongSide)
+                                                     : QSize(kPageLongSide, kPageShortSide);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+#include "sheet/layout.h"
+#include "sheet/sheet_record.h"
+
+// The font of every label on the page. Set by pixel size so that it is the
+// same on the screen, in the preview, on paper and in a PDF.
+QFont SheetFont();
+
+enum class PageOrientation { Portrait, Landscape };
+
+// The page with the current text and size of each label. The filling and
+// loading change texts only; positions stay those of the layout.
+class CardSheet {
+  public:
+    CardSheet();
+
+    // A label's width follows its text (text width + 1) from its fixed left
+    // edge; its height grows to the text height + 1 and never shrinks.
+    void SetText(int element, const QString& text);
+    const QString& Text(int element) const { return states_[Index(element)].text; }
+    // The element's current box in page pixels.
+    QRect Box(int element) const;
+
+    // The card numbers and coefficients behind the texts, for saving.
+    void SetCardNumber(int card, int number);
+    void SetRowCoefficients(int card, int row, int a, int b, int c);
+    SheetRecord Record() const;
+    // Shows a saved sheet: numbers, texts and coefficients.
+    void Show(const SheetRecord& record);
+    // True once the sheet holds cards (filled or loaded), not just headers.
+    bool HasCards() const { return hasCards_; }
+
+    PageOrientation Orientation() const { return orientation_; }
+    void SetOrientation(PageOrientation orientation) { orientation_ = orientation; }
+    QSize PageSize() const;
+
+  private:
+    struct ElementState {
+        QString text;
+        int width;
+        int height;
+    };
+    static std::size_t Index(int element) { return static_cast<std::size_t>(element); }
+    int TextWidth(const QString& text) const;
+
+    std::vector<ElementState> states_;
+    SheetRecord record_;
+    bool hasCards_ = false;
+    PageOrientation orientation_ = PageOrientation::Portrait;
+    QFontMetrics metrics_;
+    mutable QHash<QString, int> widths_;  // texts repeat a lot from sheet to sheet
+};

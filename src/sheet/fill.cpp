@@ -1,0 +1,42 @@
+#include "sheet/fill.h"
+
+#include "generator/pool.h"
+#include "generator/texts.h"
+
+namespace {
+
+QString FromAscii(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
+                   std::string_view decimalSeparator) {
+    if (CountAcceptable(settings) == 0) return false;
+
+    const auto& cards = CardSlots();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const int number = settings.TakeCardNumber();
+        const QString text = QString::number(number);
+        sheet.SetText(cards[k].number, text);
+        sheet.SetText(cards[k].answerNumber, text);
+        sheet.SetCardNumber(static_cast<int>(k), number);
+    }
+
+    Equation& e = draw.equation;
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
+            const RowSlot& slot = cards[k].rows[r];
+            // Every attempt writes its texts; only the accepted one stays.
+            do {
+                e.DrawCoefficients(settings, draw.random);
+                sheet.SetText(slot.lead, FromAscii(FormatATerm(e.A)));
+                sheet.SetText(slot.tail, FromAscii(FormatBTerm(e.B) + FormatCTerm(e.C)));
+                e.ComputeRoots();
+            } while (!e.RootsAcceptable());
+            sheet.SetText(slot.answer, FromAscii(FormatAnswer(e.D, e.X1, e.X2, decimalSeparator)));
+            sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), e.A, e.B, e.C);
+        }
+    return true;
+}

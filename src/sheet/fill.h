@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "generator/equation.h"
+#include "generator/random_source.h"
+#include "generator/settings.h"
+#include "sheet/card_sheet.h"
+
+// The draw state a run keeps from sheet to sheet.
+struct DrawState {
+    RandomSource random;
+    Equation equation;
+};
+
+// Numbers the four cards from the card counter and fills the twenty rows with
+// accepted equations and their answers. Settings that admit no equation
+// would draw forever: then nothing changes and the result is false.
+bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
+                   std::string_view decimalSeparator);

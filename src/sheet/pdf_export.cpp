@@ -1,0 +1,73 @@
+#include "sheet/pdf_export.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include "sheet/renderer.h"
+
+namespace {
+
+constexpr int kPdfResolution = 1200;
+
+QPageLayout::Orientation PdfOrientation(const CardSheet& sheet) {
+    return sheet.Orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait;
+}
+
+QString WriteError(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason);
+}
+
+}  // namespace
+
+SheetPdfWriter::SheetPdfWriter(const QString& path) : file_(path) {}
+
+SheetPdfWriter::~SheetPdfWriter() {
+    if (painter_.isActive()) painter_.end();
+    // An unfinished QSaveFile is discarded, leaving no partial file.
+}
+
+bool SheetPdfWriter::Open(QString* error) {
+    if (!file_.open(QIODevice::WriteOnly)) {
+        *error = WriteError(file_.fileName(), file_.errorString());
+        return false;
+    }
+    writer_ = std::make_unique<QPdfWriter>(&file_);
+    writer_->setResolution(kPdfResolution);
+    writer_->setPageSize(QPageSize(QPageSize::A4));
+    writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer_->setCreator(QStringLiteral("quadcards"));
+    writer_->setTitle(QStringLiteral("Карточки: квадратные уравнения"));
+    return true;
+}
+
+void SheetPdfWriter::AddPage(const CardSheet& sheet) {
+    writer_->setPageOrientation(PdfOrientation(sheet));
+    if (pages_ == 0)
+        painter_.begin(writer_.get());
+    else
+        writer_->newPage();
+    painter_.save();
+    ScaleToPagePixels(painter_, *writer_);
+    PaintSheet(painter_, sheet, PageAids::None);
+    painter_.restore();
+    ++pages_;
+}
+
+bool SheetPdfWriter::Finish(QString* error) {
+    if (painter_.isActive()) painter_.end();
+    writer_.reset();
+    if (file_.error() != QFileDevice::NoError || !file_.commit()) {
+        *error = WriteError(file_.fileName(), file_.errorString());
+        file_.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error) {
+    SheetPdfWriter writer(path);
+    if (!writer.Open(error)) return false;
+    writer.AddPage(sheet);
+    return writer.Finish(error);
+}

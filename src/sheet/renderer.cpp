@@ -1,0 +1,135 @@
+#include "sheet/renderer.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr double kPixelsPerMm = 96.0 / 25.4;
+const QColor kFineGrid(249, 249, 249);
+const QColor kCmGrid(240, 240, 240);
+const QColor kRulerText(112, 112, 112);
+const QColor kMarginOutline(128, 128, 255);
+const QColor kBandOutline(96, 96, 96);
+constexpr int kCornerMark = 4;
+
+QFont RulerFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(8);  // 6 pt
+    return font;
+}
+
+QPen HairPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine) {
+    QPen pen(color, 0, style);  // width 0: one device pixel on every device
+    pen.setCosmetic(true);
+    return pen;
+}
+
+void PaintGrid(QPainter& painter, const QRectF& area) {
+    for (const auto& [stepMm, color] : {std::pair{5, kFineGrid}, std::pair{10, kCmGrid}}) {
+        painter.setPen(HairPen(color));
+        const double step = stepMm * kPixelsPerMm;
+        for (int i = 1; i * step < area.width(); ++i) {
+            const int x = qRound(area.left() + i * step);  // grid lines on whole pixels
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        }
+        for (int i = 1; i * step < area.height(); ++i) {
+            const int y = qRound(area.top() + i * step);
+            painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
+    }
+}
+
+void PaintRulerNumbers(QPainter& painter, const QSize& page) {
+    painter.setFont(RulerFont());
+    painter.setPen(kRulerText);
+    const double cm = 10 * kPixelsPerMm;
+    for (int i = 1; i * cm < page.width(); ++i)
+        painter.drawText(QPointF(i * cm + 2, 9), QString::number(i));
+    for (int i = 1; i * cm < page.height(); ++i)
+        painter.drawText(QPointF(2, i * cm + 9), QString::number(i));
+}
+
+void PaintBandAids(QPainter& painter, const QRect& band) {
+    PaintGrid(painter, band);
+    painter.setPen(HairPen(kBandOutline, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(band).adjusted(0, 0, -1, -1));
+    painter.setFont(RulerFont());
+    painter.setPen(kRulerText);
+    painter.drawText(QPointF(band.left() + 2, band.bottom() - 2), QStringLiteral("Title"));
+}
+
+void PaintCornerMarks(QPainter& painter, const QRect& box) {
+    const int l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
+    const int m = kCornerMark - 1;
+    painter.drawLine(l, t, l + m, t);
+    painter.drawLine(l, t, l, t + m);
+    painter.drawLine(r, t, r - m, t);
+    painter.drawLine(r, t, r, t + m);
+    painter.drawLine(l, b, l + m, b);
+    painter.drawLine(l, b, l, b - m);
+    painter.drawLine(r, b, r - m, b);
+    painter.drawLine(r, b, r, b - m);
+}
+
+void PaintShape(QPainter& painter, const QRect& box) {
+    painter.setPen(HairPen(Qt::black));
+    painter.setBrush(Qt::NoBrush);
+    if (box.height() == 1)
+        painter.drawLine(box.left(), box.top(), box.right(), box.top());
+    else if (box.width() == 1)
+        painter.drawLine(box.left(), box.top(), box.left(), box.bottom());
+    else
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+void ScaleToPagePixels(QPainter& painter, const QPaintDevice& device) {
+    painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
+}
+
+void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
+    painter.save();
+    const QSize page = sheet.PageSize();
+    painter.fillRect(QRect(QPoint(0, 0), page), Qt::white);
+    if (aids == PageAids::Screen) {
+        PaintGrid(painter, QRectF(QPointF(0, 0), page));
+        PaintRulerNumbers(painter, page);
+        painter.setPen(HairPen(kMarginOutline, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(kPageMargin, kPageMargin, page.width() - 2 * kPageMargin,
+                                page.height() - 2 * kPageMargin));
+    }
+
+    const QFont font = SheetFont();
+    const int ascent = QFontMetrics(font).ascent();
+    const auto layout = SheetLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const int element = static_cast<int>(i);
+        const QRect box = sheet.Box(element);
+        switch (layout[i].kind) {
+            case ElementKind::Band:
+                painter.fillRect(box, Qt::white);
+                if (aids == PageAids::Screen) PaintBandAids(painter, box);
+                break;
+            case ElementKind::Shape:
+                PaintShape(painter, box);
+                break;
+            case ElementKind::Label:
+                painter.fillRect(box, Qt::white);
+                painter.setFont(font);
+                painter.setPen(Qt::black);
+                painter.drawText(QPointF(box.left(), box.top() + ascent), sheet.Text(element));
+                break;
+        }
+    }
+
+    if (aids == PageAids::Screen) {
+        painter.setPen(HairPen(Qt::black));
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            if (layout[i].kind != ElementKind::Band)
+                PaintCornerMarks(painter, sheet.Box(static_cast<int>(i)));
+    }
+    painter.restore();
+}

@@ -1,0 +1,137 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+
+namespace {
+
+struct IntegerOption {
+    const char* name;
+    const char* description;
+    int min;
+    int max;
+    void (*apply)(CommandLine&, int);
+};
+
+using namespace settings_limits;
+
+const std::array<IntegerOption, 8> kIntegerOptions{{
+    {"sheets", "Сколько листов выгрузить (по умолчанию 1).", 1, kMaxExportSheets,
+     [](CommandLine& l, int v) { l.sheets = v; }},
+    {"a-lower", "Нижняя настройка коэффициента A (по умолчанию -10).", kLowerMin, kLowerMax,
+     [](CommandLine& l, int v) { l.settings.AMin = v; }},
+    {"a-upper", "Верхняя настройка коэффициента A (по умолчанию 10).", kUpperMin, kUpperMax,
+     [](CommandLine& l, int v) { l.settings.AMax = v; }},
+    {"b-lower", "Нижняя настройка коэффициента B (по умолчанию -10).", kLowerMin, kLowerMax,
+     [](CommandLine& l, int v) { l.settings.BMin = v; }},
+    {"b-upper", "Верхняя настройка коэффициента B (по умолчанию 10).", kUpperMin, kUpperMax,
+     [](CommandLine& l, int v) { l.settings.BMax = v; }},
+    {"c-lower", "Нижняя настройка коэффициента C (по умолчанию -10).", kLowerMin, kLowerMax,
+     [](CommandLine& l, int v) { l.settings.CMin = v; }},
+    {"c-upper", "Верхняя настройка коэффициента C (по умолчанию 10).", kUpperMin, kUpperMax,
+     [](CommandLine& l, int v) { l.settings.CMax = v; }},
+    {"first-card", "Номер первой карточки (по умолчанию 1).", kFirstCardMin, kFirstCardMax,
+     [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
+}};
+
+CommandLine Error(const QString& text) {
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.text = text;
+    return line;
+}
+
+// QCommandLineParser's own messages are English; the program speaks Russian.
+QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        return QStringLiteral("неизвестный параметр «%1%2»; список параметров: quadcards --help")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1Char('-')) && !argument.contains(QLatin1Char('=')) &&
+            arguments.endsWith(argument))
+            return QStringLiteral("у параметра «%1» нет значения").arg(argument);
+    return QStringLiteral("неверная командная строка: %1").arg(parser.errorText());
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Карточки с заданиями по алгебре: квадратные уравнения.\n"
+        "Без параметров открывается окно программы; --pdf и --json выгружают листы без окна."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"},
+                                  QStringLiteral("Показать эту справку."));
+    const QCommandLineOption version(QStringList{"v", "version"},
+                                     QStringLiteral("Показать версию программы."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Записать листы в PDF-файл FILE, по листу на "
+                                                "страницу A4."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("Вывести листы в формате JSON на стандартный вывод."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(pdf);
+    parser.addOption(json);
+    std::vector<QCommandLineOption> integers;
+    for (const IntegerOption& o : kIntegerOptions) {
+        integers.emplace_back(QString::fromLatin1(o.name), QString::fromUtf8(o.description),
+                              QStringLiteral("N"));
+        parser.addOption(integers.back());
+    }
+
+    if (!parser.parse(arguments)) return Error(ParseErrorText(parser, arguments));
+    if (parser.isSet(help)) {
+        CommandLine line;
+        line.action = CommandLine::Action::Help;
+        // Qt writes the headings of its help in English.
+        line.text = parser.helpText()
+                        .replace(QStringLiteral("Usage:"), QStringLiteral("Использование:"))
+                        .replace(QStringLiteral("[options]"), QStringLiteral("[параметры]"))
+                        .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"));
+        return line;
+    }
+    if (parser.isSet(version)) {
+        CommandLine line;
+        line.action = CommandLine::Action::Version;
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Error(QStringLiteral("лишний аргумент «%1»; список параметров: quadcards --help")
+                         .arg(parser.positionalArguments().constFirst()));
+
+    CommandLine line;
+    line.pdfPath = parser.value(pdf);
+    line.json = parser.isSet(json);
+    if (parser.isSet(pdf) && line.pdfPath.isEmpty())
+        return Error(QStringLiteral("у параметра «--pdf» пустое имя файла"));
+    bool anyInteger = false;
+    for (std::size_t i = 0; i < kIntegerOptions.size(); ++i) {
+        const IntegerOption& o = kIntegerOptions[i];
+        if (!parser.isSet(integers[i])) continue;
+        anyInteger = true;
+        const QString text = parser.value(integers[i]);
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < o.min || value > o.max)
+            return Error(QStringLiteral("параметр «--%1»: нужно целое число от %2 до %3, а не «%4»")
+                             .arg(QString::fromLatin1(o.name))
+                             .arg(o.min)
+                             .arg(o.max)
+                             .arg(text));
+        o.apply(line, value);
+    }
+    const bool exporting = parser.isSet(pdf) || line.json;
+    if (anyInteger && !exporting)
+        return Error(QStringLiteral(
+            "параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
+            "quadcards --help"));
+    line.action = exporting ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    return line;
+}

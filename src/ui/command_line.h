@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "generator/settings.h"
+
+// What the command line asks for. With no option the windows open; --pdf and
+// --json export sheets without any window.
+struct CommandLine {
+    enum class Action { Windows, Export, Help, Version, Error };
+    Action action = Action::Windows;
+    QString pdfPath;    // empty: no PDF
+    bool json = false;  // sheets as JSON on standard output
+    int sheets = 1;
+    GeneratorSettings settings;
+    QString text;  // the help text, or the error line
+};
+
+inline constexpr int kMaxExportSheets = 1000;
+
+CommandLine ParseCommandLine(const QStringList& arguments);

@@ -1,0 +1,70 @@
+#include "ui/export_run.h"
+
+#include <QLocale>
+
+#include <cstdio>
+#include <vector>
+
+#include "generator/pool.h"
+#include "sheet/fill.h"
+#include "sheet/pdf_export.h"
+#include "sheet/sheet_file.h"
+
+namespace {
+
+void PrintError(const QString& text) {
+    std::fputs(("quadcards: " + text + "\n").toUtf8().constData(), stderr);
+}
+
+bool WriteStdout(const QByteArray& bytes) {
+    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+               static_cast<std::size_t>(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+std::string SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+}
+
+QString EmptyPoolMessage() {
+    return QStringLiteral(
+        "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
+        "целыми или половинными. Расширьте диапазоны: например, верхние настройки A, B и C "
+        "сделайте больше 0, а нижние меньше 0.");
+}
+
+int RunExport(const CommandLine& line) {
+    GeneratorSettings settings = line.settings;
+    if (CountAcceptable(settings) == 0) {
+        PrintError(EmptyPoolMessage());
+        return kExitEmptyPool;
+    }
+
+    const std::string separator = SystemDecimalSeparator();
+    DrawState draw;
+    CardSheet sheet;
+    std::vector<SheetRecord> records;
+    SheetPdfWriter pdf(line.pdfPath);
+    QString error;
+    if (!line.pdfPath.isEmpty() && !pdf.Open(&error)) {
+        PrintError(error);
+        return kExitWriteFailed;
+    }
+    for (int k = 0; k < line.sheets; ++k) {
+        FillCardSheet(sheet, settings, draw, separator);
+        if (!line.pdfPath.isEmpty()) pdf.AddPage(sheet);
+        if (line.json) records.push_back(sheet.Record());
+    }
+    if (!line.pdfPath.isEmpty() && !pdf.Finish(&error)) {
+        PrintError(error);
+        return kExitWriteFailed;
+    }
+    if (line.json && !WriteStdout(SheetsToJson(records))) {
+        PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));
+        return kExitWriteFailed;
+    }
+    return 0;
+}

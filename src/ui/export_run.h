@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/command_line.h"
+
+// Exit statuses of an export.
+inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitBadInput = 2;
+inline constexpr int kExitEmptyPool = 3;
+
+// Writes the requested sheets: page k is what the k-th press of "Создать
+// карточки" shows after a fresh start with the same settings.
+int RunExport(const CommandLine& line);
+
+// The locale's decimal separator: LC_ALL, then LC_NUMERIC, then LANG.
+std::string SystemDecimalSeparator();
+
+// The message for settings that admit no equation, for every place that refuses them.
+QString EmptyPoolMessage();
