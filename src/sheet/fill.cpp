@@ -40,3 +40,10 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
         }
     return true;
 }
+
+QString EmptyPoolMessage() {
+    return QStringLiteral(
+        "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
+        "целыми или половинными. Расширьте диапазоны в окне «Настройки»: сделайте верхние "
+        "настройки больше 0, а нижние — меньше 0 (по умолчанию −10 и 10).");
+}

@@ -18,3 +18,6 @@ struct DrawState {
 // would draw forever: then nothing changes and the result is false.
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator);
+
+// What the program says when settings admit no equation.
+QString EmptyPoolMessage();

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include "sheet/atomic_file.h"
 #include "sheet/renderer.h"
 
 namespace {
@@ -12,10 +13,6 @@ constexpr int kPdfResolution = 1200;
 QPageLayout::Orientation PdfOrientation(const CardSheet& sheet) {
     return sheet.Orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
                                                              : QPageLayout::Portrait;
-}
-
-QString WriteError(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, reason);
 }
 
 }  // namespace
@@ -28,10 +25,7 @@ SheetPdfWriter::~SheetPdfWriter() {
 }
 
 bool SheetPdfWriter::Open(QString* error) {
-    if (!file_.open(QIODevice::WriteOnly)) {
-        *error = WriteError(file_.fileName(), file_.errorString());
-        return false;
-    }
+    if (!OpenFileAtomically(file_, error)) return false;
     writer_ = std::make_unique<QPdfWriter>(&file_);
     writer_->setResolution(kPdfResolution);
     writer_->setPageSize(QPageSize(QPageSize::A4));
@@ -57,12 +51,7 @@ void SheetPdfWriter::AddPage(const CardSheet& sheet) {
 bool SheetPdfWriter::Finish(QString* error) {
     if (painter_.isActive()) painter_.end();
     writer_.reset();
-    if (file_.error() != QFileDevice::NoError || !file_.commit()) {
-        *error = WriteError(file_.fileName(), file_.errorString());
-        file_.cancelWriting();
-        return false;
-    }
-    return true;
+    return CommitFileAtomically(file_, error);
 }
 
 bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error) {

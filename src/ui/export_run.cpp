@@ -29,13 +29,6 @@ std::string SystemDecimalSeparator() {
     return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
 }
 
-QString EmptyPoolMessage() {
-    return QStringLiteral(
-        "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
-        "целыми или половинными. Расширьте диапазоны: например, верхние настройки A, B и C "
-        "сделайте больше 0, а нижние меньше 0.");
-}
-
 int RunExport(const CommandLine& line) {
     GeneratorSettings settings = line.settings;
     if (CountAcceptable(settings) == 0) {

@@ -13,6 +13,3 @@ int RunExport(const CommandLine& line);
 
 // The locale's decimal separator: LC_ALL, then LC_NUMERIC, then LANG.
 std::string SystemDecimalSeparator();
-
-// The message for settings that admit no equation, for every place that refuses them.
-QString EmptyPoolMessage();

@@ -1,0 +1,227 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "common/first_sheet.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program as a user would, with no display at all.
+Outcome Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    // Qt warns on standard error when a session has no runtime folder.
+    static const QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUADCARDS_BIN), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QJsonArray Sheets(const Outcome& run) {
+    return QJsonDocument::fromJson(run.out).object().value(QStringLiteral("sheets")).toArray();
+}
+
+}  // namespace
+
+TEST(Export, JsonOfTheFirstSheetInItsExactShape) {
+    const Outcome run = Quadcards({"--json"}, QStringLiteral("ru_RU.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(
+        R"({"sheets":[{"cards":[{"number":1,"rows":[{"a":-4,"b":-4,"c":3,"lead":"-4 x",)"
+        R"("tail":"-4 x + 3 = 0","answer":"D = 64;       x1 = -1,5;        x2 = 0,5"},)"))
+        << run.out.left(300).toStdString();
+    const QJsonArray sheets = Sheets(run);
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonArray cards = sheets[0].toObject()["cards"].toArray();
+    ASSERT_EQ(cards.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(cards[k].toObject()["number"].toInt(), k + 1);
+        const QJsonArray rows = cards[k].toObject()["rows"].toArray();
+        ASSERT_EQ(rows.size(), 5);
+        for (int r = 0; r < 5; ++r) {
+            const ExpectedRow& expected = kFirstSheet[static_cast<std::size_t>(5 * k + r)];
+            const QJsonObject row = rows[r].toObject();
+            EXPECT_EQ(row["a"].toInt(), expected.a);
+            EXPECT_EQ(row["b"].toInt(), expected.b);
+            EXPECT_EQ(row["c"].toInt(), expected.c);
+            EXPECT_EQ(row["lead"].toString().toStdString(), expected.lead);
+            EXPECT_EQ(row["tail"].toString().toStdString(), expected.tail);
+            EXPECT_EQ(row["answer"].toString().toStdString(), expected.answer);
+        }
+    }
+}
+
+TEST(Export, SheetsFollowOnAsFromRepeatedPresses) {
+    const Outcome three = Quadcards({"--json", "--sheets", "3"});
+    ASSERT_EQ(three.status, 0) << three.err.toStdString();
+    const QJsonArray sheets = Sheets(three);
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_EQ(sheets[0], Sheets(Quadcards({"--json"}))[0]);  // page 1 is the first press
+    EXPECT_EQ(sheets[1].toObject()["cards"].toArray()[0].toObject()["number"].toInt(), 5);
+    EXPECT_EQ(sheets[2].toObject()["cards"].toArray()[3].toObject()["number"].toInt(), 12);
+    // The C locale writes a point.
+    EXPECT_TRUE(three.out.contains("x1 = -1.5;"));
+}
+
+TEST(Export, SettingsFromTheCommandLine) {
+    const Outcome run = Quadcards({"--json", "--first-card", "10", "--a-lower", "-30", "--a-upper",
+                                   "5", "--b-lower", "0", "--c-upper", "30"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray cards = Sheets(run)[0].toObject()["cards"].toArray();
+    EXPECT_EQ(cards[0].toObject()["number"].toInt(), 10);
+    EXPECT_EQ(cards[3].toObject()["number"].toInt(), 13);
+    for (const QJsonValue& card : cards)
+        for (const QJsonValue& row : card.toObject()["rows"].toArray()) {
+            const int a = row.toObject()["a"].toInt();
+            const int b = row.toObject()["b"].toInt();
+            EXPECT_TRUE(a >= -30 && a <= -21) << a;  // lower -30, upper 5
+            EXPECT_TRUE(b >= 0 && b <= 19) << b;
+        }
+}
+
+TEST(Export, PdfPagesAsTheyPrint) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("класс.pdf"));
+    const Outcome run = Quadcards({"--pdf", path, "--sheets", "3"}, QStringLiteral("ru_RU.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QString info = Tool("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    // pdftotext guesses the blanks between glyphs, so compare the texts without them.
+    auto squeezed = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    const QString firstPage =
+        squeezed(Tool("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"}));
+    for (const ExpectedRow& row : kFirstSheet) {
+        for (const std::string_view text : {row.lead, row.tail, row.answer})
+            EXPECT_TRUE(firstPage.contains(
+                squeezed(QString::fromUtf8(text.data(), qsizetype(text.size())))))
+                << text;
+    }
+    EXPECT_TRUE(firstPage.contains(QStringLiteral("Ответыккарточке4")));
+    const QString fonts = Tool("pdffonts", {path});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(
+        QRegularExpression(QStringLiteral(" no +(yes|no) +(yes|no) +\\d+ +\\d+\\n"))))
+        << "a font is not embedded:\n"
+        << fonts.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("класс.pdf")});
+}
+
+TEST(Export, BadInputIsRefusedAndNothingWritten) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"unknown option", {"--bogus"}, 2, "--bogus"},
+        {"sheets not a number", {"--pdf", pdf, "--sheets", "many"}, 2, "от 1 до 1000"},
+        {"too many sheets", {"--pdf", pdf, "--sheets", "1001"}, 2, "--sheets"},
+        {"no sheets", {"--json", "--sheets", "0"}, 2, "--sheets"},
+        {"lower above 0", {"--json", "--a-lower", "1"}, 2, "от -30 до 0"},
+        {"upper above 30", {"--json", "--c-upper", "31"}, 2, "--c-upper"},
+        {"first card 0", {"--pdf", pdf, "--first-card", "0"}, 2, "от 1 до 1000"},
+        {"missing value", {"--pdf"}, 2, "--pdf"},
+        {"stray argument", {"--json", "extra"}, 2, "extra"},
+        {"settings without export", {"--sheets", "2"}, 2, "--pdf"},
+        {"A fixed at 0", {"--pdf", pdf, "--a-lower", "0", "--a-upper", "0"}, 3, "Расширьте"},
+        {"no real roots",
+         {"--json", "--a-lower", "0", "--b-upper", "0", "--b-lower", "0", "--c-lower", "0"},
+         3,
+         "нет ни одного уравнения"},
+        {"folder missing", {"--pdf", dir.filePath("no/such/out.pdf")}, 1, "out.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Quadcards(c.arguments, QStringLiteral("ru_RU.UTF-8"));
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+TEST(Export, AFailedWriteLeavesTheExistingFileIntact) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.pdf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old contents");
+    }
+    // A folder in the file's place cannot be replaced by the new file.
+    const QString blocked = dir.filePath(QStringLiteral("taken"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken/inner")));
+    const Outcome run = Quadcards({"--pdf", blocked});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("taken"))) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+
+    const Outcome over = Quadcards({"--pdf", path});
+    ASSERT_EQ(over.status, 0) << over.err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.pdf"});
+}
+
+TEST(Export, HelpAndVersion) {
+    const Outcome help = Quadcards({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString text = QString::fromUtf8(help.out);
+    for (const char* option :
+         {"--pdf", "--json", "--sheets", "--a-lower", "--c-upper", "--first-card"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(option))) << option;
+    EXPECT_TRUE(text.contains(QStringLiteral("Использование:")));
+    const Outcome version = Quadcards({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quadcards " QUADCARDS_VERSION "\n");
+}
+
+TEST(Export, WindowsNeedADisplayAndSaySo) {
+    const Outcome run = Quadcards({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
