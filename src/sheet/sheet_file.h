@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+#include "generator/settings.h"
+#include "sheet/sheet_record.h"
+
+// The sheets as compact UTF-8 JSON, keys in a fixed order, ending in "\n":
+// {"sheets":[{"cards":[{"number":1,"rows":[{"a":-4,"b":-4,"c":3,"lead":"-4 x",
+// "tail":"-4 x + 3 = 0","answer":"D = 64; ..."}, ...]}, ...]}, ...]}
+// A sheet file is such a document holding exactly one sheet.
+QByteArray SheetsToJson(std::span<const SheetRecord> sheets);
+
+// The same document piece by piece, for runs too long to hold at once: the
+// pieces returned, in order, concatenate to SheetsToJson of the same sheets.
+class SheetsJsonWriter {
+  public:
+    QByteArray Append(const SheetRecord& sheet);
+    // The closing text; the writer can then start a new document.
+    QByteArray Finish();
+
+  private:
+    bool started_ = false;
+};
+
+// What a loaded sheet file may hold. Anything else comes from a damaged or
+// foreign file and is refused rather than printed.
+namespace sheet_file_limits {
+inline constexpr qsizetype kMaxFileBytes = 1024 * 1024;
+inline constexpr int kCardNumberMin = 1;
+inline constexpr int kCardNumberMax = 1000000;
+// Every coefficient any setting can draw: lower + [0, 2 * upper - 1].
+inline constexpr int kCoefficientMin = settings_limits::kLowerMin;
+inline constexpr int kCoefficientMax =
+    settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - 1;
+inline constexpr qsizetype kMaxTextLength = 200;  // in characters (code points)
+}  // namespace sheet_file_limits
+
+// Either a sheet or, when there is none, a one-sentence Russian message
+// naming the first problem found.
+struct SheetFileResult {
+    std::optional<SheetRecord> sheet;
+    QString error;
+};
+
+// Treats the bytes as untrusted: only a document of exactly one sheet of four
+// cards of five rows, with exactly the keys above and values in range, gives
+// a sheet. Keys may come in any order; an unknown key is refused.
+SheetFileResult ParseSheetFile(const QByteArray& bytes);
+
+// Reads at most one byte past the size limit, so a huge file is refused
+// without being read whole.
+SheetFileResult LoadSheetFile(const QString& path);

@@ -1,0 +1,353 @@
+#include "sheet/sheet_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every row different, so that a message naming the wrong place shows.
+SheetRecord SampleSheet() {
+    SheetRecord sheet;
+    for (int card = 0; card < 4; ++card) {
+        CardRecord& c = sheet.cards[static_cast<std::size_t>(card)];
+        c.number = 41 + card;
+        for (int row = 0; row < 5; ++row) {
+            RowRecord& r = c.rows[static_cast<std::size_t>(row)];
+            r.a = -(7 * card + row + 1);
+            r.b = 59 - row;
+            r.c = -30 + card;
+            r.lead = QString::number(r.a) + u" x"_s;
+            r.tail = u" + %1 x   -%2 = 0"_s.arg(r.b).arg(-r.c);
+            r.answer = u"D = %1;       x1 = -1,5;        x2 = 0,5"_s.arg(card * 5 + row);
+        }
+    }
+    return sheet;
+}
+
+QByteArray SampleJson() {
+    const SheetRecord sheet = SampleSheet();
+    return SheetsToJson({&sheet, 1});
+}
+
+// The sample document with the value at a path like "sheets/0/cards/1/number"
+// replaced by what edit makes of it; an undefined result removes the key.
+QJsonValue EditAt(const QJsonValue& value, QStringList path,
+                  const std::function<QJsonValue(QJsonValue)>& edit) {
+    if (path.isEmpty()) return edit(value);
+    const QString step = path.takeFirst();
+    bool isIndex = false;
+    const int index = step.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = value.toArray();
+        array[index] = EditAt(array.at(index), path, edit);
+        return array;
+    }
+    QJsonObject object = value.toObject();
+    const QJsonValue edited = EditAt(object.value(step), path, edit);
+    if (edited.isUndefined()) {
+        object.remove(step);
+    } else {
+        object[step] = edited;
+    }
+    return object;
+}
+
+QByteArray Edited(const QString& path, const std::function<QJsonValue(QJsonValue)>& edit) {
+    const QJsonValue root = QJsonDocument::fromJson(SampleJson()).object();
+    return QJsonDocument(EditAt(root, path.split(u'/', Qt::SkipEmptyParts), edit).toObject())
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray With(const QString& path, const QJsonValue& value) {
+    return Edited(path, [&](const QJsonValue&) { return value; });
+}
+
+QByteArray Without(const QString& path) {
+    return With(path, QJsonValue(QJsonValue::Undefined));
+}
+
+QByteArray WithKey(const QString& path, const QString& key, const QJsonValue& value) {
+    return Edited(path, [&](const QJsonValue& v) {
+        QJsonObject object = v.toObject();
+        object[key] = value;
+        return QJsonValue(object);
+    });
+}
+
+QByteArray Resized(const QString& path, qsizetype size) {
+    return Edited(path, [&](const QJsonValue& v) {
+        QJsonArray array = v.toArray();
+        while (array.size() > size) array.removeLast();
+        while (array.size() < size) array.append(array.first());
+        return QJsonValue(array);
+    });
+}
+
+}  // namespace
+
+TEST(SheetFile, RoundTrip) {
+    SheetRecord sheet = SampleSheet();
+    // Texts that need escaping, and non-ASCII, come back unchanged.
+    sheet.cards[1].rows[2].lead = u"«x» \"кв\" \\ €"_s;
+    sheet.cards[3].rows[4].answer = u"D = 0; ∅ 😀"_s;
+    const SheetFileResult result = ParseSheetFile(SheetsToJson({&sheet, 1}));
+    ASSERT_TRUE(result.sheet.has_value()) << result.error.toStdString();
+    EXPECT_TRUE(result.error.isEmpty());
+    EXPECT_EQ(*result.sheet, sheet);
+}
+
+TEST(SheetFile, ExactText) {
+    SheetRecord sheet;
+    for (std::size_t card = 0; card < sheet.cards.size(); ++card) {
+        sheet.cards[card].number = static_cast<int>(card) + 1;
+        for (RowRecord& row : sheet.cards[card].rows) {
+            row = {-4,
+                   -4,
+                   3,
+                   u"-4 x"_s,
+                   u"-4 x + 3 = 0"_s,
+                   u"D = 64;       x1 = -1,5;        x2 = 0,5"_s};
+        }
+    }
+    const std::string row = R"({"a":-4,"b":-4,"c":3,"lead":"-4 x","tail":"-4 x + 3 = 0",)"
+                            R"("answer":"D = 64;       x1 = -1,5;        x2 = 0,5"})";
+    const std::string rows = row + "," + row + "," + row + "," + row + "," + row;
+    std::string expected = R"({"sheets":[{"cards":[)";
+    for (int number = 1; number <= 4; ++number) {
+        if (number > 1) expected += ",";
+        expected += R"({"number":)" + std::to_string(number) + R"(,"rows":[)" + rows + "]}";
+    }
+    expected += "]}]}\n";
+    EXPECT_EQ(SheetsToJson({&sheet, 1}).toStdString(), expected);
+}
+
+TEST(SheetFile, EscapesOnlyWhatJsonNeeds) {
+    SheetRecord sheet = SampleSheet();
+    sheet.cards[0].rows[0].lead = u"Ж\"\\\t\n\u0007\u007f"_s;
+    const QByteArray json = SheetsToJson({&sheet, 1});
+    EXPECT_TRUE(json.contains(R"("lead":"Ж\"\\\t\n\u0007)"
+                              "\x7f"
+                              R"(")"))
+        << json.left(120).toStdString();
+    // A standard parser reads the text back unchanged.
+    QJsonValue lead = QJsonDocument::fromJson(json).object();
+    for (const char* step : {"sheets", "0", "cards", "0", "rows", "0", "lead"}) {
+        lead = lead.isArray() ? lead.toArray().at(QByteArray(step).toInt())
+                              : lead.toObject().value(QLatin1String(step));
+    }
+    EXPECT_EQ(lead.toString(), sheet.cards[0].rows[0].lead);
+}
+
+TEST(SheetFile, DocumentsOfManySheets) {
+    EXPECT_EQ(SheetsToJson({}), QByteArray("{\"sheets\":[]}\n"));
+
+    std::vector<SheetRecord> sheets(3, SampleSheet());
+    sheets[1].cards[0].number = 7;
+    const QByteArray whole = SheetsToJson(sheets);
+    SheetsJsonWriter writer;
+    QByteArray pieces;
+    for (const SheetRecord& sheet : sheets) pieces += writer.Append(sheet);
+    pieces += writer.Finish();
+    EXPECT_EQ(pieces, whole);
+    EXPECT_EQ(SheetsJsonWriter().Finish(), SheetsToJson({}));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(whole, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(document.object().value("sheets"_L1).toArray().size(), 3);
+    EXPECT_TRUE(whole.endsWith("\"}]}]}]}\n"));
+    EXPECT_EQ(whole.count('\n'), 1);
+}
+
+TEST(SheetFile, AcceptsEdgesOfTheRanges) {
+    const struct {
+        const char* name;
+        QByteArray document;
+    } cases[] = {
+        {"keys in another order", QJsonDocument::fromJson(SampleJson()).toJson()},
+        {"lowest card number", With(u"sheets/0/cards/0/number"_s, 1)},
+        {"highest card number", With(u"sheets/0/cards/0/number"_s, 1000000)},
+        {"whole number written as a fraction", With(u"sheets/0/cards/0/number"_s, 2.0)},
+        {"lowest coefficient", With(u"sheets/0/cards/0/rows/0/a"_s, -30)},
+        {"highest coefficient", With(u"sheets/0/cards/0/rows/0/c"_s, 59)},
+        {"b and c zero", With(u"sheets/0/cards/0/rows/0/b"_s, 0)},
+        {"empty text", With(u"sheets/0/cards/0/rows/0/answer"_s, u""_s)},
+        {"200 characters", With(u"sheets/0/cards/0/rows/0/lead"_s, QString(200, u'ж'))},
+        {"200 characters beyond the BMP",
+         With(u"sheets/0/cards/0/rows/0/lead"_s, u"😀"_s.repeated(200))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = ParseSheetFile(c.document);
+        EXPECT_TRUE(result.sheet.has_value()) << result.error.toStdString();
+        EXPECT_TRUE(result.error.isEmpty());
+    }
+}
+
+TEST(SheetFile, RefusesBadDocuments) {
+    const QString row = u"sheets/0/cards/1/rows/2"_s;  // card 2, row 3
+    const QString card = u"sheets/0/cards/1"_s;
+    const struct {
+        const char* name;
+        QByteArray document;
+        QStringList words;
+    } cases[] = {
+        {"empty", "", {u"пуст"_s}},
+        {"only spaces", "  \n", {u"пуст"_s}},
+        {"not JSON", "sheets: 1", {u"не является документом JSON"_s, u"позиция 1"_s}},
+        {"cut short", SampleJson().left(100), {u"JSON"_s, u"позиция"_s}},
+        {"garbage after", SampleJson() + "x", {u"JSON"_s, u"лишний текст"_s}},
+        {"bad UTF-8",
+         R"({"sheets":[")"
+         "\xff"
+         R"("]})",
+         {u"JSON"_s, u"UTF-8"_s}},
+        {"top level an array", "[]", {u"Файл"_s, u"верхний уровень"_s}},
+        {"top level a number", "1", {u"JSON"_s}},
+        {"no sheets", "{}", {u"Файл"_s, u"нет ключа «sheets»"_s}},
+        {"extra top-level key", WithKey(u""_s, u"version"_s, 1), {u"лишний ключ «version»"_s}},
+        {"sheets not an array", With(u"sheets"_s, QJsonObject()), {u"«sheets» — не массив"_s}},
+        {"no sheet", Resized(u"sheets"_s, 0), {u"ровно один лист"_s, u"их 0"_s}},
+        {"two sheets", Resized(u"sheets"_s, 2), {u"ровно один лист"_s, u"их 2"_s}},
+        {"sheet not an object", With(u"sheets/0"_s, u"лист"_s), {u"Лист: не объект"_s}},
+        {"no cards", Without(u"sheets/0/cards"_s), {u"Лист"_s, u"нет ключа «cards»"_s}},
+        {"cards not an array", With(u"sheets/0/cards"_s, 4), {u"«cards» — не массив"_s}},
+        {"3 cards", Resized(u"sheets/0/cards"_s, 3), {u"ровно четыре карточки"_s, u"их 3"_s}},
+        {"5 cards", Resized(u"sheets/0/cards"_s, 5), {u"ровно четыре карточки"_s, u"их 5"_s}},
+        {"card not an object", With(card, QJsonArray()), {u"Карточка 2: не объект"_s}},
+        {"card without rows", Without(card + u"/rows"_s), {u"Карточка 2: нет ключа «rows»"_s}},
+        {"card with an extra key", WithKey(card, u"title"_s, u"x"_s), {u"Карточка 2: лишний"_s}},
+        {"rows not an array", With(card + u"/rows"_s, u"rows"_s), {u"«rows» — не массив"_s}},
+        {"4 rows", Resized(card + u"/rows"_s, 4), {u"Карточка 2"_s, u"ровно пять"_s, u"их 4"_s}},
+        {"6 rows", Resized(card + u"/rows"_s, 6), {u"Карточка 2"_s, u"ровно пять"_s, u"их 6"_s}},
+        {"row not an object", With(row, 5), {u"Карточка 2, строка 3: не объект"_s}},
+        {"row without a", Without(row + u"/a"_s), {u"Карточка 2, строка 3: нет ключа «a»"_s}},
+        {"row without tail", Without(row + u"/tail"_s), {u"строка 3"_s, u"нет ключа «tail»"_s}},
+        {"row with an extra key", WithKey(row, u"d"_s, 1), {u"строка 3: лишний ключ «d»"_s}},
+        {"extra key shown safely",
+         WithKey(row, u"k\n"_s + QString(100, u'y'), 1),
+         {u"лишний ключ «k?yyy"_s, u"…»"_s}},
+        {"number a fraction",
+         With(card + u"/number"_s, 1.5),
+         {u"Карточка 2: «number» — не целое"_s}},
+        {"number a string", With(card + u"/number"_s, u"1"_s), {u"«number» — не целое"_s}},
+        {"number a boolean", With(card + u"/number"_s, true), {u"«number» — не целое"_s}},
+        {"number null", With(card + u"/number"_s, QJsonValue()), {u"«number» — не целое"_s}},
+        {"number 0",
+         With(card + u"/number"_s, 0),
+         {u"Карточка 2: номер «number» вне диапазона 1 … 1000000."_s}},
+        {"number too big", With(card + u"/number"_s, 1000001), {u"вне диапазона 1 … 1000000"_s}},
+        {"number huge", With(card + u"/number"_s, 1e300), {u"вне диапазона"_s}},
+        {"a a fraction", With(row + u"/a"_s, -0.5), {u"строка 3: «a» — не целое"_s}},
+        {"b a string", With(row + u"/b"_s, u"2"_s), {u"строка 3: «b» — не целое"_s}},
+        {"c a boolean", With(row + u"/c"_s, false), {u"строка 3: «c» — не целое"_s}},
+        {"a 0", With(row + u"/a"_s, 0), {u"Карточка 2, строка 3: коэффициент «a» равен нулю."_s}},
+        {"a too low",
+         With(row + u"/a"_s, -31),
+         {u"Карточка 2, строка 3: коэффициент «a» вне диапазона −30 … 59."_s}},
+        {"b too high", With(row + u"/b"_s, 60), {u"строка 3: коэффициент «b» вне диапазона"_s}},
+        {"c too low", With(row + u"/c"_s, -31), {u"строка 3: коэффициент «c» вне диапазона"_s}},
+        {"lead a number", With(row + u"/lead"_s, 1), {u"строка 3: «lead» — не строка"_s}},
+        {"answer null", With(row + u"/answer"_s, QJsonValue()), {u"«answer» — не строка"_s}},
+        {"201 characters",
+         With(row + u"/tail"_s, QString(201, u'x')),
+         {u"строка 3: текст «tail» длиннее 200 символов"_s}},
+        {"201 characters beyond the BMP",
+         With(row + u"/tail"_s, u"😀"_s.repeated(201)),
+         {u"«tail» длиннее 200"_s}},
+        {"a bell",
+         With(row + u"/lead"_s, u"x\u0007"_s),
+         {u"строка 3: текст «lead» содержит управляющий символ"_s}},
+        {"a line break",
+         With(row + u"/answer"_s, u"D = 1;\nx1 = 1"_s),
+         {u"«answer» содержит управляющий"_s}},
+        {"DEL", With(row + u"/tail"_s, u"\u007f"_s), {u"«tail» содержит управляющий"_s}},
+        {"a C1 control", With(row + u"/tail"_s, u"\u0085"_s), {u"«tail» содержит управляющий"_s}},
+        {"last row of the last card",
+         With(u"sheets/0/cards/3/rows/4/b"_s, -40),
+         {u"Карточка 4, строка 5: коэффициент «b»"_s}},
+        {"too large", SampleJson() + QByteArray(1024 * 1024, ' '), {u"больше 1 МиБ"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = ParseSheetFile(c.document);
+        EXPECT_FALSE(result.sheet.has_value());
+        const std::string message = result.error.toStdString();
+        for (const QString& word : c.words) {
+            EXPECT_TRUE(result.error.contains(word))
+                << message << "\nlacks: " << word.toStdString();
+        }
+        // One sentence: ends in a stop, no line breaks.
+        EXPECT_TRUE(result.error.endsWith(u'.')) << message;
+        EXPECT_FALSE(result.error.contains(u'\n')) << message;
+    }
+}
+
+class SheetFileOnDisk : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SheetFileOnDisk, LoadsAWrittenSheet) {
+    const SheetFileResult result = LoadSheetFile(Write(u"sheet.json"_s, SampleJson()));
+    ASSERT_TRUE(result.sheet.has_value()) << result.error.toStdString();
+    EXPECT_EQ(*result.sheet, SampleSheet());
+}
+
+TEST_F(SheetFileOnDisk, SizeLimit) {
+    // Padding after the document keeps it valid JSON, so only the size counts.
+    QByteArray padded = SampleJson();
+    padded += QByteArray(sheet_file_limits::kMaxFileBytes - padded.size(), ' ');
+    const SheetFileResult atLimit = LoadSheetFile(Write(u"at.json"_s, padded));
+    EXPECT_TRUE(atLimit.sheet.has_value()) << atLimit.error.toStdString();
+
+    const SheetFileResult over = LoadSheetFile(Write(u"over.json"_s, padded + ' '));
+    EXPECT_FALSE(over.sheet.has_value());
+    EXPECT_TRUE(over.error.contains(u"больше 1 МиБ"_s)) << over.error.toStdString();
+}
+
+TEST_F(SheetFileOnDisk, RefusesWhatCannotBeRead) {
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"missing file", dir_.filePath(u"missing.json"_s)},
+        {"under a missing folder", dir_.filePath(u"no/such/sheet.json"_s)},
+        {"a folder", dir_.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = LoadSheetFile(c.path);
+        EXPECT_FALSE(result.sheet.has_value());
+        const std::string message = result.error.toStdString();
+        EXPECT_TRUE(result.error.startsWith(u"Не удалось"_s)) << message;
+        EXPECT_TRUE(result.error.contains(c.path)) << message;
+        // The system's reason follows the path.
+        EXPECT_GT(result.error.size(), result.error.indexOf(c.path) + c.path.size() + 4) << message;
+    }
+}
