@@ -1,5 +1,258 @@
 #include "ui/Unit2.h"
 
-TForm2::TForm2(GeneratorSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings) {
-    setObjectName("Form2");
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "generator/pool.h"
+#include "ui/SpinEdit.h"
+
+namespace {
+
+using namespace settings_limits;
+
+constexpr int kDefaultLower = -10;
+constexpr int kDefaultUpper = 10;
+
+// A label sized to its text, as the form's auto-sized labels are.
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+// One step for arrows, trough clicks and keys alike (the keys are mapped in
+// TForm2::eventFilter).
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int x, int y, int minimum,
+                          int maximum) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGeometry(x, y, 225, 25);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);  // scroll bars take no focus by default
+    bar->installEventFilter(parent);
+    return bar;
+}
+
+// No button is the default: Enter presses none of them.
+QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int width,
+                        const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(x, y, width, 41);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(GeneratorSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    // 791 x 381 outside with a sizeable frame and a caption leaves 783 x 350
+    // inside; move() places the frame, resize() the inside.
+    move(161, 171);
+    resize(783, 350);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    setFont(font);
+
+    // Created in tab order, so the chain starts right even before setTabOrder.
+    ScrollBar1 = MakeScrollBar(this, "ScrollBar1", 160, 56, kLowerMin, kLowerMax);
+    ScrollBar2 = MakeScrollBar(this, "ScrollBar2", 160, 96, kLowerMin, kLowerMax);
+    ScrollBar3 = MakeScrollBar(this, "ScrollBar3", 160, 136, kLowerMin, kLowerMax);
+    Button1 = MakeButton(this, "Button1", 128, 296, 217, QStringLiteral("Принять"));
+    ScrollBar4 = MakeScrollBar(this, "ScrollBar4", 440, 56, kUpperMin, kUpperMax);
+    ScrollBar5 = MakeScrollBar(this, "ScrollBar5", 440, 96, kUpperMin, kUpperMax);
+    ScrollBar6 = MakeScrollBar(this, "ScrollBar6", 440, 136, kUpperMin, kUpperMax);
+    Button2 = MakeButton(this, "Button2", 584, 296, 193, QStringLiteral("Отмена"));
+    SpinEdit1 = new TSpinEdit(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setGeometry(240, 240, 73, 34);
+    SpinEdit1->setRange(kFirstCardMin, kFirstCardMax);
+    SpinEdit1->setValue(kFirstCardMin);
+    Button3 = MakeButton(this, "Button3", 352, 296, 225, QStringLiteral("По умолчанию"));
+
+    QWidget::setTabOrder(ScrollBar1, ScrollBar2);
+    QWidget::setTabOrder(ScrollBar2, ScrollBar3);
+    QWidget::setTabOrder(ScrollBar3, Button1);
+    QWidget::setTabOrder(Button1, ScrollBar4);
+    QWidget::setTabOrder(ScrollBar4, ScrollBar5);
+    QWidget::setTabOrder(ScrollBar5, ScrollBar6);
+    QWidget::setTabOrder(ScrollBar6, Button2);
+    QWidget::setTabOrder(Button2, SpinEdit1->lineEdit());
+    QWidget::setTabOrder(SpinEdit1->lineEdit(), Button3);
+
+    Label10 = MakeLabel(this, "Label10", 160, 16, QStringLiteral("Минимальное значение"));
+    Label11 = MakeLabel(this, "Label11", 440, 16, QStringLiteral("Максимальное значение"));
+    Label1 = MakeLabel(this, "Label1", 8, 56, QStringLiteral("Коэфициент А"));
+    Label2 = MakeLabel(this, "Label2", 8, 96, QStringLiteral("Коэфициент В"));
+    Label3 = MakeLabel(this, "Label3", 8, 136, QStringLiteral("Коэфициент С"));
+    Label4 = MakeLabel(this, "Label4", 400, 56, QStringLiteral("0"));
+    Label5 = MakeLabel(this, "Label5", 400, 96, QStringLiteral("0"));
+    Label6 = MakeLabel(this, "Label6", 400, 136, QStringLiteral("0"));
+    Label7 = MakeLabel(this, "Label7", 680, 56, QStringLiteral("0"));
+    Label8 = MakeLabel(this, "Label8", 680, 96, QStringLiteral("0"));
+    Label9 = MakeLabel(this, "Label9", 680, 144, QStringLiteral("0"));
+    Label12 = MakeLabel(this, "Label12", 152, 176, QStringLiteral("-30"));
+    Label13 = MakeLabel(this, "Label13", 376, 176, QStringLiteral("0"));
+    Label14 = MakeLabel(this, "Label14", 440, 176, QStringLiteral("0"));
+    Label15 = MakeLabel(this, "Label15", 648, 176, QStringLiteral("30"));
+    Label16 = MakeLabel(this, "Label16", 8, 240, QStringLiteral("Номер первой карточки "));
+    // In the free space right of the first-card field, clear of every control.
+    PoolLabel = MakeLabel(this, "PoolLabel", 336, 248, QString());
+
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm2::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm2::ScrollBar2Change);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm2::ScrollBar3Change);
+    connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm2::ScrollBar4Change);
+    connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm2::ScrollBar5Change);
+    connect(ScrollBar6, &QScrollBar::valueChanged, this, &TForm2::ScrollBar6Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+
+    FormCreate();
+    UpdatePool();  // in case no position changed
+    ScrollBar1->setFocus();
+}
+
+// QScrollBar's inverted controls turn Left and Right round on a horizontal bar.
+// Here Left, Up and PgUp step down, Right, Down and PgDn step up, Home and End
+// go to the ends.
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar == nullptr || event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Home:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            return true;
+        case Qt::Key_End:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            return true;
+        default:
+            return QDialog::eventFilter(watched, event);
+    }
+}
+
+void TForm2::FormCreate() {
+    const QString lower = QString::number(kDefaultLower);
+    const QString upper = QString::number(kDefaultUpper);
+    for (QLabel* label : {Label4, Label5, Label6}) {
+        label->setText(lower);
+        label->adjustSize();
+    }
+    for (QLabel* label : {Label7, Label8, Label9}) {
+        label->setText(upper);
+        label->adjustSize();
+    }
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setValue(kDefaultLower);
+    for (QScrollBar* bar : {ScrollBar4, ScrollBar5, ScrollBar6}) bar->setValue(kDefaultUpper);
+}
+
+void TForm2::ShowPosition(QScrollBar* bar, QLabel* label) {
+    label->setText(QString::number(bar->value()));
+    label->adjustSize();
+    UpdatePool();
+}
+
+void TForm2::ScrollBar1Change() {
+    ShowPosition(ScrollBar1, Label4);
+}
+void TForm2::ScrollBar2Change() {
+    ShowPosition(ScrollBar2, Label5);
+}
+void TForm2::ScrollBar3Change() {
+    ShowPosition(ScrollBar3, Label6);
+}
+void TForm2::ScrollBar4Change() {
+    ShowPosition(ScrollBar4, Label7);
+}
+void TForm2::ScrollBar5Change() {
+    ShowPosition(ScrollBar5, Label8);
+}
+void TForm2::ScrollBar6Change() {
+    ShowPosition(ScrollBar6, Label9);
+}
+
+void TForm2::UpdatePool() {
+    GeneratorSettings shown;
+    shown.AMin = ScrollBar1->value();
+    shown.AMax = ScrollBar4->value();
+    shown.BMin = ScrollBar2->value();
+    shown.BMax = ScrollBar5->value();
+    shown.CMin = ScrollBar3->value();
+    shown.CMax = ScrollBar6->value();
+    const std::int64_t count = CountAcceptable(shown);
+
+    // Red warns that "Создать карточки" could never fill a sheet with these ranges.
+    QPalette look = palette();
+    if (count == 0) {
+        PoolLabel->setText(QStringLiteral("Нет уравнений для этих диапазонов"));
+        look.setColor(QPalette::WindowText, Qt::red);
+    } else {
+        PoolLabel->setText(QStringLiteral("Подходящих уравнений: %1").arg(count));
+    }
+    PoolLabel->setPalette(look);
+    PoolLabel->adjustSize();
+}
+
+void TForm2::Button1Click() {
+    settings_.AMin = ScrollBar1->value();
+    settings_.AMax = ScrollBar4->value();
+    settings_.BMin = ScrollBar2->value();
+    settings_.BMax = ScrollBar5->value();
+    settings_.CMin = ScrollBar3->value();
+    settings_.CMax = ScrollBar6->value();
+    // A click always takes the focus from the field, which clamps it; a call by
+    // program does not, so the counter is kept in range here as well.
+    settings_.CardCounter = std::clamp(SpinEdit1->value(), kFirstCardMin, kFirstCardMax) - 1;
+    accept();
+}
+
+void TForm2::Button2Click() {
+    reject();
+}
+
+void TForm2::Button3Click() {
+    settings_.ResetToDefaults();
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setValue(kDefaultLower);
+    for (QScrollBar* bar : {ScrollBar4, ScrollBar5, ScrollBar6}) bar->setValue(kDefaultUpper);
+    SpinEdit1->setValue(kFirstCardMin);
+    accept();
 }
