@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include <cstdio>
 
 #include "ui/command_line.h"
+#include <QWidget>
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/export_run.h"
 
 namespace {
@@ -27,8 +29,8 @@ void Print(std::FILE* stream, const QString& text) {
 
 int RunWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.showMaximized();
+    QWidget form1;
+    form1.showMaximized();
     return app.exec();
 }
 
