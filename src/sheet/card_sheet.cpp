@@ -9,7 +9,7 @@ QFont SheetFont() {
     return font;
 }
 
-CardSheet::CardSheet() : metrics_(SheetFont()) {
+CardSheet::CardSheet() : metrics_(SheetFont()), textHeight_(metrics_.height()) {
     const auto layout = SheetLayout();
     states_.reserve(layout.size());
     for (const ElementSpec& spec : layout)
@@ -26,7 +26,7 @@ void CardSheet::SetText(int element, const QString& text) {
     ElementState& state = states_[Index(element)];
     state.text = text;
     state.width = TextWidth(text) + 1;
-    state.height = std::max(state.height, metrics_.height() + 1);
+    state.height = std::max(state.height, textHeight_ + 1);
 }
 
 QRect CardSheet::Box(int element) const {

@@ -58,5 +58,6 @@ class CardSheet {
     bool hasCards_ = false;
     PageOrientation orientation_ = PageOrientation::Portrait;
     QFontMetrics metrics_;
+    int textHeight_;
     mutable QHash<QString, int> widths_;  // texts repeat a lot from sheet to sheet
 };

@@ -5,6 +5,16 @@
 
 namespace {
 
+bool PoolIsEmpty(const GeneratorSettings& settings, DrawState& draw) {
+    GeneratorSettings bounds = settings;
+    bounds.CardCounter = 0;
+    if (bounds != draw.poolBounds) {
+        draw.poolBounds = bounds;
+        draw.poolSize = CountAcceptable(bounds);
+    }
+    return draw.poolSize == 0;
+}
+
 QString FromAscii(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -13,7 +23,7 @@ QString FromAscii(const std::string& text) {
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator) {
-    if (CountAcceptable(settings) == 0) return false;
+    if (PoolIsEmpty(settings, draw)) return false;
 
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {

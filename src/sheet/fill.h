@@ -11,6 +11,9 @@
 struct DrawState {
     RandomSource random;
     Equation equation;
+    // The pool size of the bounds last filled with; they seldom change.
+    GeneratorSettings poolBounds{.CardCounter = -1};
+    std::int64_t poolSize = 0;
 };
 
 // Numbers the four cards from the card counter and fills the twenty rows with
