@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "ui/command_line.h"
-#include <QWidget>
+#include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/command_line.h"
 #include "ui/export_run.h"
 
 namespace {
@@ -29,7 +29,12 @@ void Print(std::FILE* stream, const QString& text) {
 
 int RunWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget form1;
+    SubstituteWindowsFonts();
+    GeneratorSettings settings;  // one for the run, shared by the windows
+    TForm1 form1(settings);
+    TForm2 form2(settings);
+    TForm3 form3(&form1);
+    form1.SetDialogs(&form2, &form3);
     form1.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,245 @@
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "sheet/renderer.h"
+#include "ui/PreviewWindow.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+constexpr QPoint kSheetOrigin(8, 136);
+constexpr QSize kContentSize(921, 1259);  // the portrait sheet and the picture
+constexpr int kInitialScroll = 19;
+
+QFont WindowFont(const char* family, int pixelSize, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// «Алгебра 8 класс.» in large yellow bold italic letters from bottom to top.
+QPixmap AlgebraPicture() {
+    const QSize size(153, 726);
+    QPixmap picture(size);
+    picture.fill(kGreen);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = WindowFont("Times New Roman", 96, true);
+    font.setItalic(true);
+    const QString text = QStringLiteral("Алгебра 8 класс.");
+    // As large as fits along the picture, with a little air at the ends.
+    while (QFontMetrics(font).horizontalAdvance(text) > size.height() - 20)
+        font.setPixelSize(font.pixelSize() - 2);
+    painter.setFont(font);
+    painter.setPen(Qt::yellow);
+    painter.translate(size.width() / 2.0, size.height() - 10.0);
+    painter.rotate(-90);
+    const QFontMetrics metrics(font);
+    painter.drawText(QPointF(0, (metrics.ascent() - metrics.descent()) / 2.0), text);
+    return picture;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                  const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+void SubstituteWindowsFonts() {
+    // fontconfig maps Times New Roman to Liberation Serif but knows no MS Sans Serif,
+    // for which it would pick a much wider face.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+TQuickRep::TQuickRep(const CardSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
+    setObjectName(QStringLiteral("QuickRep1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdatePageSize();
+}
+
+void TQuickRep::UpdatePageSize() {
+    setFixedSize(sheet_.PageSize());
+    update();
+}
+
+void TQuickRep::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintSheet(painter, sheet_, PageAids::Screen);
+}
+
+TForm1::TForm1(GeneratorSettings& settings) : settings_(settings) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
+    setFont(WindowFont("MS Sans Serif", 11, false));
+    setGeometry(204, 119, 696, 480);  // the restored size; the window opens maximised
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kGreen);
+    palette.setColor(QPalette::Base, kGreen);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setGeometry(rect());
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("Content"));
+
+    Label1 =
+        MakeLabel(content_, "Label1", QStringLiteral("К в а д р а т н ы е     у р а в н е н и я"),
+                  QRect(8, -8, 765, 55), WindowFont("Times New Roman", 48, true));
+    Label2 = MakeLabel(
+        content_, "Label2",
+        QStringLiteral("Генератор карточек с заданиями по алгебре по теме квадратные уравнения  "),
+        QRect(56, 48, 669, 23), WindowFont("Times New Roman", 21, false));
+    Button1 = MakeButton("Button1", QStringLiteral("Создать карточки"), {8, 88, 193, 41}, 16, true);
+    Button2 =
+        MakeButton("Button2", QStringLiteral("Напечатать карточки"), {208, 88, 193, 41}, 16, true);
+    Button3 = MakeButton("Button3", QStringLiteral("Настройки"), {408, 88, 193, 41}, 16, true);
+    Button4 = MakeButton("Button4", QStringLiteral("Выход"), {626, 88, 177, 41}, 19, false);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+
+    Image1 = new QLabel(content_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(784, -40, 137, 747);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from its top-left corner
+    Image1->setPixmap(AlgebraPicture());
+
+    // The page lies over the picture's left edge, as a windowed control over a picture.
+    QuickRep1 = new TQuickRep(sheet_, content_);
+    QuickRep1->move(kSheetOrigin);
+    QuickRep1->raise();
+
+    FitContent();
+    scrollArea_->setWidget(content_);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    delete preview_;
+}
+
+TPreviewWindow* TForm1::Preview() const {
+    return preview_;
+}
+
+QPushButton* TForm1::MakeButton(const char* name, const QString& text, const QRect& geometry,
+                                int pixelSize, bool bold) {
+    auto* button = new QPushButton(text, content_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(WindowFont("MS Sans Serif", pixelSize, bold));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void TForm1::FitContent() {
+    const QRect page(kSheetOrigin, QuickRep1->size());
+    content_->setFixedSize(std::max(kContentSize.width(), page.right() + 1),
+                           std::max(kContentSize.height(), page.bottom() + 1));
+}
+
+void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
+    form2_ = form2;
+    form3_ = form3;
+}
+
+void TForm1::FormCreate() {
+    settings_.ResetToDefaults();
+    ReadDecimalSeparator();
+}
+
+void TForm1::ReadDecimalSeparator() {
+    const QString point = locale().decimalPoint();
+    decimalSeparator_ = point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+}
+
+void TForm1::Button1Click() {
+    if (!FillCardSheet(sheet_, settings_, draw_, decimalSeparator_)) {
+        QMessageBox::warning(this, QStringLiteral("Создать карточки"), EmptyPoolMessage());
+        return;
+    }
+    QuickRep1->update();
+}
+
+void TForm1::Button2Click() {
+    ShowSheetPreview();
+}
+
+void TForm1::Button3Click() {
+    if (form2_ != nullptr) form2_->exec();
+}
+
+void TForm1::Button4Click() {
+    if (form3_ != nullptr) form3_->exec();
+}
+
+void TForm1::ShowSheetPreview() {
+    // One preview at a time: given again, the command brings the open one forward.
+    if (preview_) {
+        preview_->showMaximized();
+        preview_->raise();
+        preview_->activateWindow();
+        return;
+    }
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        TPreviewWindow::PreparePrinter(*printer_);
+    }
+    preview_ = new TPreviewWindow(*printer_);
+    connect(preview_, &TPreviewWindow::OrientationChosen, this, &TForm1::SetPageOrientation);
+    preview_->SetSheet(sheet_);
+    preview_->showMaximized();
+}
+
+void TForm1::SetPageOrientation(PageOrientation orientation) {
+    sheet_.SetOrientation(orientation);
+    QuickRep1->UpdatePageSize();
+    FitContent();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // Only sheets filled after the change use the new separator.
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (scrolledAtStart_) return;
+    scrolledAtStart_ = true;
+    // Scrolled down by 19 pixels, or less when the window shows nearly everything;
+    // the scroll bar's maximum is exactly what is left to scroll.
+    QTimer::singleShot(0, this,
+                       [this] { scrollArea_->verticalScrollBar()->setValue(kInitialScroll); });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scrollArea_->setGeometry(rect());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (preview_) preview_->close();
+    QWidget::closeEvent(event);
+}

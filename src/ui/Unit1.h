@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "generator/settings.h"
+#include "sheet/card_sheet.h"
+#include "sheet/fill.h"
+
+class TForm2;
+class TForm3;
+class TPreviewWindow;
+
+// Maps the Windows font names the windows use to metric-compatible faces.
+void SubstituteWindowsFonts();
+
+// QuickRep1: the card sheet at 100 %, with the layout aids of the screen.
+class TQuickRep : public QWidget {
+    Q_OBJECT
+  public:
+    TQuickRep(const CardSheet& sheet, QWidget* parent);
+    // Follows the sheet's page size, for instance after a turn to landscape.
+    void UpdatePageSize();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const CardSheet& sheet_;
+};
+
+// The main window: title, four command buttons, the sheet and the picture.
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(GeneratorSettings& settings);
+    ~TForm1() override;
+    // The dialogs are created after this window; it shows them.
+    void SetDialogs(TForm2* form2, TForm3* form3);
+
+    const CardSheet& Sheet() const { return sheet_; }
+    TPreviewWindow* Preview() const;
+
+  public slots:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void ShowSheetPreview();
+    void SetPageOrientation(PageOrientation orientation);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ReadDecimalSeparator();
+    QPushButton* MakeButton(const char* name, const QString& text, const QRect& geometry,
+                            int pixelSize, bool bold);
+    void FitContent();
+
+    GeneratorSettings& settings_;
+    DrawState draw_;
+    CardSheet sheet_;
+    std::string decimalSeparator_;
+    std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
+    QPointer<TPreviewWindow> preview_;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    bool scrolledAtStart_ = false;
+
+    QScrollArea* scrollArea_;
+    QWidget* content_;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    TQuickRep* QuickRep1;
+    QLabel* Image1;
+};

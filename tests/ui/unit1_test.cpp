@@ -1,0 +1,236 @@
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/first_sheet.h"
+#include "sheet/layout.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace {
+
+// The windows as the program's entry makes them.
+struct Windows {
+    GeneratorSettings settings;
+    TForm1 form1{settings};
+    TForm2 form2{settings};
+    TForm3 form3{&form1};
+    Windows() { form1.SetDialogs(&form2, &form3); }
+};
+
+template <typename T>
+T* Find(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) qFatal("no %s", name);
+    return child;
+}
+
+QString LabelText(const TForm1& form, const char* name) {
+    return form.Sheet().Text(ElementIndex(name));
+}
+
+// Answers the next modal window with fn, once it is up.
+void WhenModal(std::function<void(QWidget*)> fn) {
+    QTimer::singleShot(0, [fn] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        fn(modal);
+    });
+}
+
+}  // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { SubstituteWindowsFonts(); }
+
+    void startsWithDefaultsAndAnEmptySheet() {
+        GeneratorSettings settings;
+        settings.AMax = 3;
+        settings.CardCounter = 40;
+        TForm1 form(settings);  // creating the window puts the defaults in effect
+        QCOMPARE(settings, GeneratorSettings{});
+        QCOMPARE(form.windowTitle(), QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 128, 0));
+        QVERIFY(!form.Sheet().HasCards());
+        QCOMPARE(LabelText(form, "QRLabel1"), QStringLiteral("Карточка"));
+        QCOMPARE(LabelText(form, "QRLabel89"), QStringLiteral(" "));
+        QCOMPARE(LabelText(form, "QRLabel3"), QStringLiteral("2"));
+    }
+
+    void elementsStandWhereTheyBelong_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Label1") << "Label1" << QRect(8, -8, 765, 55)
+                                << "К в а д р а т н ы е     у р а в н е н и я" << 48 << true;
+        QTest::newRow("Label2")
+            << "Label2" << QRect(56, 48, 669, 23)
+            << "Генератор карточек с заданиями по алгебре по теме квадратные уравнения  " << 21
+            << false;
+        QTest::newRow("Button1") << "Button1" << QRect(8, 88, 193, 41) << "Создать карточки" << 16
+                                 << true;
+        QTest::newRow("Button2") << "Button2" << QRect(208, 88, 193, 41) << "Напечатать карточки"
+                                 << 16 << true;
+        QTest::newRow("Button3") << "Button3" << QRect(408, 88, 193, 41) << "Настройки" << 16
+                                 << true;
+        QTest::newRow("Button4") << "Button4" << QRect(626, 88, 177, 41) << "Выход" << 19 << false;
+    }
+    void elementsStandWhereTheyBelong() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        Windows w;
+        QWidget* widget = w.form1.findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->property("text").toString(), text);
+        QCOMPARE(widget->font().pixelSize(), pixelSize);
+        QCOMPARE(widget->font().bold(), bold);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        }
+    }
+
+    void sheetAndPictureInTheScrolledContent() {
+        Windows w;
+        QCOMPARE(Find<QWidget>(w.form1, "QuickRep1")->geometry(), QRect(8, 136, 794, 1123));
+        auto* image = Find<QLabel>(w.form1, "Image1");
+        QCOMPARE(image->geometry(), QRect(784, -40, 137, 747));
+        QCOMPARE(image->pixmap().size(), QSize(153, 726));
+        QCOMPARE(image->pixmap().toImage().pixel(2, 2), qRgb(0, 128, 0));
+        QCOMPARE(Find<QWidget>(w.form1, "Content")->size(), QSize(921, 1259));
+        QCOMPARE(w.form1.font().pixelSize(), 11);
+        QCOMPARE(QFontInfo(w.form1.findChild<QPushButton*>("Button1")->font()).family(),
+                 QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(Find<QLabel>(w.form1, "Label1")->font()).family(),
+                 QStringLiteral("Liberation Serif"));
+    }
+
+    void startsScrolledDownBy19AtMost_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("restored size") << 480 << 19;
+        QTest::newRow("nine pixels left to scroll") << 1250 << 9;
+        QTest::newRow("everything shows") << 1300 << 0;
+    }
+    void startsScrolledDownBy19AtMost() {
+        QFETCH(int, height);
+        QFETCH(int, scrolled);
+        Windows w;
+        w.form1.resize(1000, height);
+        w.form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+        auto* area = w.form1.findChild<QScrollArea*>();
+        QTRY_COMPARE(area->verticalScrollBar()->value(), scrolled);
+    }
+
+    void firstPressGivesTheFirstSheetSecondNumbersOn() {
+        Windows w;
+        w.form1.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const auto& cards = CardSlots();
+        for (std::size_t k = 0; k < 4; ++k) {
+            QCOMPARE(w.form1.Sheet().Text(cards[k].number), QString::number(k + 1));
+            QCOMPARE(w.form1.Sheet().Text(cards[k].answerNumber), QString::number(k + 1));
+            for (std::size_t r = 0; r < 5; ++r) {
+                const ExpectedRow& row = kFirstSheet[5 * k + r];
+                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].lead).toStdString(), row.lead);
+                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].tail).toStdString(), row.tail);
+                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].answer).toStdString(), row.answer);
+            }
+        }
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        QCOMPARE(LabelText(w.form1, "QRLabel89"), QStringLiteral("5"));
+        QCOMPARE(LabelText(w.form1, "QRLabel96"), QStringLiteral("8"));
+    }
+
+    void localeChangeReachesOnlyLaterSheets() {
+        Windows w;
+        w.form1.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const QString first = LabelText(w.form1, "QRLabel5");
+        QVERIFY2(first.contains(QStringLiteral("-1,5")), qPrintable(first));
+        w.form1.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(LabelText(w.form1, "QRLabel5"), first);
+        bool pointSeen = false;
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        for (const CardRecord& card : w.form1.Sheet().Record().cards)
+            for (const RowRecord& row : card.rows) {
+                QVERIFY(!row.answer.contains(QLatin1Char(',')));
+                pointSeen |= row.answer.contains(QLatin1Char('.'));
+            }
+        QVERIFY(pointSeen);
+    }
+
+    void anEmptyPoolIsRefusedWithAMessage() {
+        Windows w;
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const SheetRecord before = w.form1.Sheet().Record();
+        w.settings.AMin = 0;
+        w.settings.AMax = 0;
+        const GeneratorSettings settingsBefore = w.settings;
+        QString shown;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            shown = box->text();
+            box->accept();
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        QVERIFY2(shown.contains(QStringLiteral("нет ни одного уравнения")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("Расширьте")));
+        QCOMPARE(w.form1.Sheet().Record(), before);
+        QCOMPARE(w.settings, settingsBefore);
+    }
+
+    void buttonsShowTheirDialogs() {
+        Windows w;
+        w.form1.show();
+        QWidget* seen = nullptr;
+        WhenModal([&](QWidget* modal) {
+            seen = modal;
+            modal->close();
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
+        QCOMPARE(seen, &w.form2);
+
+        WhenModal([&](QWidget* modal) {
+            seen = modal;
+            QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
+        QCOMPARE(seen, &w.form3);
+        QVERIFY(w.form1.isVisible());
+
+        WhenModal([&](QWidget* modal) {
+            QTest::mouseClick(Find<QPushButton>(*modal, "Button1"), Qt::LeftButton);  // "Да"
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
+        QVERIFY(!w.form1.isVisible());
+        QVERIFY(!w.form3.isVisible());
+    }
+
+    void closeBoxEndsWithoutAsking() {
+        Windows w;
+        w.form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+        QVERIFY(w.form1.close());
+        QVERIFY(!w.form3.isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "unit1_test.moc"
