@@ -21,14 +21,16 @@ struct Outcome {
     QString err;
 };
 
+using Environment = std::vector<std::pair<QString, QString>>;
+
 // Runs the program as a user would, with no display at all.
-Outcome Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+Outcome Quadcards(const QStringList& arguments, const Environment& locale) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), locale);
+    for (const auto& [name, value] : locale) env.insert(name, value);
     // Qt warns on standard error when a session has no runtime folder.
     static const QTemporaryDir runtime;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -37,6 +39,10 @@ Outcome Quadcards(const QStringList& arguments, const QString& locale = QStringL
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+Outcome Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+    return Quadcards(arguments, Environment{{QStringLiteral("LC_ALL"), locale}});
 }
 
 QString Tool(const QString& program, const QStringList& arguments) {
@@ -90,6 +96,30 @@ TEST(Export, SheetsFollowOnAsFromRepeatedPresses) {
     EXPECT_EQ(sheets[2].toObject()["cards"].toArray()[3].toObject()["number"].toInt(), 12);
     // The C locale writes a point.
     EXPECT_TRUE(three.out.contains("x1 = -1.5;"));
+}
+
+TEST(Export, DecimalSeparatorFromTheLocale) {
+    const struct {
+        const char* name;
+        Environment env;
+        const char* firstRoot;
+    } cases[] = {
+        {"LC_ALL Russian", {{"LC_ALL", "ru_RU.UTF-8"}, {"LANG", "C"}}, "x1 = -1,5;"},
+        {"LC_ALL before LC_NUMERIC",
+         {{"LC_ALL", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}},
+         "x1 = -1.5;"},
+        {"LC_NUMERIC before LANG", {{"LC_NUMERIC", "ru_RU.UTF-8"}, {"LANG", "C"}}, "x1 = -1,5;"},
+        {"LANG alone", {{"LANG", "ru_RU.UTF-8"}}, "x1 = -1,5;"},
+        {"C", {{"LANG", "C"}}, "x1 = -1.5;"},
+        {"unreadable", {{"LC_ALL", "qq_QQ.garbage"}}, "x1 = -1.5;"},
+        {"none at all", {}, "x1 = -1.5;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = Quadcards({"--json"}, c.env);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.firstRoot)) << run.out.left(200).toStdString();
+    }
 }
 
 TEST(Export, SettingsFromTheCommandLine) {
