@@ -1,0 +1,523 @@
+#include "ui/PreviewWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <span>
+
+#include "sheet/atomic_file.h"
+#include "sheet/pdf_export.h"
+#include "sheet/renderer.h"
+#include "sheet/sheet_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kFitShare = 0.95;    // "Zoom to fit" leaves a little grey around the page
+constexpr double kWidthShare = 0.90;  // "Zoom to width" likewise at the sides
+// Any zoom at which an A4 page overflows every screen.
+constexpr double kOverflowZoom = 10.0;
+
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw) {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+    painter.setBrush(Qt::white);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// The desktop's icon where its theme has one, a drawn one otherwise.
+QIcon ThemedIcon(const char* name, const std::function<void(QPainter&)>& draw) {
+    return QIcon::fromTheme(QLatin1String(name), PaintedIcon(draw));
+}
+
+void DrawPage(QPainter& painter, const QRectF& page) {
+    painter.drawRect(page);
+    painter.save();
+    painter.setPen(QPen(QColor(140, 140, 140), 1));
+    for (double y = page.top() + 3; y < page.bottom() - 2; y += 3)
+        painter.drawLine(QPointF(page.left() + 2, y), QPointF(page.right() - 2, y));
+    painter.restore();
+}
+
+void DrawPrinter(QPainter& painter) {
+    painter.drawRect(QRectF(7.5, 3.5, 9, 6));  // paper going in
+    painter.setBrush(QColor(200, 200, 200));
+    painter.drawRoundedRect(QRectF(3.5, 9.5, 17, 8), 1.5, 1.5);  // body
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(7.5, 14.5, 9, 6.5));  // paper coming out
+}
+
+QIcon FitIcon() {
+    return ThemedIcon("zoom-fit-best", [](QPainter& p) {
+        DrawPage(p, QRectF(7.5, 4.5, 9, 15));
+        for (const QPointF corner :
+             {QPointF(2, 2), QPointF(22, 2), QPointF(2, 22), QPointF(22, 22)}) {
+            const double dx = corner.x() < 12 ? 3 : -3;
+            const double dy = corner.y() < 12 ? 3 : -3;
+            p.drawLine(corner, corner + QPointF(dx, 0));
+            p.drawLine(corner, corner + QPointF(0, dy));
+        }
+    });
+}
+
+QIcon ActualSizeIcon() {
+    return ThemedIcon("zoom-original", [](QPainter& p) {
+        QFont font = p.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, u"1:1"_s);
+    });
+}
+
+QIcon FitWidthIcon() {
+    return ThemedIcon("zoom-fit-width", [](QPainter& p) {
+        DrawPage(p, QRectF(5.5, 2.5, 13, 19));
+        p.setPen(QPen(QColor(0, 90, 180), 1.5));
+        p.drawLine(QPointF(1, 12), QPointF(23, 12));
+        for (const double end : {1.0, 23.0}) {
+            const double back = end < 12 ? 3 : -3;
+            p.drawLine(QPointF(end, 12), QPointF(end + back, 9));
+            p.drawLine(QPointF(end, 12), QPointF(end + back, 15));
+        }
+    });
+}
+
+QIcon PrinterSetupIcon() {
+    return ThemedIcon("document-page-setup", [](QPainter& p) {
+        DrawPrinter(p);
+        p.setPen(QPen(QColor(0, 90, 180), 2));  // a plus: settings for the printer
+        p.drawLine(QPointF(15, 3), QPointF(22, 3));
+        p.drawLine(QPointF(18.5, 0.5), QPointF(18.5, 5.5));
+    });
+}
+
+QString SuffixOf(const QString& filter) {
+    return filter == TPreviewWindow::SheetFileFilter() ? u"json"_s : u"pdf"_s;
+}
+
+QPageLayout::Orientation LayoutOrientation(PageOrientation orientation) {
+    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait;
+}
+
+}  // namespace
+
+TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
+    : QWidget(parent), printer_(printer), lastFolder_(QDir::homePath()) {
+    setObjectName(u"PreviewWindow"_s);
+    setWindowTitle(u"Print Preview"_s);
+    // The main window keeps only a QPointer: closing is the end of this window.
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 700);  // the restored size; the main window shows it maximised
+
+    KeepPageSetup();
+    SetPrinterOrientation(sheet_.Orientation());
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(u"PreviewToolBar"_s);
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(24, 24));
+
+    QStyle* style = this->style();
+    QAction* fit = AddTool("ZoomToFit", u"Zoom to fit"_s, FitIcon());
+    QAction* actual = AddTool("ZoomTo100", u"100%"_s, ActualSizeIcon());
+    QAction* width = AddTool("ZoomToWidth", u"Zoom to width"_s, FitWidthIcon());
+    toolBar_->addSeparator();
+    QAction* first = AddTool("FirstPage", u"First page"_s,
+                             style->standardIcon(QStyle::SP_MediaSkipBackward, nullptr, this));
+    QAction* previous = AddTool("PreviousPage", u"Previous page"_s,
+                                style->standardIcon(QStyle::SP_ArrowLeft, nullptr, this));
+    QAction* next = AddTool("NextPage", u"Next page"_s,
+                            style->standardIcon(QStyle::SP_ArrowRight, nullptr, this));
+    QAction* last = AddTool("LastPage", u"Last page"_s,
+                            style->standardIcon(QStyle::SP_MediaSkipForward, nullptr, this));
+    toolBar_->addSeparator();
+    printerSetup_ = AddTool("PrinterSetup", u"Printer setup"_s, PrinterSetupIcon());
+    print_ = AddTool("Print", u"Print"_s, ThemedIcon("document-print", DrawPrinter));
+    toolBar_->addSeparator();
+    QAction* save = AddTool("SaveReport", u"Save Report"_s,
+                            style->standardIcon(QStyle::SP_DialogSaveButton, nullptr, this));
+    QAction* load = AddTool("LoadReport", u"Load Report"_s,
+                            style->standardIcon(QStyle::SP_DialogOpenButton, nullptr, this));
+    toolBar_->addSeparator();
+    QAction* closing = AddTool("Close", u"&Close"_s, QIcon());
+    closing->setIconText(u"&Close"_s);  // shown as typed, with its Alt+C mnemonic
+    closing->setToolTip(u"Close"_s);
+
+    // Window-wide keys, whatever inside the window has the focus.
+    closing->setShortcut(QKeySequence(Qt::Key_Escape));
+    previous->setShortcut(QKeySequence(Qt::Key_PageUp));
+    next->setShortcut(QKeySequence(Qt::Key_PageDown));
+    first->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::Key_Home)});
+    last->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::Key_End)});
+
+    preview_ = new QPrintPreviewWidget(&printer_, this);
+    preview_->setObjectName(u"PreviewWidget"_s);
+    preview_->installEventFilter(this);
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(u"PreviewStatusBar"_s);
+    statusBar_->setSizeGripEnabled(false);
+    progressPanel_ = new QLabel(u"0%"_s, statusBar_);
+    progressPanel_->setObjectName(u"ProgressPanel"_s);
+    progressPanel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    progressPanel_->setFixedWidth(progressPanel_->fontMetrics().horizontalAdvance(u"100%"_s) + 12);
+    pagePanel_ = new QLabel(statusBar_);
+    pagePanel_->setObjectName(u"PagePanel"_s);
+    statusBar_->addWidget(progressPanel_);
+    statusBar_->addWidget(pagePanel_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar_);
+    layout->addWidget(preview_, 1);
+    layout->addWidget(statusBar_);
+
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPage);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
+    connect(fit, &QAction::triggered, this, &TPreviewWindow::ZoomToFit);
+    connect(actual, &QAction::triggered, this, &TPreviewWindow::ZoomTo100);
+    connect(width, &QAction::triggered, this, &TPreviewWindow::ZoomToWidth);
+    connect(first, &QAction::triggered, this, &TPreviewWindow::FirstPage);
+    connect(previous, &QAction::triggered, this, &TPreviewWindow::PreviousPage);
+    connect(next, &QAction::triggered, this, &TPreviewWindow::NextPage);
+    connect(last, &QAction::triggered, this, &TPreviewWindow::LastPage);
+    connect(printerSetup_, &QAction::triggered, this, &TPreviewWindow::PrinterSetup);
+    connect(print_, &QAction::triggered, this, &TPreviewWindow::Print);
+    connect(save, &QAction::triggered, this, &TPreviewWindow::SaveReport);
+    connect(load, &QAction::triggered, this, &TPreviewWindow::LoadReport);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+
+    UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
+}
+
+void TPreviewWindow::PreparePrinter(QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+QString TPreviewWindow::PdfFilter() {
+    return u"PDF (*.pdf)"_s;
+}
+
+QString TPreviewWindow::SheetFileFilter() {
+    return u"Лист карточек (*.json)"_s;
+}
+
+void TPreviewWindow::SetSheet(const CardSheet& sheet) {
+    sheet_ = sheet;
+    SetPrinterOrientation(sheet_.Orientation());
+    preview_->updatePreview();
+}
+
+QAction* TPreviewWindow::AddTool(const char* name, const QString& toolTip, const QIcon& icon) {
+    QAction* action = toolBar_->addAction(icon, toolTip);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(toolTip);
+    return action;
+}
+
+// The page in the preview and on paper alike: 96-dpi page pixels scaled to
+// the device, full page, no layout aids.
+void TPreviewWindow::PaintPage(QPrinter* printer) {
+    QPainter painter;
+    if (!painter.begin(printer)) return;
+    ScaleToPagePixels(painter, *printer);
+    PaintSheet(painter, sheet_, PageAids::None);
+    painter.end();
+}
+
+bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == preview_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        ScheduleZoom();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The fitting zooms follow the window's size. The preview's own view is laid
+// out after its Resize event, so the zoom waits for the event loop.
+void TPreviewWindow::ScheduleZoom() {
+    if (zoom_ == Zoom::Actual || zoomPending_) return;
+    zoomPending_ = true;
+    QMetaObject::invokeMethod(this, &TPreviewWindow::ApplyZoom, Qt::QueuedConnection);
+}
+
+void TPreviewWindow::ApplyZoom() {
+    zoomPending_ = false;
+    switch (zoom_) {
+        case Zoom::Fit:
+            // fitInView() keeps the zoom when the page already fits (as it
+            // does after an earlier "Zoom to fit"): start from one that doesn't.
+            preview_->setZoomFactor(kOverflowZoom);
+            preview_->fitInView();
+            preview_->setZoomFactor(preview_->zoomFactor() * kFitShare);
+            break;
+        case Zoom::Actual:
+            preview_->setZoomFactor(1.0);
+            break;
+        case Zoom::Width:
+            preview_->fitToWidth();
+            preview_->setZoomFactor(preview_->zoomFactor() * kWidthShare);
+            break;
+    }
+}
+
+void TPreviewWindow::ZoomToFit() {
+    zoom_ = Zoom::Fit;
+    ApplyZoom();
+}
+
+void TPreviewWindow::ZoomTo100() {
+    zoom_ = Zoom::Actual;
+    ApplyZoom();
+}
+
+void TPreviewWindow::ZoomToWidth() {
+    zoom_ = Zoom::Width;
+    ApplyZoom();
+}
+
+void TPreviewWindow::FirstPage() {
+    preview_->setCurrentPage(1);
+}
+
+void TPreviewWindow::PreviousPage() {
+    preview_->setCurrentPage(preview_->currentPage() - 1);
+}
+
+void TPreviewWindow::NextPage() {
+    preview_->setCurrentPage(preview_->currentPage() + 1);
+}
+
+void TPreviewWindow::LastPage() {
+    preview_->setCurrentPage(preview_->pageCount());
+}
+
+void TPreviewWindow::UpdateStatus() {
+    const int count = preview_->pageCount();
+    pagePanel_->setText(
+        u"Page %1 of %2"_s.arg(qBound(1, preview_->currentPage(), qMax(1, count))).arg(count));
+    printerSetup_->setEnabled(count > 0);
+    print_->setEnabled(count > 0);
+}
+
+void TPreviewWindow::SetPrinterOrientation(PageOrientation orientation) {
+    printer_.setPageOrientation(LayoutOrientation(orientation));
+}
+
+PageOrientation TPreviewWindow::PrinterOrientation() const {
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape
+               ? PageOrientation::Landscape
+               : PageOrientation::Portrait;
+}
+
+// The sheet's coordinates are the paper's: A4, the whole sheet, no margins.
+// The print dialog may touch these; orientation, copies and the printer
+// chosen there stay.
+void TPreviewWindow::KeepPageSetup() {
+    printer_.setFullPage(true);
+    if (!printer_.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)))
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+bool TPreviewWindow::HasPrinterOrOutputFile() const {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) return true;
+    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+void TPreviewWindow::PrinterSetup() {
+    // With no printer installed the dialog offers only printing to a PDF file
+    // and would propose the bare home folder as its name.
+    const QString fileBefore = printer_.outputFileName();
+    const QPrinter::OutputFormat formatBefore = printer_.outputFormat();
+    const bool proposeFile = fileBefore.isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
+    if (proposeFile) printer_.setOutputFileName(QDir(QDir::homePath()).filePath(u"карточки.pdf"_s));
+
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(u"Printer setup"_s);
+    // The dialog's own "Print" would promise what this step does not do.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->setText(u"OK"_s);
+    }
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(1, 1);
+    // Accepting stores the choices in the printer; printing waits for "Print".
+    if (dialog.exec() != QDialog::Accepted) {
+        if (proposeFile) {
+            printer_.setOutputFileName(fileBefore);
+            printer_.setOutputFormat(formatBefore);
+        }
+        return;
+    }
+    KeepPageSetup();
+    const PageOrientation chosen = PrinterOrientation();
+    const bool turned = chosen != sheet_.Orientation();
+    sheet_.SetOrientation(chosen);
+    preview_->updatePreview();
+    if (turned) emit OrientationChosen(chosen);
+}
+
+void TPreviewWindow::Print() {
+    if (!HasPrinterOrOutputFile()) {
+        Tell(QMessageBox::Information, u"Печать"_s,
+             u"Принтер не установлен, печатать не на чем.\n"
+             "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать "
+             "в файл в «Printer setup»."_s);
+        return;
+    }
+    // Printers without copies of their own get the page as often as asked.
+    const int pages = printer_.supportsMultipleCopies() ? 1 : qMax(1, printer_.copyCount());
+
+    QProgressDialog progress(u"Printing page 1 of %1"_s.arg(pages), u"Cancel"_s, 0, pages, this);
+    progress.setObjectName(u"PrintingProgress"_s);
+    progress.setWindowTitle(u"Printing progress"_s);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    QCoreApplication::processEvents();  // let it appear and take a Cancel
+    if (progress.wasCanceled()) return;
+
+    // The job's name in the printer queue, the title of a PDF.
+    printer_.setDocName(u"Карточки: квадратные уравнения"_s);
+    printer_.setCreator(u"quadcards"_s);
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        const QString file = printer_.outputFileName();
+        Tell(QMessageBox::Warning, u"Печать"_s,
+             file.isEmpty()
+                 ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
+                 : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
+                       QDir::toNativeSeparators(file)));
+        return;
+    }
+    bool canceled = false;
+    for (int page = 0; page < pages; ++page) {
+        progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(pages));
+        if (page > 0) printer_.newPage();
+        painter.save();
+        ScaleToPagePixels(painter, printer_);
+        PaintSheet(painter, sheet_, PageAids::None);
+        painter.restore();
+        progress.setValue(page + 1);
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled()) {
+            canceled = true;
+            printer_.abort();
+            break;
+        }
+    }
+    if (!painter.end() && !canceled)
+        Tell(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
+}
+
+void TPreviewWindow::SaveReport() {
+    QString filter = PdfFilter();
+    QString path = ChooseFile(true, &filter);
+    if (path.isEmpty()) return;
+    // A known suffix decides; otherwise the chosen filter does and lends its suffix.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool asSheetFile = suffix == u"json"_s;
+    if (suffix != u"pdf"_s && suffix != u"json"_s) {
+        asSheetFile = filter == SheetFileFilter();
+        path += u'.' + SuffixOf(filter);
+    }
+    lastFolder_ = QFileInfo(path).absolutePath();
+
+    const QString title = u"Сохранение листа"_s;
+    QString error;
+    if (asSheetFile) {
+        if (!sheet_.HasCards()) {
+            Tell(QMessageBox::Warning, title,
+                 u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
+                 "карточки; в PDF можно сохранить и пустой лист."_s);
+            return;
+        }
+        const SheetRecord record = sheet_.Record();
+        if (!WriteFileAtomically(path, SheetsToJson(std::span(&record, 1)), &error))
+            Tell(QMessageBox::Warning, title, error);
+    } else if (!WriteSheetPdf(path, sheet_, &error)) {
+        Tell(QMessageBox::Warning, title, error);
+    }
+}
+
+void TPreviewWindow::LoadReport() {
+    QString filter = SheetFileFilter();
+    const QString path = ChooseFile(false, &filter);
+    if (path.isEmpty()) return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const SheetFileResult result = LoadSheetFile(path);
+    if (!result.sheet) {
+        Tell(QMessageBox::Warning, u"Загрузка листа"_s, result.error);
+        return;
+    }
+    // Only this preview shows the loaded sheet, in its own orientation.
+    sheet_.Show(*result.sheet);
+    preview_->updatePreview();
+}
+
+QString TPreviewWindow::ChooseFile(bool save, QString* filter) {
+    if (chooseFile_) return chooseFile_(save, filter);
+    QFileDialog dialog(this, save ? u"Save Report"_s : u"Load Report"_s, lastFolder_);
+    dialog.setObjectName(save ? u"SaveReportDialog"_s : u"LoadReportDialog"_s);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters({PdfFilter(), SheetFileFilter()});
+        dialog.selectNameFilter(*filter);
+        // The suffix comes before the overwrite question, so that it asks
+        // about the file that will really be written.
+        dialog.setDefaultSuffix(SuffixOf(*filter));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
+        dialog.selectFile(u"карточки"_s);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(*filter);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    *filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
+void TPreviewWindow::Tell(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    if (tell_) {
+        tell_(icon, title, text);
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QString>
+#include <QToolBar>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+#include "sheet/card_sheet.h"
+
+class QAction;
+class QStatusBar;
+
+// The print preview: one A4 page of the sheet, drawn exactly as it prints,
+// with zoom, page keys, printer setup, printing, and saving and loading of
+// the sheet. Not modal, so the main window stays usable while it is open.
+// It deletes itself when closed (Qt::WA_DeleteOnClose); hold it in a QPointer.
+class TPreviewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // printer: the one printer object of the run, owned by the main window.
+    // It must outlive this window.
+    explicit TPreviewWindow(QPrinter& printer, QWidget* parent = nullptr);
+
+    // A4, full page, no margins, portrait: the sheet's own coordinates are
+    // the paper's. Call once on a new printer. The constructor and "Printer
+    // setup" hold A4, full page and no margins too, and leave the other
+    // choices (printer, copies, output file) alone.
+    static void PreparePrinter(QPrinter& printer);
+
+    // Shows a copy of this sheet (taken now; later fills of the main sheet
+    // don't reach it) in its orientation.
+    void SetSheet(const CardSheet& sheet);
+    const CardSheet& Sheet() const { return sheet_; }
+
+    // Asks for a file name: save is true for "Save Report" (*filter holds the
+    // preselected filter and receives the chosen one), false for "Load
+    // Report". An empty result means the user gave up.
+    using FileChooser = std::function<QString(bool save, QString* filter)>;
+    // Tells the user something: a warning or a piece of information.
+    using Messenger =
+        std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
+    // Tests answer in place of the user; without one (or with an empty one)
+    // the real dialogs ask.
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    void SetMessenger(Messenger messenger) { tell_ = std::move(messenger); }
+
+    // The filters offered by "Save Report" and "Load Report".
+    static QString PdfFilter();
+    static QString SheetFileFilter();
+
+  signals:
+    // The user chose this orientation in "Printer setup": the main window
+    // turns its sheet.
+    void OrientationChosen(PageOrientation orientation);
+
+  public slots:
+    void ZoomToFit();
+    void ZoomTo100();
+    void ZoomToWidth();
+    void FirstPage();
+    void PreviousPage();
+    void NextPage();
+    void LastPage();
+    void PrinterSetup();
+    void Print();
+    void SaveReport();
+    void LoadReport();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Zoom { Fit, Actual, Width };
+
+    QAction* AddTool(const char* name, const QString& toolTip, const QIcon& icon);
+    void PaintPage(QPrinter* printer);
+    void ApplyZoom();
+    void ScheduleZoom();
+    void UpdateStatus();
+    void SetPrinterOrientation(PageOrientation orientation);
+    PageOrientation PrinterOrientation() const;
+    void KeepPageSetup();
+    bool HasPrinterOrOutputFile() const;
+    QString ChooseFile(bool save, QString* filter);
+    void Tell(QMessageBox::Icon icon, const QString& title, const QString& text);
+
+    QPrinter& printer_;
+    CardSheet sheet_;
+    Zoom zoom_ = Zoom::Width;
+    bool zoomPending_ = false;
+    QString lastFolder_;
+    FileChooser chooseFile_;
+    Messenger tell_;
+
+    QToolBar* toolBar_;
+    QPrintPreviewWidget* preview_;
+    QStatusBar* statusBar_;
+    QLabel* progressPanel_;
+    QLabel* pagePanel_;
+    QAction* printerSetup_ = nullptr;
+    QAction* print_ = nullptr;
+};
