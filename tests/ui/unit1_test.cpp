@@ -8,6 +8,7 @@
 
 #include "common/first_sheet.h"
 #include "sheet/layout.h"
+#include "ui/PreviewWindow.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -220,6 +221,52 @@ class Unit1Test : public QObject {
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
         QVERIFY(!w.form1.isVisible());
         QVERIFY(!w.form3.isVisible());
+    }
+
+    void previewShowsACopyAndStaysSingle() {
+        Windows w;
+        w.form1.show();
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const SheetRecord first = w.form1.Sheet().Record();
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
+        QPointer<TPreviewWindow> preview = w.form1.Preview();
+        QVERIFY(preview != nullptr);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Print Preview"));
+        QCOMPARE(preview->Sheet().Record(), first);
+        QVERIFY(w.form1.isEnabled());  // not modal: the main window goes on working
+
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        QVERIFY(w.form1.Sheet().Record() != first);
+        QCOMPARE(preview->Sheet().Record(), first);  // an open preview keeps its page
+
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
+        QCOMPARE(w.form1.Preview(), preview.data());
+        int previews = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            previews += qobject_cast<TPreviewWindow*>(top) != nullptr;
+        QCOMPARE(previews, 1);
+
+        w.form1.close();  // the preview goes with the main window
+        QTRY_VERIFY(preview.isNull());
+    }
+
+    void landscapeChosenInThePreviewTurnsTheSheet() {
+        Windows w;
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
+        TPreviewWindow* preview = w.form1.Preview();
+        QVERIFY(preview != nullptr);
+        emit preview->OrientationChosen(PageOrientation::Landscape);
+        QCOMPARE(w.form1.Sheet().Orientation(), PageOrientation::Landscape);
+        QCOMPARE(Find<QWidget>(w.form1, "QuickRep1")->geometry(), QRect(8, 136, 1123, 794));
+        QCOMPARE(Find<QWidget>(w.form1, "Content")->size(), QSize(1131, 1259));
+        preview->close();
+        QTRY_VERIFY(w.form1.Preview() == nullptr);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
+        QCOMPARE(w.form1.Preview()->Sheet().Orientation(), PageOrientation::Landscape);
+        emit w.form1.Preview()->OrientationChosen(PageOrientation::Portrait);
+        QCOMPARE(Find<QWidget>(w.form1, "QuickRep1")->size(), QSize(794, 1123));
+        QCOMPARE(Find<QWidget>(w.form1, "Content")->size(), QSize(921, 1259));
     }
 
     void closeBoxEndsWithoutAsking() {
