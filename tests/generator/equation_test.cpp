@@ -4,20 +4,11 @@
 
 #include <cmath>
 
+#include "common/equation_of.h"
 #include "common/first_sheet.h"
 #include "generator/texts.h"
 
 namespace {
-
-Equation WithCoefficients(int a, int b, int c) {
-    Equation e;
-    e.A = a;
-    e.B = b;
-    e.C = c;
-    e.D = double(b) * b - 4.0 * a * c;
-    e.ComputeRoots();
-    return e;
-}
 
 // Counts how many values a fresh source has given by the time it reaches seed.
 int ValuesDrawnUntil(std::uint32_t seed) {
@@ -78,7 +69,7 @@ TEST(Equation, RootsInTheOrderOfTheFormula) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
-        const Equation e = WithCoefficients(c.a, c.b, c.c);
+        const Equation e = EquationOf(c.a, c.b, c.c);
         EXPECT_DOUBLE_EQ(e.X1, c.x1);
         EXPECT_DOUBLE_EQ(e.X2, c.x2);
         EXPECT_EQ(e.RootsAcceptable(), c.acceptable);
@@ -86,7 +77,7 @@ TEST(Equation, RootsInTheOrderOfTheFormula) {
 }
 
 TEST(Equation, ZeroRootOfNegativeAIsNegativeZero) {
-    const Equation e = WithCoefficients(-4, 2, 0);
+    const Equation e = EquationOf(-4, 2, 0);
     EXPECT_EQ(e.X1, 0.0);
     EXPECT_TRUE(std::signbit(e.X1));
     EXPECT_EQ(e.X2, 0.5);
@@ -95,7 +86,7 @@ TEST(Equation, ZeroRootOfNegativeAIsNegativeZero) {
 }
 
 TEST(Equation, FractionsKeepTheSignOfTheRoot) {
-    const Equation e = WithCoefficients(4, 8, -5);  // roots 0.5 and -2.5
+    const Equation e = EquationOf(4, 8, -5);  // roots 0.5 and -2.5
     EXPECT_EQ(e.Frac1, 0.5);
     EXPECT_EQ(e.Frac2, -0.5);
 }
@@ -109,7 +100,7 @@ TEST(Equation, OnlyHalvesPassNotTheTenthsADoubleProductWouldLetThrough) {
         for (int b = -10; b <= 9; ++b)
             for (int c = -10; c <= 9; ++c) {
                 if (a == 0 || b * b - 4 * a * c <= 0) continue;
-                const Equation e = WithCoefficients(a, b, c);
+                const Equation e = EquationOf(a, b, c);
                 exact += e.RootsAcceptable();
                 volatile double p1 = e.Frac1 * 10.0;
                 volatile double p2 = e.Frac2 * 10.0;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/equation.h"
+#include "common/equation_of.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ GeneratorSettings Settings(int aMin, int aMax, int bMin, int bMax, int cMin, int
 
 // The floating-point acceptance the draw uses, for comparison.
 bool DrawAccepts(int a, int b, int c) {
-    if (a == 0 || b * b - 4 * a * c <= 0) return false;
-    Equation e;
-    e.A = a;
-    e.B = b;
-    e.C = c;
-    e.D = double(b) * b - 4.0 * a * c;
-    e.ComputeRoots();
-    return e.RootsAcceptable();
+    return a != 0 && b * b - 4 * a * c > 0 && EquationOf(a, b, c).RootsAcceptable();
 }
 
 }  // namespace
