@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Builds the Release preset and measures the program against the floor Qt
+# itself sets for the same work, each pair alternately (floor, ours, floor,
+# ours, ...) so that a busy machine slows both alike; prints one table of
+# medians. Needs Xvfb, jq and the benchmark programs of bench/.
+#
+#   bench/run.sh                       # 11 pairs of every process measure
+#   PAIRS=5 bench/run.sh               # fewer (at least 5)
+#   BENCH_BUILD_DIR=build-x bench/run.sh   # an existing Release tree, no preset build
+#   QUADCARDS_BINARY=path bench/run.sh     # another build of the program as "ours"
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+pairs=${PAIRS:-11}
+((pairs >= 5)) || { echo "run.sh: PAIRS must be at least 5" >&2; exit 2; }
+
+# One locale for every run, and the shell's clock then reads with a point.
+export LC_ALL=C.UTF-8
+
+# The programs measured, by name.
+targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep)
+if [[ -n ${BENCH_BUILD_DIR:-} ]]; then
+    # An existing build tree instead, for instance a Release tree of one's own.
+    build=$(cd "$BENCH_BUILD_DIR" && pwd)
+    cmake --build "$build" --target "${targets[@]}" >/dev/null
+else
+    echo "Building the Release preset ..." >&2
+    cmake --preset release >/dev/null
+    if ! cmake --build --preset release >"$here/build/bench-build.log" 2>&1; then
+        # Something else in the tree does not build right now; the measures
+        # need only their own programs.
+        echo "run.sh: the full build failed (build/bench-build.log); building the measured programs only" >&2
+        cmake --build --preset release --target "${targets[@]}" >/dev/null
+    fi
+    build=$here/build/release
+fi
+quadcards=${QUADCARDS_BINARY:-$build/src/ui/quadcards}
+bare_window=$build/bench/bare_window
+class_set_floor=$build/bench/class_set_floor
+generator_bench=$build/bench/generator_bench
+sheet_bench=$build/bench/sheet_bench
+pool_sweep=$build/bench/pool_sweep
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Qt warns once a run without it.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+median() {
+    printf '%s\n' "$@" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ms_since() { awk -v s="$1" -v e="$EPOCHREALTIME" 'BEGIN { printf "%.1f", (e - s) * 1000 }'; }
+
+# --- 1, 2: start-up to the first paint and the peak memory then, under Xvfb ---
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "run.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=:$(tr -d '[:space:]' <"$work/display")
+
+# Prints "milliseconds kilobytes", or nothing when the probe did not report.
+first_paint() {
+    env QUADCARDS_FIRST_PAINT_PROBE=1 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        timeout 15 "$1" 2>/dev/null </dev/null |
+        awk '$1 == "first-paint-ms" { ms = $2 } $1 == "peak-rss-kb" { kb = $2 }
+             END { if (ms != "" && kb != "") print ms, kb }' || true
+}
+
+echo "Start-up and memory: $pairs pairs under Xvfb $display ..." >&2
+# The first start of each warms the caches (fonts, libraries) for all after it.
+first_paint "$bare_window" >/dev/null
+probe_in_main=yes
+[[ -n $(first_paint "$quadcards") ]] || probe_in_main=no
+start_ours=() start_floor=() rss_ours=() rss_floor=()
+for ((i = 0; i < pairs; ++i)); do
+    if read -r ms kb < <(first_paint "$bare_window"); then start_floor+=("$ms") rss_floor+=("$kb"); fi
+    if [[ $probe_in_main == yes ]] && read -r ms kb < <(first_paint "$quadcards"); then
+        start_ours+=("$ms") rss_ours+=("$kb")
+    fi
+done
+((${#start_floor[@]})) || { echo "run.sh: bench/bare_window printed no first paint" >&2; exit 1; }
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+
+# --- 4: a class set of 100 sheets as one PDF, whole process, no display ---
+
+echo "Class set: $pairs pairs ..." >&2
+wall() {
+    local start=$EPOCHREALTIME
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >/dev/null 2>&1 || return 1
+    ms_since "$start"
+}
+wall "$class_set_floor" "$work/floor.pdf" >/dev/null
+wall "$quadcards" --pdf "$work/ours.pdf" --sheets 100 >/dev/null
+class_ours=() class_floor=()
+for ((i = 0; i < pairs; ++i)); do
+    class_floor+=("$(wall "$class_set_floor" "$work/floor.pdf")")
+    class_ours+=("$(wall "$quadcards" --pdf "$work/ours.pdf" --sheets 100)")
+done
+
+# --- 3: one sheet, and the class set in process: Google Benchmark ---
+
+# Prints "name microseconds" for each benchmark the filter selects.
+gbench() {
+    "$1" --benchmark_filter="$2" --benchmark_min_time=0.2 --benchmark_format=json 2>/dev/null |
+        jq -r '.benchmarks[] | "\(.name) \(.real_time * ({"ns": 0.001, "us": 1, "ms": 1000, "s": 1e6}[.time_unit]))"'
+}
+gb_pairs=5
+echo "One sheet: $gb_pairs pairs of Google Benchmark runs ..." >&2
+declare -A gb
+for ((i = 0; i < gb_pairs; ++i)); do
+    while read -r name us; do gb[$name]+="$us "; done < <(
+        gbench "$generator_bench" '^BM_DrawTwentyAcceptedRows$'
+        gbench "$sheet_bench" '^BM_Fill(CardSheet|SheetSameTriples|FirstSheetOfRun)$'
+    )
+done
+gb_class_floor=() gb_class_ours=()
+for ((i = 0; i < 3; ++i)); do
+    while read -r name us; do
+        case $name in
+            BM_Floor100PagesToPdf) gb_class_floor+=("$us") ;;
+            BM_Export100SheetsToPdf) gb_class_ours+=("$us") ;;
+        esac
+    done < <(gbench "$sheet_bench" '^BM_(Floor100PagesToPdf|Export100SheetsToPdf)$')
+done
+gb_median() { median ${gb[$1]}; }
+
+# --- 5: the slowest sheet of settings with a pool of 1 to 20 equations ---
+
+echo "Small pools: sweeping the settings grid ..." >&2
+"$pool_sweep" 2>/dev/null >"$work/sweep"
+sweep() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/sweep"; }
+
+# --- the table ---
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+# met RATIO-OR-VALUE LIMIT: yes when the value is at most the limit.
+met() { awk -v v="$1" -v l="$2" 'BEGIN { if (v == "" || v == "-") print "n/a"; else print (v <= l ? "yes" : "NO") }'; }
+below() { awk -v v="$1" -v l="$2" 'BEGIN { if (v == "") print "n/a"; else print (v < l ? "yes" : "NO") }'; }
+fmt() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { if (v == "") print "n/a"; else printf "%.*f", d, v }'; }
+row() { printf '%-52s | %10s | %10s | %6s | %9s | %s\n' "$@"; }
+
+if ((${#start_ours[@]})); then
+    s_ours=$(median "${start_ours[@]}") m_ours=$(median "${rss_ours[@]}")
+else
+    s_ours= m_ours=
+fi
+s_floor=$(median "${start_floor[@]}") m_floor=$(median "${rss_floor[@]}")
+c_ours=$(median "${class_ours[@]}") c_floor=$(median "${class_floor[@]}")
+f_same=$(gb_median BM_FillSheetSameTriples) f_next=$(gb_median BM_FillCardSheet)
+f_first=$(gb_median BM_FillFirstSheetOfRun) f_bare=$(gb_median BM_DrawTwentyAcceptedRows)
+gc_ours=$(median "${gb_class_ours[@]}") gc_floor=$(median "${gb_class_floor[@]}")
+w_ours=$(sweep slowest-sheet-ms) w_bare=$(sweep bare-loop-ms)
+
+r1=$(ratio "$s_ours" "$s_floor") r2=$(ratio "$m_ours" "$m_floor") r3=$(ratio "$f_same" "$f_bare")
+r3b=$(ratio "$f_next" "$f_bare") r4=$(ratio "$c_ours" "$c_floor") r4b=$(ratio "$gc_ours" "$gc_floor")
+
+echo
+echo "quadcards benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), $(uname -sr)," \
+    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
+echo "medians of $pairs alternating pairs (process measures) and of $gb_pairs (Google Benchmark)"
+echo
+row "measure" "ours" "floor" "ratio" "goal" "met?"
+row "----------------------------------------------------" "----------" "----------" "------" "---------" "----"
+row "1 start-up to first paint, ms (Xvfb)" "$(fmt "$s_ours")" "$(fmt "$s_floor")" "$r1" "<= 1.3" "$(met "$r1" 1.3)"
+row "2 peak memory after first paint, MB (VmHWM)" "$(fmt "$(awk -v k="$m_ours" 'BEGIN { if (k != "") print k / 1024 }')")" \
+    "$(fmt "$(awk -v k="$m_floor" 'BEGIN { print k / 1024 }')")" "$r2" "<= 1.3" "$(met "$r2" 1.3)"
+row "3 one sheet, the same 461 triples, us" "$(fmt "$f_same")" "$(fmt "$f_bare")" "$r3" "<= 3" "$(met "$r3" 3)"
+row "3 one sheet, sheet after sheet, us" "$(fmt "$f_next")" "$(fmt "$f_bare")" "$r3b" "< 1000 us" "$(below "$f_next" 1000)"
+row "3 first sheet of a run (pool count, new widths), us" "$(fmt "$f_first")" "-" "-" "< 1000 us" "$(below "$f_first" 1000)"
+row "4 class set, 100 sheets to PDF, process, ms" "$(fmt "$c_ours")" "$(fmt "$c_floor")" "$r4" "<= 1.2" "$(met "$r4" 1.2)"
+row "4 the same in process (Google Benchmark), ms" "$(fmt "$(awk -v u="$gc_ours" 'BEGIN { print u / 1000 }')")" \
+    "$(fmt "$(awk -v u="$gc_floor" 'BEGIN { print u / 1000 }')")" "$r4b" "(info)" "-"
+row "5 slowest sheet of a pool of 1-20, ms" "$(fmt "$w_ours" 2)" "$(fmt "$w_bare" 2)" \
+    "$(ratio "$w_ours" "$w_bare")" "< 50 ms" "$(below "$w_ours" 50)"
+echo
+echo "floors: 1, 2 bench/bare_window (maximised QWidget, four QPushButtons); 3 BM_DrawTwentyAcceptedRows"
+echo "        (draw and test only); 4 bench/class_set_floor (QPdfWriter alone, 96 texts and 8 lines"
+echo "        a page); 5 the bare draw loop on the same triples of the slowest settings"
+echo "5: $(sweep slowest-settings) (lower upper of A, B, C); $(sweep settings-filled) settings" \
+    "with a pool of 1-20 filled of $(sweep settings-counted) counted in $(fmt "$(sweep sweep-ms)" 0) ms"
+if [[ $probe_in_main == no ]]; then
+    echo "1, 2: quadcards printed no first paint: InstallFirstPaintProbe(&form1) is not called in src/ui/main.cpp"
+fi
+echo "start-up, ms: ours ${start_ours[*]:-none}; floor ${start_floor[*]}"
+echo "class set, ms: ours ${class_ours[*]}; floor ${class_floor[*]}"
