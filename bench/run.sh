@@ -2,7 +2,7 @@
 # Builds the Release preset and measures the program against the floor Qt
 # itself sets for the same work, each pair alternately (floor, ours, floor,
 # ours, ...) so that a busy machine slows both alike; prints one table of
-# medians. Needs Xvfb, jq and the benchmark programs of bench/.
+# medians. Needs Xvfb and the benchmark programs of bench/.
 #
 #   bench/run.sh                       # 11 pairs of every process measure
 #   PAIRS=5 bench/run.sh               # fewer (at least 5)
@@ -113,8 +113,9 @@ done
 
 # Prints "name microseconds" for each benchmark the filter selects.
 gbench() {
-    "$1" --benchmark_filter="$2" --benchmark_min_time=0.2 --benchmark_format=json 2>/dev/null |
-        jq -r '.benchmarks[] | "\(.name) \(.real_time * ({"ns": 0.001, "us": 1, "ms": 1000, "s": 1e6}[.time_unit]))"'
+    "$1" --benchmark_filter="$2" --benchmark_min_time=0.2 --benchmark_format=csv 2>/dev/null |
+        awk -F, 'NR > 1 { gsub(/"/, "", $1); f = $5 == "ns" ? 0.001 : $5 == "ms" ? 1000 : $5 == "s" ? 1e6 : 1
+                          print $1, $3 * f }'
 }
 gb_pairs=5
 echo "One sheet: $gb_pairs pairs of Google Benchmark runs ..." >&2
