@@ -8,6 +8,7 @@
 #include "ui/Unit3.h"
 #include "ui/command_line.h"
 #include "ui/export_run.h"
+#include "ui/first_paint_probe.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int RunWindows(int argc, char* argv[]) {
     TForm2 form2(settings);
     TForm3 form3(&form1);
     form1.SetDialogs(&form2, &form3);
+    InstallFirstPaintProbe(&form1);
     form1.showMaximized();
     return app.exec();
 }
