@@ -25,13 +25,14 @@ int CardSheet::TextWidth(const QString& text) const {
 void CardSheet::SetText(int element, const QString& text) {
     ElementState& state = states_[Index(element)];
     state.text = text;
-    state.width = TextWidth(text) + 1;
+    state.width = kUnmeasured;
     state.height = std::max(state.height, textHeight_ + 1);
 }
 
 QRect CardSheet::Box(int element) const {
     const ElementSpec& spec = SheetLayout()[Index(element)];
     const ElementState& state = states_[Index(element)];
+    if (state.width == kUnmeasured) state.width = TextWidth(state.text) + 1;
     return {spec.x, spec.y, state.width, state.height};
 }
 

@@ -47,9 +47,11 @@ class CardSheet {
   private:
     struct ElementState {
         QString text;
-        int width;
+        mutable int width;  // kUnmeasured until the box is asked for
         int height;
     };
+    // Rejected draws set texts that are overwritten at once: measure only what is shown.
+    static constexpr int kUnmeasured = -1;
     static std::size_t Index(int element) { return static_cast<std::size_t>(element); }
     int TextWidth(const QString& text) const;
 

@@ -15,11 +15,24 @@ bool PoolIsEmpty(const GeneratorSettings& settings, DrawState& draw) {
     return draw.poolSize == 0;
 }
 
-QString FromAscii(const std::string& text) {
+QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 }  // namespace
+
+QString TermTexts::Lead(std::int32_t a) {
+    auto it = leads_.constFind(a);
+    if (it == leads_.constEnd()) it = leads_.insert(a, FromUtf8(FormatATerm(a)));
+    return *it;
+}
+
+QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
+    const std::int64_t key = (std::int64_t{b} << 32) ^ static_cast<std::uint32_t>(c);
+    auto it = tails_.constFind(key);
+    if (it == tails_.constEnd()) it = tails_.insert(key, FromUtf8(FormatBTerm(b) + FormatCTerm(c)));
+    return *it;
+}
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator) {
@@ -41,11 +54,11 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
             // Every attempt writes its texts; only the accepted one stays.
             do {
                 e.DrawCoefficients(settings, draw.random);
-                sheet.SetText(slot.lead, FromAscii(FormatATerm(e.A)));
-                sheet.SetText(slot.tail, FromAscii(FormatBTerm(e.B) + FormatCTerm(e.C)));
+                sheet.SetText(slot.lead, draw.texts.Lead(e.A));
+                sheet.SetText(slot.tail, draw.texts.Tail(e.B, e.C));
                 e.ComputeRoots();
             } while (!e.RootsAcceptable());
-            sheet.SetText(slot.answer, FromAscii(FormatAnswer(e.D, e.X1, e.X2, decimalSeparator)));
+            sheet.SetText(slot.answer, FromUtf8(FormatAnswer(e.D, e.X1, e.X2, decimalSeparator)));
             sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), e.A, e.B, e.C);
         }
     return true;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include <string_view>
 
 #include "generator/equation.h"
@@ -7,10 +10,23 @@
 #include "generator/settings.h"
 #include "sheet/card_sheet.h"
 
+// Lead and tail texts made once per coefficient value: rejected draws write
+// them by the hundred.
+class TermTexts {
+  public:
+    QString Lead(std::int32_t a);
+    QString Tail(std::int32_t b, std::int32_t c);
+
+  private:
+    QHash<std::int32_t, QString> leads_;
+    QHash<std::int64_t, QString> tails_;
+};
+
 // The draw state a run keeps from sheet to sheet.
 struct DrawState {
     RandomSource random;
     Equation equation;
+    TermTexts texts;
     // The pool size of the bounds last filled with; they seldom change.
     GeneratorSettings poolBounds{.CardCounter = -1};
     std::int64_t poolSize = 0;
