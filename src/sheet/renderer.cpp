@@ -83,6 +83,18 @@ void PaintShape(QPainter& painter, const QRect& box) {
         painter.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
+// Whether the element's box meets a line or label painted before it, with a
+// margin for glyphs that reach a little out of their boxes.
+bool CoversEarlier(const CardSheet& sheet, int element) {
+    const QRect box = sheet.Box(element).adjusted(-2, -2, 2, 2);
+    const auto layout = SheetLayout();
+    for (int i = 0; i < element; ++i)
+        if (layout[static_cast<std::size_t>(i)].kind != ElementKind::Band &&
+            box.intersects(sheet.Box(i).adjusted(-2, -2, 2, 2)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void ScaleToPagePixels(QPainter& painter, const QPaintDevice& device) {
@@ -117,7 +129,10 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
                 PaintShape(painter, box);
                 break;
             case ElementKind::Label:
-                painter.fillRect(box, Qt::white);
+                // On paper a box covers something only where it meets what came
+                // before; elsewhere it is white on white, and a PDF is leaner without it.
+                if (aids == PageAids::Screen || CoversEarlier(sheet, element))
+                    painter.fillRect(box, Qt::white);
                 painter.setFont(font);
                 painter.setPen(Qt::black);
                 painter.drawText(QPointF(box.left(), box.top() + ascent), sheet.Text(element));
