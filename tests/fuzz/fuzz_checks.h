@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+// What the loader and the command line promise for any input whatever. Each
+// returns an empty string when the promise holds, else what was broken. The
+// fuzzers abort on a broken promise; the ordinary suite replays the corpora
+// through the same checks.
+
+// Loads the bytes as a sheet file; a sheet it gives must hold only values in
+// range, show and paint, and save back to a file that loads as the same sheet.
+std::string CheckSheetFile(const QByteArray& bytes);
+
+// Splits the bytes on NUL into arguments after the program's name and parses
+// them; whatever comes back must be an action the program can carry out.
+std::string CheckCommandLine(const QByteArray& bytes);

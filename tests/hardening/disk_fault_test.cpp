@@ -1,0 +1,452 @@
+// Writing files while the disk fails underneath: a full disk, a file size
+// limit, a folder the user may not write to, a device as the target. Each
+// write must fail with a message naming the file and the reason, leave no
+// partial or temporary file, and keep a file already there byte for byte.
+//
+// Tests run as root, where permission bits stop no write, so every fault is
+// one that really stops root: a small tmpfs filled up (in a mount namespace of
+// this process only), RLIMIT_FSIZE, and a child dropped to the user nobody.
+// Each write happens in a child process, which takes the fault with it.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "generator/settings.h"
+#include "sheet/atomic_file.h"
+#include "sheet/card_sheet.h"
+#include "sheet/fill.h"
+#include "sheet/pdf_export.h"
+#include "sheet/sheet_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Set by main: whether this process has a mount namespace of its own, in
+// which it may mount a small tmpfs without touching the machine's mounts.
+bool g_ownMounts = false;
+
+// What a full disk and a size limit leave room for: enough that a write gets
+// going before it fails, so there is a partial temporary file to clean up,
+// and less than a one-page PDF (about 9 KB).
+constexpr qint64 kRoomBytes = 4096;
+
+enum class Fault { FullDisk, FileSizeLimit, NoWritePermission };
+enum class Writer { Program, AtomicFile, SheetPdf };
+
+const char* FaultName(Fault f) {
+    switch (f) {
+        case Fault::FullDisk:
+            return "FullDisk";
+        case Fault::FileSizeLimit:
+            return "FileSizeLimit";
+        case Fault::NoWritePermission:
+            return "NoWritePermission";
+    }
+    return "?";
+}
+
+const char* WriterName(Writer w) {
+    switch (w) {
+        case Writer::Program:
+            return "Program";
+        case Writer::AtomicFile:
+            return "AtomicFile";
+        case Writer::SheetPdf:
+            return "SheetPdf";
+    }
+    return "?";
+}
+
+// For the test names CTest shows.
+void PrintTo(Fault f, std::ostream* out) {
+    *out << FaultName(f);
+}
+void PrintTo(Writer w, std::ostream* out) {
+    *out << WriterName(w);
+}
+
+// The system's reason as the messages give it.
+QString Reason(Fault f) {
+    switch (f) {
+        case Fault::FullDisk:
+            return qt_error_string(ENOSPC);
+        case Fault::FileSizeLimit:
+            return qt_error_string(EFBIG);
+        case Fault::NoWritePermission:
+            return qt_error_string(EACCES);
+    }
+    return {};
+}
+
+// An unprivileged user for the child; none when the system has no "nobody".
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+bool FindNobody(User* user) {
+    const passwd* pw = getpwnam("nobody");
+    if (pw == nullptr) return false;
+    *user = {pw->pw_uid, pw->pw_gid};
+    return true;
+}
+
+// Runs in the child between fork and the write (or exec): only calls that
+// are safe there.
+void TakeFault(Fault fault, User nobody) {
+    if (fault == Fault::FileSizeLimit) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kRoomBytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(99);
+    } else if (fault == Fault::NoWritePermission && geteuid() == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0)
+            _exit(99);
+    }
+}
+
+struct Outcome {
+    int status = -1;  // 0 written, 1 failed, anything else a crash or a broken harness
+    QString message;  // the function's error, or the program's standard error
+    QByteArray out;   // the program's standard output
+};
+
+// Calls write in a forked child after the fault; its status and message come
+// back through a pipe. _exit skips the leak check of a child that was cut
+// off mid-run on purpose.
+Outcome InChild(const std::function<void()>& fault, const std::function<bool(QString*)>& write) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        fault();
+        QString error;
+        const bool ok = write(&error);
+        const QByteArray bytes = error.toUtf8();
+        qsizetype sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::write(fds[1], bytes.constData() + sent,
+                                      static_cast<std::size_t>(bytes.size() - sent));
+            if (n <= 0) _exit(98);
+            sent += n;
+        }
+        _exit(ok ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    close(fds[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return {};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(bytes), {}};
+}
+
+// The program as a user runs it from a shell, with no display.
+Outcome RunProgram(const QStringList& arguments, const std::function<void()>& fault,
+                   const QString& home, const QString& stdoutFile = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    // A home and runtime folder the child may use, whoever it runs as.
+    env.insert(u"HOME"_s, home);
+    env.insert(u"XDG_RUNTIME_DIR"_s, home);
+    env.insert(u"XDG_CACHE_HOME"_s, home);
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier(fault);
+    if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
+    process.start(QStringLiteral(QUADCARDS_BIN), arguments);
+    if (!process.waitForFinished(120000)) process.kill();
+    process.waitForFinished();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
+}
+
+CardSheet FilledSheet() {
+    CardSheet sheet;
+    GeneratorSettings settings;
+    DrawState draw;
+    FillCardSheet(sheet, settings, draw, ",");
+    return sheet;
+}
+
+// A document of several sheets: larger than the room any fault leaves.
+QByteArray LargeJson() {
+    CardSheet sheet;
+    GeneratorSettings settings;
+    DrawState draw;
+    std::vector<SheetRecord> records;
+    for (int k = 0; k < 12; ++k) {
+        FillCardSheet(sheet, settings, draw, ",");
+        records.push_back(sheet.Record());
+    }
+    return SheetsToJson(records);
+}
+
+// An older file without a repeating pattern, so that any change to it shows.
+QByteArray OldContents() {
+    QByteArray bytes;
+    for (int i = 0; i < 3000; ++i) bytes.append(static_cast<char>((i * 7919 + 13) % 251));
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll();
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// "Не удалось записать файл «PATH»: REASON." as one whole line; reason is a
+// pattern.
+QRegularExpression MessageLine(const QString& path, const QString& reason) {
+    return QRegularExpression(u"^(quadcards: )?Не удалось записать файл «"_s +
+                                  QRegularExpression::escape(QDir::toNativeSeparators(path)) +
+                                  u"»: "_s + reason + u"\\.$"_s,
+                              QRegularExpression::MultilineOption);
+}
+
+using Case = std::tuple<Fault, Writer, bool>;
+
+class DiskFault : public testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        // The user nobody must reach the folder to be refused inside it.
+        ASSERT_EQ(chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
+        folder_ = root_.filePath(u"place"_s);
+        home_ = root_.filePath(u"home"_s);
+        ASSERT_TRUE(QDir().mkpath(folder_) && QDir().mkpath(home_));
+        // Qt wants a runtime folder only its owner may enter.
+        ASSERT_EQ(chmod(QFile::encodeName(home_).constData(), 0700), 0);
+        const auto [fault, writer, existing] = GetParam();
+        path_ = QDir(folder_).filePath(writer == Writer::AtomicFile ? u"лист.json"_s
+                                                                    : u"карточки.pdf"_s);
+
+        if (fault == Fault::NoWritePermission) {
+            if (geteuid() == 0) {
+                if (!FindNobody(&nobody_)) {
+                    GTEST_SKIP() << "no user nobody to run the write as";
+                }
+                ASSERT_EQ(chown(QFile::encodeName(home_).constData(), nobody_.uid, nobody_.gid), 0);
+            }
+        }
+        if (fault == Fault::FullDisk) {
+            if (!g_ownMounts) {
+                GTEST_SKIP() << "a full disk needs a mount namespace of its own (root with "
+                                "CAP_SYS_ADMIN); this process could not make one";
+            }
+            ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
+                            "size=128k,mode=0755"),
+                      0)
+                << std::strerror(errno);
+            mounted_ = true;
+        }
+        if (existing) {
+            ASSERT_TRUE(WriteFile(path_, OldContents()));
+        }
+        if (fault == Fault::FullDisk) {
+            ASSERT_NO_FATAL_FAILURE(FillUp());
+        }
+        if (fault == Fault::NoWritePermission && geteuid() != 0) {
+            ASSERT_EQ(chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+        }
+        before_ = Entries(folder_);
+    }
+
+    void TearDown() override {
+        if (mounted_) umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+        chmod(QFile::encodeName(folder_).constData(), 0755);
+    }
+
+    // Leaves kRoomBytes free on the small disk.
+    void FillUp() {
+        struct statvfs fs {};
+        ASSERT_EQ(statvfs(QFile::encodeName(folder_).constData(), &fs), 0);
+        const auto free = static_cast<qint64>(fs.f_bavail * fs.f_bsize);
+        ASSERT_GT(free, kRoomBytes);
+        ASSERT_TRUE(WriteFile(QDir(folder_).filePath(u"filler"_s),
+                              QByteArray(static_cast<qsizetype>(free - kRoomBytes), 'f')));
+    }
+
+    Outcome Write() {
+        const auto [fault, writer, existing] = GetParam();
+        const User nobody = nobody_;
+        const auto takeFault = [fault = fault, nobody] { TakeFault(fault, nobody); };
+        switch (writer) {
+            case Writer::Program:
+                return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault, home_);
+            case Writer::AtomicFile: {
+                const QByteArray bytes = LargeJson();
+                EXPECT_GT(bytes.size(), kRoomBytes);
+                return InChild(takeFault, [&](QString* error) {
+                    return WriteFileAtomically(path_, bytes, error);
+                });
+            }
+            case Writer::SheetPdf: {
+                const CardSheet sheet = FilledSheet();
+                return InChild(takeFault,
+                               [&](QString* error) { return WriteSheetPdf(path_, sheet, error); });
+            }
+        }
+        return {};
+    }
+
+    QTemporaryDir root_;
+    QString folder_;
+    QString home_;
+    QString path_;
+    QStringList before_;
+    User nobody_{};
+    bool mounted_ = false;
+};
+
+TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
+    const auto [fault, writer, existing] = GetParam();
+    const Outcome run = Write();
+    EXPECT_EQ(run.status, 1) << run.message.toStdString();
+    // Over a file it may not write, Qt gives a reason of its own; elsewhere
+    // the reason is the system's.
+    const QString reason = fault == Fault::NoWritePermission && existing
+                               ? u"[^\\n]*[^.\\n]"_s
+                               : QRegularExpression::escape(Reason(fault));
+    EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
+        << "message: " << run.message.toStdString();
+    if (writer == Writer::Program) {
+        EXPECT_TRUE(run.out.isEmpty());
+        // One line, and nothing else on standard error.
+        EXPECT_EQ(run.message.count(u'\n'), 1) << run.message.toStdString();
+    }
+    // No temporary file left, nothing new, nothing gone.
+    EXPECT_EQ(Entries(folder_), before_);
+    if (existing) {
+        EXPECT_TRUE(ReadAll(path_) == OldContents()) << "the older file changed";
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(path_));
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& param) {
+    const auto [fault, writer, existing] = param.param;
+    return std::string(FaultName(fault)) + "_" + WriterName(writer) +
+           (existing ? "_OverAnExistingFile" : "_NewFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
+                         testing::Combine(testing::Values(Fault::FullDisk, Fault::FileSizeLimit,
+                                                          Fault::NoWritePermission),
+                                          testing::Values(Writer::Program, Writer::AtomicFile,
+                                                          Writer::SheetPdf),
+                                          testing::Bool()),
+                         CaseName);
+
+// /dev/full takes no file: renaming over it would replace the device, so it is
+// refused before anything is written, and as standard output every write to
+// it fails.
+TEST(DeviceTarget, DevFullIsRefusedAndStaysADevice) {
+    const QString device = u"/dev/full"_s;
+    ASSERT_TRUE(QFileInfo(device).exists());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const auto noFault = [] {};
+    const auto devEntries = [] {
+        return QDir(u"/dev"_s).entryList({u"*full*"_s},
+                                         QDir::AllEntries | QDir::System | QDir::Hidden);
+    };
+    const QStringList devBefore = devEntries();
+    const CardSheet sheet = FilledSheet();
+    const QString notAFile = u"это не обычный файл"_s;
+
+    const struct {
+        const char* name;
+        std::function<Outcome()> write;
+        QString says;
+    } cases[] = {
+        {"--pdf /dev/full",
+         [&] {
+             return RunProgram({u"--pdf"_s, device}, noFault, home.path());
+         },
+         notAFile},
+        {"atomic file",
+         [&] {
+             return InChild(noFault, [&](QString* error) {
+                 return WriteFileAtomically(device, "{}\n", error);
+             });
+         },
+         notAFile},
+        {"sheet PDF",
+         [&] {
+             return InChild(noFault,
+                            [&](QString* error) { return WriteSheetPdf(device, sheet, error); });
+         },
+         notAFile},
+        {"--json > /dev/full",
+         [&] { return RunProgram({u"--json"_s}, noFault, home.path(), device); },
+         u"не удалось записать JSON на стандартный вывод"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = c.write();
+        EXPECT_EQ(run.status, 1) << run.message.toStdString();
+        EXPECT_TRUE(run.message.contains(c.says)) << run.message.toStdString();
+        EXPECT_LE(run.message.count(u'\n'), 1) << run.message.toStdString();
+        struct stat st {};
+        ASSERT_EQ(stat("/dev/full", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    EXPECT_EQ(devEntries(), devBefore);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Still one thread here, as unshare needs; the new namespace's mounts
+    // stay private, and vanish with the process.
+    g_ownMounts = unshare(CLONE_NEWNS) == 0 &&
+                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
