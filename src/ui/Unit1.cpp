@@ -36,9 +36,11 @@ QPixmap AlgebraPicture() {
     QFont font = WindowFont("Times New Roman", 96, true);
     font.setItalic(true);
     const QString text = QStringLiteral("Алгебра 8 класс.");
-    // As large as fits along the picture, with a little air at the ends.
-    while (QFontMetrics(font).horizontalAdvance(text) > size.height() - 20)
-        font.setPixelSize(font.pixelSize() - 2);
+    // As large as fits along the picture, with a little air at the ends; text
+    // width grows with the font size, so one measurement gives the size.
+    const int room = size.height() - 20;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (width > room) font.setPixelSize(font.pixelSize() * room / width);
     painter.setFont(font);
     painter.setPen(Qt::yellow);
     painter.translate(size.width() / 2.0, size.height() - 10.0);
