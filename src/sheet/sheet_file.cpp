@@ -216,6 +216,10 @@ QString ReadText(const QJsonObject& object, QLatin1String key, const QString& pl
         return Problem(place,
                        u"текст «%1» длиннее %2 символов"_s.arg(key).arg(limits::kMaxTextLength));
     }
+    // A lone surrogate cannot be saved as UTF-8: the sheet would change on saving.
+    if (!text.isValidUtf16()) {
+        return Problem(place, u"текст «%1» содержит недопустимый символ"_s.arg(key));
+    }
     // Controls would break the labels' layout and have no business in a row.
     if (std::any_of(text.cbegin(), text.cend(),
                     [](QChar ch) { return ch.category() == QChar::Other_Control; })) {

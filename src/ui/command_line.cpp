@@ -35,6 +35,13 @@ const std::array<IntegerOption, 8> kIntegerOptions{{
      [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
 }};
 
+// An argument as the one-line error message shows it: controls become "?".
+QString Shown(QString argument) {
+    for (QChar& ch : argument)
+        if (ch.category() == QChar::Other_Control) ch = QLatin1Char('?');
+    return argument;
+}
+
 CommandLine Error(const QString& text) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -47,13 +54,13 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& argu
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return QStringLiteral("неизвестный параметр «%1%2»; список параметров: quadcards --help")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), Shown(name));
     }
     for (const QString& argument : arguments)
         if (argument.startsWith(QLatin1Char('-')) && !argument.contains(QLatin1Char('=')) &&
             arguments.endsWith(argument))
-            return QStringLiteral("у параметра «%1» нет значения").arg(argument);
-    return QStringLiteral("неверная командная строка: %1").arg(parser.errorText());
+            return QStringLiteral("у параметра «%1» нет значения").arg(Shown(argument));
+    return QStringLiteral("неверная командная строка: %1").arg(Shown(parser.errorText()));
 }
 
 }  // namespace
@@ -93,6 +100,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         // Qt writes the headings of its help in English.
         line.text = parser.helpText()
                         .replace(QStringLiteral("Usage:"), QStringLiteral("Использование:"))
+                        // The entry parses before any application object names the program.
+                        .replace(QStringLiteral("<executable_name>"), QStringLiteral("quadcards"))
                         .replace(QStringLiteral("[options]"), QStringLiteral("[параметры]"))
                         .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"));
         return line;
@@ -104,7 +113,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return Error(QStringLiteral("лишний аргумент «%1»; список параметров: quadcards --help")
-                         .arg(parser.positionalArguments().constFirst()));
+                         .arg(Shown(parser.positionalArguments().constFirst())));
 
     CommandLine line;
     line.pdfPath = parser.value(pdf);
@@ -124,7 +133,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                              .arg(QString::fromLatin1(o.name))
                              .arg(o.min)
                              .arg(o.max)
-                             .arg(text));
+                             .arg(Shown(text)));
         o.apply(line, value);
     }
     const bool exporting = parser.isSet(pdf) || line.json;

@@ -188,6 +188,7 @@ TEST(Export, BadInputIsRefusedAndNothingWritten) {
         {"first card 0", {"--pdf", pdf, "--first-card", "0"}, 2, "от 1 до 1000"},
         {"missing value", {"--pdf"}, 2, "--pdf"},
         {"stray argument", {"--json", "extra"}, 2, "extra"},
+        {"a newline in a value", {"--json", "--sheets", "1\n2"}, 2, "«1?2»"},
         {"settings without export", {"--sheets", "2"}, 2, "--pdf"},
         {"A fixed at 0", {"--pdf", pdf, "--a-lower", "0", "--a-upper", "0"}, 3, "Расширьте"},
         {"no real roots",
@@ -238,7 +239,8 @@ TEST(Export, HelpAndVersion) {
     for (const char* option :
          {"--pdf", "--json", "--sheets", "--a-lower", "--c-upper", "--first-card"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(option))) << option;
-    EXPECT_TRUE(text.contains(QStringLiteral("Использование:")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Использование: quadcards [параметры]")))
+        << text.left(80).toStdString();
     const Outcome version = Quadcards({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quadcards " QUADCARDS_VERSION "\n");
