@@ -1,6 +1,7 @@
 #include "generator/texts.h"
 
 #include <charconv>
+#include <cmath>
 
 std::string FormatATerm(std::int32_t a) {
     if (a == 1) return "x";
@@ -25,6 +26,12 @@ std::string FormatCTerm(std::int32_t c) {
 std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     if (value == 0) return "0";
     char buffer[64];
+    // Whole numbers below 10^15 read the same in the general format; most
+    // answers are such, and the integer conversion is much the cheaper.
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        const auto whole = static_cast<long long>(value);
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
+    }
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
                                          std::chars_format::general, 15);
     const std::string_view text(buffer, ec == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
