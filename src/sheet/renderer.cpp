@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <vector>
+
 namespace {
 
 constexpr double kPixelsPerMm = 96.0 / 25.4;
@@ -50,6 +52,7 @@ void PaintRulerNumbers(QPainter& painter, const QSize& page) {
 }
 
 void PaintBandAids(QPainter& painter, const QRect& band) {
+    painter.save();
     PaintGrid(painter, band);
     painter.setPen(HairPen(kBandOutline, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
@@ -57,6 +60,7 @@ void PaintBandAids(QPainter& painter, const QRect& band) {
     painter.setFont(RulerFont());
     painter.setPen(kRulerText);
     painter.drawText(QPointF(band.left() + 2, band.bottom() - 2), QStringLiteral("Title"));
+    painter.restore();
 }
 
 void PaintCornerMarks(QPainter& painter, const QRect& box) {
@@ -72,9 +76,8 @@ void PaintCornerMarks(QPainter& painter, const QRect& box) {
     painter.drawLine(r, b, r, b - m);
 }
 
+// With the black hair pen and no brush in place.
 void PaintShape(QPainter& painter, const QRect& box) {
-    painter.setPen(HairPen(Qt::black));
-    painter.setBrush(Qt::NoBrush);
     if (box.height() == 1)
         painter.drawLine(box.left(), box.top(), box.right(), box.top());
     else if (box.width() == 1)
@@ -85,12 +88,11 @@ void PaintShape(QPainter& painter, const QRect& box) {
 
 // Whether the element's box meets a line or label painted before it, with a
 // margin for glyphs that reach a little out of their boxes.
-bool CoversEarlier(const CardSheet& sheet, int element) {
-    const QRect box = sheet.Box(element).adjusted(-2, -2, 2, 2);
+bool CoversEarlier(const std::vector<QRect>& boxes, std::size_t element) {
+    const QRect box = boxes[element].adjusted(-2, -2, 2, 2);
     const auto layout = SheetLayout();
-    for (int i = 0; i < element; ++i)
-        if (layout[static_cast<std::size_t>(i)].kind != ElementKind::Band &&
-            box.intersects(sheet.Box(i).adjusted(-2, -2, 2, 2)))
+    for (std::size_t i = 0; i < element; ++i)
+        if (layout[i].kind != ElementKind::Band && box.intersects(boxes[i].adjusted(-2, -2, 2, 2)))
             return true;
     return false;
 }
@@ -114,12 +116,17 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
                                 page.height() - 2 * kPageMargin));
     }
 
-    const QFont font = SheetFont();
-    const int ascent = QFontMetrics(font).ascent();
     const auto layout = SheetLayout();
+    std::vector<QRect> boxes(layout.size());
+    for (std::size_t i = 0; i < layout.size(); ++i) boxes[i] = sheet.Box(static_cast<int>(i));
+
+    static const int ascent = QFontMetrics(SheetFont()).ascent();
+    // One pen for lines and texts alike, one font for every label.
+    painter.setFont(SheetFont());
+    painter.setPen(HairPen(Qt::black));
+    painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        const int element = static_cast<int>(i);
-        const QRect box = sheet.Box(element);
+        const QRect& box = boxes[i];
         switch (layout[i].kind) {
             case ElementKind::Band:
                 painter.fillRect(box, Qt::white);
@@ -131,20 +138,17 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
             case ElementKind::Label:
                 // On paper a box covers something only where it meets what came
                 // before; elsewhere it is white on white, and a PDF is leaner without it.
-                if (aids == PageAids::Screen || CoversEarlier(sheet, element))
+                if (aids == PageAids::Screen || CoversEarlier(boxes, i))
                     painter.fillRect(box, Qt::white);
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(QPointF(box.left(), box.top() + ascent), sheet.Text(element));
+                painter.drawText(QPointF(box.left(), box.top() + ascent),
+                                 sheet.Text(static_cast<int>(i)));
                 break;
         }
     }
 
     if (aids == PageAids::Screen) {
-        painter.setPen(HairPen(Qt::black));
         for (std::size_t i = 0; i < layout.size(); ++i)
-            if (layout[i].kind != ElementKind::Band)
-                PaintCornerMarks(painter, sheet.Box(static_cast<int>(i)));
+            if (layout[i].kind != ElementKind::Band) PaintCornerMarks(painter, boxes[i]);
     }
     painter.restore();
 }
