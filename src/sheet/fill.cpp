@@ -22,16 +22,17 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 QString TermTexts::Lead(std::int32_t a) {
-    auto it = leads_.constFind(a);
-    if (it == leads_.constEnd()) it = leads_.insert(a, FromUtf8(FormatATerm(a)));
-    return *it;
+    if (!Cached(a)) return FromUtf8(FormatATerm(a));
+    QString& text = leads_[static_cast<std::size_t>(a - kFirst)];
+    if (text.isNull()) text = FromUtf8(FormatATerm(a));
+    return text;
 }
 
 QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
-    const std::int64_t key = (std::int64_t{b} << 32) ^ static_cast<std::uint32_t>(c);
-    auto it = tails_.constFind(key);
-    if (it == tails_.constEnd()) it = tails_.insert(key, FromUtf8(FormatBTerm(b) + FormatCTerm(c)));
-    return *it;
+    if (!Cached(b) || !Cached(c)) return FromUtf8(FormatBTerm(b) + FormatCTerm(c));
+    QString& text = tails_[static_cast<std::size_t>((b - kFirst) * kCount + (c - kFirst))];
+    if (text.isNull()) text = FromUtf8(FormatBTerm(b) + FormatCTerm(c));
+    return text;
 }
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 #include "generator/equation.h"
 #include "generator/random_source.h"
@@ -18,8 +18,14 @@ class TermTexts {
     QString Tail(std::int32_t b, std::int32_t c);
 
   private:
-    QHash<std::int32_t, QString> leads_;
-    QHash<std::int64_t, QString> tails_;
+    // Every value any setting can draw, -30 .. 59; others are formatted each time.
+    static constexpr std::int32_t kFirst = settings_limits::kLowerMin;
+    static constexpr std::int32_t kCount =
+        settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - kFirst;
+    static bool Cached(std::int32_t v) { return v >= kFirst && v < kFirst + kCount; }
+
+    std::vector<QString> leads_ = std::vector<QString>(kCount);
+    std::vector<QString> tails_ = std::vector<QString>(kCount * kCount);
 };
 
 // The draw state a run keeps from sheet to sheet.
