@@ -12,8 +12,8 @@ QFont SheetFont() {
 CardSheet::CardSheet() : metrics_(SheetFont()), textHeight_(metrics_.height()) {
     const auto layout = SheetLayout();
     states_.reserve(layout.size());
-    for (const ElementSpec& spec : layout)
-        states_.push_back({QString::fromUtf8(spec.text), spec.width, spec.height});
+    for (const LayoutEntry& entry : layout)
+        states_.push_back({QString::fromUtf8(entry.text), entry.width, entry.height});
 }
 
 int CardSheet::TextWidth(const QString& text) const {
@@ -30,10 +30,10 @@ void CardSheet::SetText(int element, const QString& text) {
 }
 
 QRect CardSheet::Box(int element) const {
-    const ElementSpec& spec = SheetLayout()[Index(element)];
+    const LayoutEntry& entry = SheetLayout()[Index(element)];
     const ElementState& state = states_[Index(element)];
     if (state.width == kUnmeasured) state.width = TextWidth(state.text) + 1;
-    return {spec.x, spec.y, state.width, state.height};
+    return {entry.x, entry.y, state.width, state.height};
 }
 
 void CardSheet::SetCardNumber(int card, int number) {

@@ -6,7 +6,7 @@
 namespace {
 
 // Painted in this order; a later label's white box covers an earlier one.
-constexpr ElementSpec kElements[] = {
+constexpr LayoutEntry kElements[] = {
     {ElementKind::Band, "QRBand1", 38, 38, 718, 40, ""},
     {ElementKind::Shape, "QRShape8", 38, 38, 713, 1, ""},
     {ElementKind::Label, "QRLabel1", 136, 80, 77, 25, "Карточка"},
@@ -156,7 +156,7 @@ std::array<CardSlot, 4> MakeCardSlots() {
 
 }  // namespace
 
-std::span<const ElementSpec> SheetLayout() {
+std::span<const LayoutEntry> SheetLayout() {
     return kElements;
 }
 

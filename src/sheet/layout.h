@@ -7,7 +7,7 @@
 // measured from the page's top-left corner, in the order it is painted.
 enum class ElementKind { Band, Label, Shape };
 
-struct ElementSpec {
+struct LayoutEntry {
     ElementKind kind;
     const char* name;
     int x;
@@ -17,7 +17,7 @@ struct ElementSpec {
     const char* text;  // initial text of a label, UTF-8
 };
 
-std::span<const ElementSpec> SheetLayout();
+std::span<const LayoutEntry> SheetLayout();
 
 // Index of the element with this name in SheetLayout(); -1 when there is none.
 int ElementIndex(const char* name);

@@ -18,7 +18,7 @@ int At(const char* name) {
     return index;
 }
 
-const ElementSpec& Spec(const char* name) {
+const LayoutEntry& EntryOf(const char* name) {
     return SheetLayout()[static_cast<std::size_t>(At(name))];
 }
 
@@ -69,12 +69,12 @@ TEST(SheetLayout, ElementsStandWhereTheyBelong) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ElementSpec& spec = Spec(c.name);
-        EXPECT_EQ(spec.x, c.x);
-        EXPECT_EQ(spec.y, c.y);
-        EXPECT_EQ(spec.width, c.width);
-        EXPECT_EQ(spec.height, c.height);
-        EXPECT_STREQ(spec.text, c.text);
+        const LayoutEntry& entry = EntryOf(c.name);
+        EXPECT_EQ(entry.x, c.x);
+        EXPECT_EQ(entry.y, c.y);
+        EXPECT_EQ(entry.width, c.width);
+        EXPECT_EQ(entry.height, c.height);
+        EXPECT_STREQ(entry.text, c.text);
     }
     EXPECT_EQ(SheetLayout().size(), 96u + 8u + 1u);
 }
@@ -212,7 +212,7 @@ TEST(Renderer, LinesAreOnePixelBlackAtTheirPlaces) {
     for (const char* name : {"QRShape1", "QRShape2", "QRShape3", "QRShape4", "QRShape5", "QRShape6",
                              "QRShape7", "QRShape8"}) {
         SCOPED_TRACE(name);
-        const ElementSpec& s = Spec(name);
+        const LayoutEntry& s = EntryOf(name);
         const bool horizontal = s.height == 1;
         const int length = horizontal ? s.width : s.height;
         for (const int along : {0, length / 3, length - 1}) {
