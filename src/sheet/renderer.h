@@ -5,7 +5,7 @@
 
 #include "sheet/card_sheet.h"
 
-// Screen shows the designer's layout aids (grid, rulers, margin, band outline,
+// Screen shows layout aids (grid, rulers, margin, band outline,
 // corner marks); paper and PDF never carry them.
 enum class PageAids { None, Screen };
 
