@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev qt6-translations-l10n fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev file

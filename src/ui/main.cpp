@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -30,6 +33,11 @@ void Print(std::FILE* stream, const QString& text) {
 
 int RunWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The program speaks Russian, Qt's standard buttons and dialogs too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     SubstituteWindowsFonts();
     GeneratorSettings settings;  // one for the run, shared by the windows
     TForm1 form1(settings);
