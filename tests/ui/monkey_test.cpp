@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "common/first_sheet.h"
+#include "common/windows.h"
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "generator/texts.h"
@@ -72,15 +73,6 @@ int EnvInt(const char* name, int fallback) {
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
 }
-
-// The windows as the program's entry makes them.
-struct Windows {
-    GeneratorSettings settings;
-    TForm1 form1{settings};
-    TForm2 form2{settings};
-    TForm3 form3{&form1};
-    Windows() { form1.SetDialogs(&form2, &form3); }
-};
 
 // A sheet as some window shows it, and the decimal separator its answers
 // were written with.
@@ -920,24 +912,8 @@ void Monkey::BarKey(QScrollBar* bar) {
 
 namespace {
 
-QStyleOptionSlider BarOption(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return option;
-}
-
 QPoint SliderCenter(QScrollBar* bar) {
-    const QStyleOptionSlider option = BarOption(bar);
+    const QStyleOptionSlider option = ScrollBarOption(bar);
     return bar->style()
         ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
         .center();
@@ -950,7 +926,7 @@ QPoint SliderCenter(QScrollBar* bar) {
 void Monkey::BarClick(QScrollBar* bar) {
     // QTest reads (0, 0) as "the middle": the top row starts one pixel in.
     const QPoint at(Below(bar->width()), 1 + Below(bar->height() - 1));
-    const QStyleOptionSlider option = BarOption(bar);
+    const QStyleOptionSlider option = ScrollBarOption(bar);
     const QStyle::SubControl part =
         bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar);
     Begin(Where::Settings, u"click on %1 at %2,%3 (part %4)"_s.arg(bar->objectName())

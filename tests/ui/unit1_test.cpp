@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "common/first_sheet.h"
+#include "common/windows.h"
 #include "sheet/layout.h"
 #include "ui/PreviewWindow.h"
 #include "ui/Unit1.h"
@@ -14,15 +15,6 @@
 #include "ui/Unit3.h"
 
 namespace {
-
-// The windows as the program's entry makes them.
-struct Windows {
-    GeneratorSettings settings;
-    TForm1 form1{settings};
-    TForm2 form2{settings};
-    TForm3 form3{&form1};
-    Windows() { form1.SetDialogs(&form2, &form3); }
-};
 
 template <typename T>
 T* Find(QWidget& window, const char* name) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/windows.h"
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "ui/SpinEdit.h"
@@ -60,17 +61,7 @@ void PressOnFocus(Qt::Key key) {
 
 // The point in the middle of one part of a scroll bar (arrow or trough).
 QPoint PartOf(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.state |= QStyle::State_Horizontal;
+    const QStyleOptionSlider option = ScrollBarOption(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
