@@ -1,22 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "bare_draw.h"
 #include "generator/equation.h"
 #include "generator/pool.h"
 
 // Twenty accepted rows with the defaults, coefficients and roots only.
 static void BM_DrawTwentyAcceptedRows(benchmark::State& state) {
     const GeneratorSettings settings;
-    for (auto _ : state) {
-        RandomSource random;
-        Equation e;
-        for (int row = 0; row < 20; ++row) {
-            do {
-                e.DrawCoefficients(settings, random);
-                e.ComputeRoots();
-            } while (!e.RootsAcceptable());
-        }
-        benchmark::DoNotOptimize(e);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(DrawTwentyAcceptedRows(settings));
 }
 BENCHMARK(BM_DrawTwentyAcceptedRows);
 

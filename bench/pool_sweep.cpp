@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bare_draw.h"
 #include "generator/pool.h"
 #include "sheet/fill.h"
 
@@ -45,18 +46,9 @@ double TimeFill(CardSheet& sheet, GeneratorSettings settings) {
     return ms;
 }
 
-// Twenty accepted rows from a fresh random sequence: the same triples the
-// fill draws, with no texts and no pool count.
 double TimeBareLoop(const GeneratorSettings& settings) {
     const auto start = Clock::now();
-    RandomSource random;
-    Equation e;
-    for (int row = 0; row < 20; ++row) {
-        do {
-            e.DrawCoefficients(settings, random);
-            e.ComputeRoots();
-        } while (!e.RootsAcceptable());
-    }
+    const Equation e = DrawTwentyAcceptedRows(settings);
     const double ms = MillisecondsSince(start);
     if (e.A == 0) std::fputs("pool_sweep: impossible row\n", stderr);
     return ms;
