@@ -2,5 +2,5 @@
 # Sets up, builds and starts quadcards. Extra arguments go to the program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/scripts/setup.sh"
+QUADCARDS_TARGET=quadcards "$here/scripts/setup.sh"
 exec "$here/build/release/src/ui/quadcards" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need,
-# then configures and builds the Release preset. Sourced by run.sh and test.sh.
+# then configures and builds the Release preset (QUADCARDS_PRESET another one,
+# QUADCARDS_TARGET one target only). Called by run.sh and test.sh.
 set -euo pipefail
 
 packages=(
@@ -31,4 +32,5 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${QUADCARDS_PRESET:-release}
 cmake --preset "$preset" -S "$here" >/dev/null
-cmake --build --preset "$preset" --parallel "$(nproc)"
+# run.sh needs only the program; the tests and benchmarks build with test.sh.
+cmake --build --preset "$preset" --parallel "$(nproc)" ${QUADCARDS_TARGET:+--target "$QUADCARDS_TARGET"}
