@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/first_paint_probe.h"
+#include "app/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,13 +5,19 @@
 // The settings in effect for the whole run. A coefficient is drawn as
 // lower + [0, 2 * upper - 1], so the upper setting is a width, not a bound.
 struct GeneratorSettings {
-    std::int32_t CardCounter = 0;  // the last card issued; the next is CardCounter + 1
-    std::int32_t AMin = -10;
-    std::int32_t AMax = 10;
-    std::int32_t BMin = -10;
-    std::int32_t BMax = 10;
-    std::int32_t CMin = -10;
-    std::int32_t CMax = 10;
+    // In effect at start and after "По умолчанию"; the windows and the
+    // command line take them from here.
+    static constexpr std::int32_t kDefaultLower = -10;
+    static constexpr std::int32_t kDefaultUpper = 10;
+    static constexpr std::int32_t kDefaultFirstCard = 1;
+
+    std::int32_t CardCounter = kDefaultFirstCard - 1;  // the last card issued; the next is CardCounter + 1
+    std::int32_t AMin = kDefaultLower;
+    std::int32_t AMax = kDefaultUpper;
+    std::int32_t BMin = kDefaultLower;
+    std::int32_t BMax = kDefaultUpper;
+    std::int32_t CMin = kDefaultLower;
+    std::int32_t CMax = kDefaultUpper;
 
     void ResetToDefaults() { *this = GeneratorSettings{}; }
 

@@ -5,14 +5,9 @@
 
 namespace {
 
-bool PoolIsEmpty(const GeneratorSettings& settings, DrawState& draw) {
-    GeneratorSettings bounds = settings;
-    bounds.CardCounter = 0;
-    if (bounds != draw.poolBounds) {
-        draw.poolBounds = bounds;
-        draw.poolSize = CountAcceptable(bounds);
-    }
-    return draw.poolSize == 0;
+// A negative number as running text writes it, with the minus sign (U+2212).
+QString MinusSign(int value) {
+    return value < 0 ? QStringLiteral("\u2212%1").arg(-value) : QString::number(value);
 }
 
 QString FromUtf8(const std::string& text) {
@@ -20,6 +15,14 @@ QString FromUtf8(const std::string& text) {
 }
 
 }  // namespace
+
+std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw) {
+    GeneratorSettings bounds = settings;
+    bounds.CardCounter = 0;
+    if (!draw.pool || draw.pool->bounds != bounds)
+        draw.pool = DrawState::PoolCount{bounds, CountAcceptable(bounds)};
+    return draw.pool->size;
+}
 
 QString TermTexts::Lead(std::int32_t a) {
     if (!Cached(a)) return FromUtf8(FormatATerm(a));
@@ -37,7 +40,7 @@ QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator) {
-    if (PoolIsEmpty(settings, draw)) return false;
+    if (PoolSize(settings, draw) == 0) return false;
 
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {
@@ -67,7 +70,9 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
 
 QString EmptyPoolMessage() {
     return QStringLiteral(
-        "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
-        "целыми или половинными. Расширьте диапазоны в окне «Настройки»: сделайте верхние "
-        "настройки больше 0, а нижние — меньше 0 (по умолчанию −10 и 10).");
+               "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными "
+               "корнями, целыми или половинными. Расширьте диапазоны в окне «Настройки»: "
+               "сделайте верхние настройки больше 0, а нижние — меньше 0 (по умолчанию %1 и %2).")
+        .arg(MinusSign(GeneratorSettings::kDefaultLower))
+        .arg(GeneratorSettings::kDefaultUpper);
 }

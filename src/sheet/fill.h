@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,10 +34,17 @@ struct DrawState {
     RandomSource random;
     Equation equation;
     TermTexts texts;
-    // The pool size of the bounds last filled with; they seldom change.
-    GeneratorSettings poolBounds{.CardCounter = -1};
-    std::int64_t poolSize = 0;
+    // The pool size of the bounds last counted; they seldom change.
+    struct PoolCount {
+        GeneratorSettings bounds;
+        std::int64_t size;
+    };
+    std::optional<PoolCount> pool;  // none counted yet
 };
+
+// How many triples the settings' bounds admit (see CountAcceptable), counted
+// once for as long as the bounds stay.
+std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // accepted equations and their answers. Settings that admit no equation

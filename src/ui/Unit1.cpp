@@ -1,9 +1,13 @@
 #include "ui/Unit1.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -193,7 +197,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    if (form3_ != nullptr) form3_->exec();
+    if (form3_ != nullptr && form3_->exec() == QDialog::Accepted) close();
 }
 
 void TForm1::ShowSheetPreview() {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QLabel>
 #include <QPointer>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +10,10 @@
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
 class TForm2;
 class TForm3;
 class TPreviewWindow;
@@ -48,6 +48,16 @@ class TForm1 : public QWidget {
     const CardSheet& Sheet() const { return sheet_; }
     TPreviewWindow* Preview() const;
 
+    // The controls, by the names they carry as objects too.
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    TQuickRep* QuickRep1;
+    QLabel* Image1;
+
   public slots:
     void FormCreate();
     void Button1Click();
@@ -81,12 +91,4 @@ class TForm1 : public QWidget {
 
     QScrollArea* scrollArea_;
     QWidget* content_;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    TQuickRep* QuickRep1;
-    QLabel* Image1;
 };

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "generator/pool.h"
@@ -18,8 +19,20 @@ namespace {
 
 using namespace settings_limits;
 
-constexpr int kDefaultLower = -10;
-constexpr int kDefaultUpper = 10;
+// Which bar holds which bound, and which label shows its position.
+struct BarBinding {
+    QScrollBar* TForm2::*bar;
+    QLabel* TForm2::*label;
+    std::int32_t GeneratorSettings::*bound;
+};
+constexpr std::array<BarBinding, 6> kBars{{
+    {&TForm2::ScrollBar1, &TForm2::Label4, &GeneratorSettings::AMin},
+    {&TForm2::ScrollBar2, &TForm2::Label5, &GeneratorSettings::BMin},
+    {&TForm2::ScrollBar3, &TForm2::Label6, &GeneratorSettings::CMin},
+    {&TForm2::ScrollBar4, &TForm2::Label7, &GeneratorSettings::AMax},
+    {&TForm2::ScrollBar5, &TForm2::Label8, &GeneratorSettings::BMax},
+    {&TForm2::ScrollBar6, &TForm2::Label9, &GeneratorSettings::CMax},
+}};
 
 // A label sized to its text, as the form's auto-sized labels are.
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& text) {
@@ -89,7 +102,7 @@ TForm2::TForm2(GeneratorSettings& settings, QWidget* parent)
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(240, 240, 73, 34);
     SpinEdit1->setRange(kFirstCardMin, kFirstCardMax);
-    SpinEdit1->setValue(kFirstCardMin);
+    SpinEdit1->setValue(GeneratorSettings::kDefaultFirstCard);
     Button3 = MakeButton(this, "Button3", 352, 296, 225, QStringLiteral("По умолчанию"));
 
     QWidget::setTabOrder(ScrollBar1, ScrollBar2);
@@ -132,7 +145,6 @@ TForm2::TForm2(GeneratorSettings& settings, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
 
     FormCreate();
-    UpdatePool();  // in case no position changed
     ScrollBar1->setFocus();
 }
 
@@ -171,54 +183,51 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::FormCreate() {
-    const QString lower = QString::number(kDefaultLower);
-    const QString upper = QString::number(kDefaultUpper);
-    for (QLabel* label : {Label4, Label5, Label6}) {
-        label->setText(lower);
-        label->adjustSize();
-    }
-    for (QLabel* label : {Label7, Label8, Label9}) {
-        label->setText(upper);
-        label->adjustSize();
-    }
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setValue(kDefaultLower);
-    for (QScrollBar* bar : {ScrollBar4, ScrollBar5, ScrollBar6}) bar->setValue(kDefaultUpper);
+    ShowBounds(GeneratorSettings{});
 }
 
-void TForm2::ShowPosition(QScrollBar* bar, QLabel* label) {
-    label->setText(QString::number(bar->value()));
+GeneratorSettings TForm2::BoundsOnBars() const {
+    GeneratorSettings bounds;
+    for (const BarBinding& b : kBars) bounds.*b.bound = (this->*b.bar)->value();
+    return bounds;
+}
+
+void TForm2::ShowBounds(const GeneratorSettings& bounds) {
+    for (std::size_t i = 0; i < kBars.size(); ++i) {
+        // The label follows the bar's move; one already in place moves nothing.
+        (this->*kBars[i].bar)->setValue(bounds.*kBars[i].bound);
+        ShowPosition(i);
+    }
+}
+
+void TForm2::ShowPosition(std::size_t bar) {
+    QLabel* label = this->*kBars[bar].label;
+    label->setText(QString::number((this->*kBars[bar].bar)->value()));
     label->adjustSize();
     UpdatePool();
 }
 
 void TForm2::ScrollBar1Change() {
-    ShowPosition(ScrollBar1, Label4);
+    ShowPosition(0);
 }
 void TForm2::ScrollBar2Change() {
-    ShowPosition(ScrollBar2, Label5);
+    ShowPosition(1);
 }
 void TForm2::ScrollBar3Change() {
-    ShowPosition(ScrollBar3, Label6);
+    ShowPosition(2);
 }
 void TForm2::ScrollBar4Change() {
-    ShowPosition(ScrollBar4, Label7);
+    ShowPosition(3);
 }
 void TForm2::ScrollBar5Change() {
-    ShowPosition(ScrollBar5, Label8);
+    ShowPosition(4);
 }
 void TForm2::ScrollBar6Change() {
-    ShowPosition(ScrollBar6, Label9);
+    ShowPosition(5);
 }
 
 void TForm2::UpdatePool() {
-    GeneratorSettings shown;
-    shown.AMin = ScrollBar1->value();
-    shown.AMax = ScrollBar4->value();
-    shown.BMin = ScrollBar2->value();
-    shown.BMax = ScrollBar5->value();
-    shown.CMin = ScrollBar3->value();
-    shown.CMax = ScrollBar6->value();
-    const std::int64_t count = CountAcceptable(shown);
+    const std::int64_t count = CountAcceptable(BoundsOnBars());
 
     // Red warns that "Создать карточки" could never fill a sheet with these ranges.
     QPalette look = palette();
@@ -233,15 +242,11 @@ void TForm2::UpdatePool() {
 }
 
 void TForm2::Button1Click() {
-    settings_.AMin = ScrollBar1->value();
-    settings_.AMax = ScrollBar4->value();
-    settings_.BMin = ScrollBar2->value();
-    settings_.BMax = ScrollBar5->value();
-    settings_.CMin = ScrollBar3->value();
-    settings_.CMax = ScrollBar6->value();
     // A click always takes the focus from the field, which clamps it; a call by
     // program does not, so the counter is kept in range here as well.
-    settings_.CardCounter = std::clamp(SpinEdit1->value(), kFirstCardMin, kFirstCardMax) - 1;
+    const int firstCard = std::clamp(SpinEdit1->value(), kFirstCardMin, kFirstCardMax);
+    settings_ = BoundsOnBars();
+    settings_.CardCounter = firstCard - 1;
     accept();
 }
 
@@ -251,8 +256,7 @@ void TForm2::Button2Click() {
 
 void TForm2::Button3Click() {
     settings_.ResetToDefaults();
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3}) bar->setValue(kDefaultLower);
-    for (QScrollBar* bar : {ScrollBar4, ScrollBar5, ScrollBar6}) bar->setValue(kDefaultUpper);
-    SpinEdit1->setValue(kFirstCardMin);
+    ShowBounds(settings_);
+    SpinEdit1->setValue(GeneratorSettings::kDefaultFirstCard);
     accept();
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <cstddef>
+
 #include "generator/settings.h"
 
 class QLabel;
@@ -16,6 +18,11 @@ class TForm2 : public QDialog {
     Q_OBJECT
   public:
     explicit TForm2(GeneratorSettings& settings, QWidget* parent = nullptr);
+
+    // The six bounds as the scroll bars hold them (the card counter as in
+    // the defaults), and the bars and their labels set to the given bounds.
+    GeneratorSettings BoundsOnBars() const;
+    void ShowBounds(const GeneratorSettings& bounds);
 
     // The controls, by the names they carry as objects too.
     QLabel* Label1;
@@ -63,7 +70,7 @@ class TForm2 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowPosition(QScrollBar* bar, QLabel* label);
+    void ShowPosition(std::size_t bar);  // index into the bars' table
     void UpdatePool();
 
     GeneratorSettings& settings_;

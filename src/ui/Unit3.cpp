@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-TForm3::TForm3(QWidget* mainWindow) : QDialog(nullptr), mainWindow_(mainWindow) {
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Завершение работы..."));
     // 488 x 296 outside with a sizeable frame and a caption leaves 480 x 265
@@ -58,7 +58,6 @@ TForm3::TForm3(QWidget* mainWindow) : QDialog(nullptr), mainWindow_(mainWindow) 
 
 void TForm3::Button1Click() {
     accept();
-    if (mainWindow_ != nullptr) mainWindow_->close();
 }
 
 void TForm3::Button2Click() {

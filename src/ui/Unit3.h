@@ -9,8 +9,9 @@ class QPushButton;
 class TForm3 : public QDialog {
     Q_OBJECT
   public:
-    // mainWindow is closed by "Да".
-    explicit TForm3(QWidget* mainWindow);
+    // "Да" accepts, "Нет" and the close box reject; the main window, its
+    // parent, closes itself on an accepted answer.
+    explicit TForm3(QWidget* parent);
 
     QLabel* Label1;
     QPushButton* Button1;  // "Да"
@@ -19,7 +20,4 @@ class TForm3 : public QDialog {
   public slots:
     void Button1Click();
     void Button2Click();
-
-  private:
-    QWidget* mainWindow_;
 };

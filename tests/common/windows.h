@@ -4,18 +4,10 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "app/main_windows.h"
 
 // The windows as the program's entry makes them.
-struct Windows {
-    GeneratorSettings settings;
-    TForm1 form1{settings};
-    TForm2 form2{settings};
-    TForm3 form3{&form1};
-    Windows() { form1.SetDialogs(&form2, &form3); }
-};
+using Windows = MainWindows;
 
 // What the style needs to find the parts of a scroll bar (arrows, trough, slider).
 inline QStyleOptionSlider ScrollBarOption(QScrollBar* bar) {

@@ -3,7 +3,7 @@
 
 #include "fuzz_checks.h"
 #include "generator/settings.h"
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 // Exit statuses of an export.
 inline constexpr int kExitWriteFailed = 1;

@@ -1,11 +1,10 @@
-#include "ui/export_run.h"
+#include "app/export_run.h"
 
 #include <QLocale>
 
 #include <cstdio>
 #include <vector>
 
-#include "generator/pool.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
 #include "sheet/sheet_file.h"
@@ -31,13 +30,13 @@ std::string SystemDecimalSeparator() {
 
 int RunExport(const CommandLine& line) {
     GeneratorSettings settings = line.settings;
-    if (CountAcceptable(settings) == 0) {
+    DrawState draw;
+    if (PoolSize(settings, draw) == 0) {
         PrintError(EmptyPoolMessage());
         return kExitEmptyPool;
     }
 
     const std::string separator = SystemDecimalSeparator();
-    DrawState draw;
     CardSheet sheet;
     std::vector<SheetRecord> records;
     SheetPdfWriter pdf(line.pdfPath);

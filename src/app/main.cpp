@@ -6,12 +6,10 @@
 
 #include <cstdio>
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/command_line.h"
-#include "ui/export_run.h"
-#include "ui/first_paint_probe.h"
+#include "app/command_line.h"
+#include "app/export_run.h"
+#include "app/first_paint_probe.h"
+#include "app/main_windows.h"
 
 namespace {
 
@@ -39,13 +37,9 @@ int RunWindows(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     SubstituteWindowsFonts();
-    GeneratorSettings settings;  // one for the run, shared by the windows
-    TForm1 form1(settings);
-    TForm2 form2(settings);
-    TForm3 form3(&form1);
-    form1.SetDialogs(&form2, &form3);
-    InstallFirstPaintProbe(&form1);
-    form1.showMaximized();
+    MainWindows windows;
+    InstallFirstPaintProbe(&windows.form1);
+    windows.form1.showMaximized();
     return app.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/first_paint_probe.h"
+#include "app/first_paint_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

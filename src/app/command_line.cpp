@@ -1,4 +1,4 @@
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 
@@ -8,31 +8,34 @@ namespace {
 
 struct IntegerOption {
     const char* name;
-    const char* description;
+    const char* description;  // %1: the default
+    int defaultValue;
     int min;
     int max;
     void (*apply)(CommandLine&, int);
 };
 
 using namespace settings_limits;
+using Defaults = GeneratorSettings;
 
 const std::array<IntegerOption, 8> kIntegerOptions{{
-    {"sheets", "Сколько листов выгрузить (по умолчанию 1).", 1, kMaxExportSheets,
+    {"sheets", "Сколько листов выгрузить (по умолчанию %1).", kDefaultExportSheets, 1,
+     kMaxExportSheets,
      [](CommandLine& l, int v) { l.sheets = v; }},
-    {"a-lower", "Нижняя настройка коэффициента A (по умолчанию -10).", kLowerMin, kLowerMax,
-     [](CommandLine& l, int v) { l.settings.AMin = v; }},
-    {"a-upper", "Верхняя настройка коэффициента A (по умолчанию 10).", kUpperMin, kUpperMax,
-     [](CommandLine& l, int v) { l.settings.AMax = v; }},
-    {"b-lower", "Нижняя настройка коэффициента B (по умолчанию -10).", kLowerMin, kLowerMax,
-     [](CommandLine& l, int v) { l.settings.BMin = v; }},
-    {"b-upper", "Верхняя настройка коэффициента B (по умолчанию 10).", kUpperMin, kUpperMax,
-     [](CommandLine& l, int v) { l.settings.BMax = v; }},
-    {"c-lower", "Нижняя настройка коэффициента C (по умолчанию -10).", kLowerMin, kLowerMax,
-     [](CommandLine& l, int v) { l.settings.CMin = v; }},
-    {"c-upper", "Верхняя настройка коэффициента C (по умолчанию 10).", kUpperMin, kUpperMax,
-     [](CommandLine& l, int v) { l.settings.CMax = v; }},
-    {"first-card", "Номер первой карточки (по умолчанию 1).", kFirstCardMin, kFirstCardMax,
-     [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
+    {"a-lower", "Нижняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultLower,
+     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.AMin = v; }},
+    {"a-upper", "Верхняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultUpper,
+     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.AMax = v; }},
+    {"b-lower", "Нижняя настройка коэффициента B (по умолчанию %1).", Defaults::kDefaultLower,
+     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.BMin = v; }},
+    {"b-upper", "Верхняя настройка коэффициента B (по умолчанию %1).", Defaults::kDefaultUpper,
+     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.BMax = v; }},
+    {"c-lower", "Нижняя настройка коэффициента C (по умолчанию %1).", Defaults::kDefaultLower,
+     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.CMin = v; }},
+    {"c-upper", "Верхняя настройка коэффициента C (по умолчанию %1).", Defaults::kDefaultUpper,
+     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.CMax = v; }},
+    {"first-card", "Номер первой карточки (по умолчанию %1).", Defaults::kDefaultFirstCard,
+     kFirstCardMin, kFirstCardMax, [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
 }};
 
 // An argument as the one-line error message shows it: controls become "?".
@@ -88,7 +91,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addOption(json);
     std::vector<QCommandLineOption> integers;
     for (const IntegerOption& o : kIntegerOptions) {
-        integers.emplace_back(QString::fromLatin1(o.name), QString::fromUtf8(o.description),
+        integers.emplace_back(QString::fromLatin1(o.name),
+                              QString::fromUtf8(o.description).arg(o.defaultValue),
                               QStringLiteral("N"));
         parser.addOption(integers.back());
     }

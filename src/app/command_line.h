@@ -5,6 +5,9 @@
 
 #include "generator/settings.h"
 
+inline constexpr int kDefaultExportSheets = 1;
+inline constexpr int kMaxExportSheets = 1000;
+
 // What the command line asks for. With no option the windows open; --pdf and
 // --json export sheets without any window.
 struct CommandLine {
@@ -12,11 +15,9 @@ struct CommandLine {
     Action action = Action::Windows;
     QString pdfPath;    // empty: no PDF
     bool json = false;  // sheets as JSON on standard output
-    int sheets = 1;
+    int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
     QString text;  // the help text, or the error line
 };
-
-inline constexpr int kMaxExportSheets = 1000;
 
 CommandLine ParseCommandLine(const QStringList& arguments);
