@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# then configures and builds the Release preset (QUADCARDS_PRESET another one,
-# QUADCARDS_TARGET one target only). Called by run.sh and test.sh.
+# Installs the Debian packages the build needs, then configures and builds the
+# Release preset (QUADCARDS_PRESET another one, QUADCARDS_TARGET one target
+# only). The "app" preset builds the program alone and needs only the packages
+# to build and run it; every other preset builds the tests and benchmarks too,
+# which need the rest. Called by run.sh and test.sh.
 set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+preset=${QUADCARDS_PRESET:-release}
 
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n fonts-liberation2
-  libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick poppler-utils
-  desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev
 )
+if [[ $preset != app ]]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth xdotool imagemagick poppler-utils
+    desktop-file-utils appstream dpkg-dev file
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,8 +38,5 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-preset=${QUADCARDS_PRESET:-release}
 cmake --preset "$preset" -S "$here" >/dev/null
-# run.sh needs only the program; the tests and benchmarks build with test.sh.
 cmake --build --preset "$preset" --parallel "$(nproc)" ${QUADCARDS_TARGET:+--target "$QUADCARDS_TARGET"}

@@ -4,7 +4,8 @@
 # in tests/fuzz/corpus. What a run finds is in build/fuzz/findings; copy such
 # an input into the corpus so that the ordinary suite replays it for good.
 # Usage: tests/fuzz/run.sh [SECONDS]   (default 60)
-# Set QUADCARDS_FUZZ_WERROR=OFF if clang's warnings stop the build.
+# Warnings are errors as in the presets; set QUADCARDS_WERROR=OFF if clang
+# warns where GCC does not and that stops the build.
 set -euo pipefail
 
 seconds=${1:-60}
@@ -29,7 +30,7 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DQUADCARDS_BUILD_BENCH=OFF \
   -DQUADCARDS_FUZZ=ON \
-  -DQUADCARDS_FUZZ_WERROR="${QUADCARDS_FUZZ_WERROR:-ON}" >/dev/null
+  -DQUADCARDS_WERROR="${QUADCARDS_WERROR:-ON}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target fuzz_sheet_file fuzz_command_line
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -4,9 +4,11 @@
 // partial or temporary file, and keep a file already there byte for byte.
 //
 // Tests run as root, where permission bits stop no write, so every fault is
-// one that really stops root: a small tmpfs filled up (in a mount namespace of
-// this process only), RLIMIT_FSIZE, and a child dropped to the user nobody.
-// Each write happens in a child process, which takes the fault with it.
+// one that really stops root: a small tmpfs filled up, RLIMIT_FSIZE, and a
+// tmpfs mounted read-only (the mounts in a mount namespace of this process
+// only). A user without that namespace meets a folder without write
+// permission instead. Each write happens in a child process, which takes the
+// fault with it.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,8 +29,6 @@
 #include <string>
 #include <tuple>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -92,43 +92,15 @@ void PrintTo(Writer w, std::ostream* out) {
     *out << WriterName(w);
 }
 
-// The system's reason as the messages give it.
-QString Reason(Fault f) {
-    switch (f) {
-        case Fault::FullDisk:
-            return qt_error_string(ENOSPC);
-        case Fault::FileSizeLimit:
-            return qt_error_string(EFBIG);
-        case Fault::NoWritePermission:
-            return qt_error_string(EACCES);
-    }
-    return {};
-}
-
-// An unprivileged user for the child; none when the system has no "nobody".
-struct User {
-    uid_t uid;
-    gid_t gid;
-};
-bool FindNobody(User* user) {
-    const passwd* pw = getpwnam("nobody");
-    if (pw == nullptr) return false;
-    *user = {pw->pw_uid, pw->pw_gid};
-    return true;
-}
-
 // Runs in the child between fork and the write (or exec): only calls that
-// are safe there.
-void TakeFault(Fault fault, User nobody) {
+// are safe there. The other faults are in place before the child starts.
+void TakeFault(Fault fault) {
     if (fault == Fault::FileSizeLimit) {
         std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = kRoomBytes;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(99);
-    } else if (fault == Fault::NoWritePermission && geteuid() == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(nobody.gid) != 0 || setuid(nobody.uid) != 0)
-            _exit(99);
     }
 }
 
@@ -253,8 +225,6 @@ class DiskFault : public testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(root_.isValid());
-        // The user nobody must reach the folder to be refused inside it.
-        ASSERT_EQ(chmod(QFile::encodeName(root_.path()).constData(), 0755), 0);
         folder_ = root_.filePath(u"place"_s);
         home_ = root_.filePath(u"home"_s);
         ASSERT_TRUE(QDir().mkpath(folder_) && QDir().mkpath(home_));
@@ -264,33 +234,38 @@ class DiskFault : public testing::TestWithParam<Case> {
         path_ = QDir(folder_).filePath(writer == Writer::AtomicFile ? u"лист.json"_s
                                                                     : u"карточки.pdf"_s);
 
-        if (fault == Fault::NoWritePermission) {
-            if (geteuid() == 0) {
-                if (!FindNobody(&nobody_)) {
-                    GTEST_SKIP() << "no user nobody to run the write as";
-                }
-                ASSERT_EQ(chown(QFile::encodeName(home_).constData(), nobody_.uid, nobody_.gid), 0);
-            }
-        }
-        if (fault == Fault::FullDisk) {
+        // Permission bits stop anyone but root, and root a read-only disk.
+        const bool readOnlyDisk = fault == Fault::NoWritePermission && geteuid() == 0;
+        if (fault == Fault::FullDisk || readOnlyDisk) {
             if (!g_ownMounts) {
-                GTEST_SKIP() << "a full disk needs a mount namespace of its own (root with "
-                                "CAP_SYS_ADMIN); this process could not make one";
+                GTEST_SKIP() << "a full or read-only disk needs a mount namespace of its own "
+                                "(root with CAP_SYS_ADMIN); this process could not make one";
             }
-            ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
-                            "size=128k,mode=0755"),
-                      0)
-                << std::strerror(errno);
-            mounted_ = true;
+            ASSERT_NO_FATAL_FAILURE(MountSmallDisk());
         }
         if (existing) {
             ASSERT_TRUE(WriteFile(path_, OldContents()));
         }
-        if (fault == Fault::FullDisk) {
-            ASSERT_NO_FATAL_FAILURE(FillUp());
-        }
-        if (fault == Fault::NoWritePermission && geteuid() != 0) {
-            ASSERT_EQ(chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+        switch (fault) {
+            case Fault::FullDisk:
+                ASSERT_NO_FATAL_FAILURE(FillUp());
+                refusal_ = ENOSPC;
+                break;
+            case Fault::FileSizeLimit:
+                refusal_ = EFBIG;
+                break;
+            case Fault::NoWritePermission:
+                if (readOnlyDisk) {
+                    ASSERT_EQ(mount(nullptr, QFile::encodeName(folder_).constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY, nullptr),
+                              0)
+                        << std::strerror(errno);
+                    refusal_ = EROFS;
+                } else {
+                    ASSERT_EQ(chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+                    refusal_ = EACCES;
+                }
+                break;
         }
         before_ = Entries(folder_);
     }
@@ -298,6 +273,15 @@ class DiskFault : public testing::TestWithParam<Case> {
     void TearDown() override {
         if (mounted_) umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
         chmod(QFile::encodeName(folder_).constData(), 0755);
+    }
+
+    // A small tmpfs over the folder, seen by this process and its children only.
+    void MountSmallDisk() {
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
+                        "size=128k,mode=0755"),
+                  0)
+            << std::strerror(errno);
+        mounted_ = true;
     }
 
     // Leaves kRoomBytes free on the small disk.
@@ -312,8 +296,7 @@ class DiskFault : public testing::TestWithParam<Case> {
 
     Outcome Write() {
         const auto [fault, writer, existing] = GetParam();
-        const User nobody = nobody_;
-        const auto takeFault = [fault = fault, nobody] { TakeFault(fault, nobody); };
+        const auto takeFault = [fault = fault] { TakeFault(fault); };
         switch (writer) {
             case Writer::Program:
                 return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault, home_);
@@ -338,7 +321,7 @@ class DiskFault : public testing::TestWithParam<Case> {
     QString home_;
     QString path_;
     QStringList before_;
-    User nobody_{};
+    int refusal_ = 0;  // the errno the fault gives
     bool mounted_ = false;
 };
 
@@ -350,7 +333,7 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
     // the reason is the system's.
     const QString reason = fault == Fault::NoWritePermission && existing
                                ? u"[^\\n]*[^.\\n]"_s
-                               : QRegularExpression::escape(Reason(fault));
+                               : QRegularExpression::escape(qt_error_string(refusal_));
     EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
         << "message: " << run.message.toStdString();
     if (writer == Writer::Program) {
