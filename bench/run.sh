@@ -35,7 +35,7 @@ else
     fi
     build=$here/build/release
 fi
-quadcards=${QUADCARDS_BINARY:-$build/src/ui/quadcards}
+quadcards=${QUADCARDS_BINARY:-$build/src/app/quadcards}
 bare_window=$build/bench/bare_window
 class_set_floor=$build/bench/class_set_floor
 generator_bench=$build/bench/generator_bench
