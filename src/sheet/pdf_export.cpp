@@ -41,10 +41,7 @@ void SheetPdfWriter::AddPage(const CardSheet& sheet) {
         painter_.begin(writer_.get());
     else
         writer_->newPage();
-    painter_.save();
-    ScaleToPagePixels(painter_, *writer_);
-    PaintSheet(painter_, sheet, PageAids::None);
-    painter_.restore();
+    PaintPage(painter_, *writer_, sheet);
     ++pages_;
 }
 

@@ -10,6 +10,9 @@
 enum class PageAids { None, Screen };
 
 // Paints the page in 96-dpi page pixels onto whatever the painter is set up
-// for; ScaleToPagePixels sets a painter up for its device.
+// for.
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids);
-void ScaleToPagePixels(QPainter& painter, const QPaintDevice& device);
+
+// The page as it prints, on paper or in a PDF: page pixels scaled to the
+// device, no layout aids. The painter is left as it was.
+void PaintPage(QPainter& painter, const QPaintDevice& device, const CardSheet& sheet);

@@ -199,7 +199,7 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     layout->addWidget(preview_, 1);
     layout->addWidget(statusBar_);
 
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPage);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
     connect(fit, &QAction::triggered, this, &TPreviewWindow::ZoomToFit);
     connect(actual, &QAction::triggered, this, &TPreviewWindow::ZoomTo100);
@@ -245,13 +245,11 @@ QAction* TPreviewWindow::AddTool(const char* name, const QString& toolTip, const
     return action;
 }
 
-// The page in the preview and on paper alike: 96-dpi page pixels scaled to
-// the device, full page, no layout aids.
-void TPreviewWindow::PaintPage(QPrinter* printer) {
+// The page in the preview as on paper.
+void TPreviewWindow::PaintPreview(QPrinter* printer) {
     QPainter painter;
     if (!painter.begin(printer)) return;
-    ScaleToPagePixels(painter, *printer);
-    PaintSheet(painter, sheet_, PageAids::None);
+    PaintPage(painter, *printer, sheet_);
     painter.end();
 }
 
@@ -428,10 +426,7 @@ void TPreviewWindow::Print() {
     for (int page = 0; page < pages; ++page) {
         progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(pages));
         if (page > 0) printer_.newPage();
-        painter.save();
-        ScaleToPagePixels(painter, printer_);
-        PaintSheet(painter, sheet_, PageAids::None);
-        painter.restore();
+        PaintPage(painter, printer_, sheet_);
         progress.setValue(page + 1);
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {

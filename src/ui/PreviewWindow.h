@@ -79,7 +79,7 @@ class TPreviewWindow : public QWidget {
     enum class Zoom { Fit, Actual, Width };
 
     QAction* AddTool(const char* name, const QString& toolTip, const QIcon& icon);
-    void PaintPage(QPrinter* printer);
+    void PaintPreview(QPrinter* printer);
     void ApplyZoom();
     void ScheduleZoom();
     void UpdateStatus();
