@@ -78,7 +78,7 @@ class TPreviewWindow : public QWidget {
   private:
     enum class Zoom { Fit, Actual, Width };
 
-    QAction* AddTool(const char* name, const QString& toolTip, const QIcon& icon);
+    void AddTools();
     void PaintPreview(QPrinter* printer);
     void ApplyZoom();
     void ScheduleZoom();
