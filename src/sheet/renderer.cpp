@@ -1,7 +1,5 @@
 #include "sheet/renderer.h"
 
-#include <QFontMetrics>
-
 #include <vector>
 
 namespace {
@@ -117,7 +115,7 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
     std::vector<QRect> boxes(layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) boxes[i] = sheet.Box(static_cast<int>(i));
 
-    static const int ascent = QFontMetrics(SheetFont()).ascent();
+    const int ascent = sheet.TextAscent();
     // One pen for lines and texts alike, one font for every label.
     painter.setFont(SheetFont());
     painter.setPen(HairPen(Qt::black));
