@@ -31,5 +31,6 @@ class SheetPdfWriter {
     int pages_ = 0;
 };
 
-// Opens, writes every sheet and finishes; the reason of a failure in *error.
+// Opens, writes the sheet as the one page and finishes; the reason of a
+// failure in *error.
 bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error);
