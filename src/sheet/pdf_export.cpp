@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 
 #include "sheet/atomic_file.h"
 #include "sheet/renderer.h"

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 
 #include <memory>
 
 #include "sheet/card_sheet.h"
+
+class QPdfWriter;
 
 // Writes sheets as A4 pages of one PDF, exactly as they print: vector
 // drawing, searchable text, embedded fonts. The file appears only when

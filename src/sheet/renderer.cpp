@@ -1,5 +1,8 @@
 #include "sheet/renderer.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
 #include <vector>
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPaintDevice>
-#include <QPainter>
-
 #include "sheet/card_sheet.h"
+
+class QPaintDevice;
+class QPainter;
 
 // Screen shows layout aids (grid, rulers, margin, band outline,
 // corner marks); paper and PDF never carry them.

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QMessageBox>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QString>
-#include <QToolBar>
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +10,11 @@
 #include "sheet/card_sheet.h"
 
 class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
 class QStatusBar;
+class QToolBar;
 
 // The print preview: one A4 page of the sheet, drawn exactly as it prints,
 // with zoom, page keys, printer setup, printing, and saving and loading of
