@@ -9,8 +9,7 @@ class QPainter;
 // corner marks); paper and PDF never carry them.
 enum class PageAids { None, Screen };
 
-// Paints the page in 96-dpi page pixels onto whatever the painter is set up
-// for.
+// Paints the page in 96-dpi page pixels onto whatever the painter is set up for.
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids);
 
 // The page as it prints, on paper or in a PDF: page pixels scaled to the
