@@ -30,6 +30,8 @@ class CardSheet {
     const QString& Text(int element) const { return states_[Index(element)].text; }
     // The element's current box in page pixels.
     QRect Box(int element) const;
+    // From the top of a label's box to the baseline of its text.
+    int TextAscent() const { return metrics_.ascent(); }
 
     // The card numbers and coefficients behind the texts, for saving.
     void SetCardNumber(int card, int number);

@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 
 #include "sheet/atomic_file.h"
 #include "sheet/renderer.h"
@@ -41,10 +42,7 @@ void SheetPdfWriter::AddPage(const CardSheet& sheet) {
         painter_.begin(writer_.get());
     else
         writer_->newPage();
-    painter_.save();
-    ScaleToPagePixels(painter_, *writer_);
-    PaintSheet(painter_, sheet, PageAids::None);
-    painter_.restore();
+    PaintPage(painter_, *writer_, sheet);
     ++pages_;
 }
 

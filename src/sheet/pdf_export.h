@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <QString>
 
 #include <memory>
 
 #include "sheet/card_sheet.h"
+
+class QPdfWriter;
 
 // Writes sheets as A4 pages of one PDF, exactly as they print: vector
 // drawing, searchable text, embedded fonts. The file appears only when
@@ -31,5 +32,6 @@ class SheetPdfWriter {
     int pages_ = 0;
 };
 
-// Opens, writes every sheet and finishes; the reason of a failure in *error.
+// Opens, writes the sheet as the one page and finishes; the reason of a
+// failure in *error.
 bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error);

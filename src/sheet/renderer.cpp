@@ -1,12 +1,14 @@
 #include "sheet/renderer.h"
 
-#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include <vector>
 
 namespace {
 
-constexpr double kPixelsPerMm = 96.0 / 25.4;
+constexpr double kPagePixelsPerInch = 96.0;
+constexpr double kPixelsPerMm = kPagePixelsPerInch / 25.4;
 const QColor kFineGrid(249, 249, 249);
 const QColor kCmGrid(240, 240, 240);
 const QColor kRulerText(112, 112, 112);
@@ -99,10 +101,6 @@ bool CoversEarlier(const std::vector<QRect>& boxes, std::size_t element) {
 
 }  // namespace
 
-void ScaleToPagePixels(QPainter& painter, const QPaintDevice& device) {
-    painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
-}
-
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
     painter.save();
     const QSize page = sheet.PageSize();
@@ -120,7 +118,7 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
     std::vector<QRect> boxes(layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) boxes[i] = sheet.Box(static_cast<int>(i));
 
-    static const int ascent = QFontMetrics(SheetFont()).ascent();
+    const int ascent = sheet.TextAscent();
     // One pen for lines and texts alike, one font for every label.
     painter.setFont(SheetFont());
     painter.setPen(HairPen(Qt::black));
@@ -150,5 +148,13 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
         for (std::size_t i = 0; i < layout.size(); ++i)
             if (layout[i].kind != ElementKind::Band) PaintCornerMarks(painter, boxes[i]);
     }
+    painter.restore();
+}
+
+void PaintPage(QPainter& painter, const QPaintDevice& device, const CardSheet& sheet) {
+    painter.save();
+    painter.scale(device.logicalDpiX() / kPagePixelsPerInch,
+                  device.logicalDpiY() / kPagePixelsPerInch);
+    PaintSheet(painter, sheet, PageAids::None);
     painter.restore();
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QPaintDevice>
-#include <QPainter>
-
 #include "sheet/card_sheet.h"
+
+class QPaintDevice;
+class QPainter;
 
 // Screen shows layout aids (grid, rulers, margin, band outline,
 // corner marks); paper and PDF never carry them.
 enum class PageAids { None, Screen };
 
-// Paints the page in 96-dpi page pixels onto whatever the painter is set up
-// for; ScaleToPagePixels sets a painter up for its device.
+// Paints the page in 96-dpi page pixels onto whatever the painter is set up for.
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids);
-void ScaleToPagePixels(QPainter& painter, const QPaintDevice& device);
+
+// The page as it prints, on paper or in a PDF: page pixels scaled to the
+// device, no layout aids. The painter is left as it was.
+void PaintPage(QPainter& painter, const QPaintDevice& device, const CardSheet& sheet);

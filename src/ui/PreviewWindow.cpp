@@ -9,24 +9,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <span>
 
 #include "sheet/atomic_file.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
+#include "ui/preview_icons.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,85 +42,6 @@ constexpr double kWidthShare = 0.90;  // "Zoom to width" likewise at the sides
 // Any zoom at which an A4 page overflows every screen.
 constexpr double kOverflowZoom = 10.0;
 
-QIcon PaintedIcon(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
-    painter.setBrush(Qt::white);
-    draw(painter);
-    painter.end();
-    return QIcon(pixmap);
-}
-
-// The desktop's icon where its theme has one, a drawn one otherwise.
-QIcon ThemedIcon(const char* name, const std::function<void(QPainter&)>& draw) {
-    return QIcon::fromTheme(QLatin1String(name), PaintedIcon(draw));
-}
-
-void DrawPage(QPainter& painter, const QRectF& page) {
-    painter.drawRect(page);
-    painter.save();
-    painter.setPen(QPen(QColor(140, 140, 140), 1));
-    for (double y = page.top() + 3; y < page.bottom() - 2; y += 3)
-        painter.drawLine(QPointF(page.left() + 2, y), QPointF(page.right() - 2, y));
-    painter.restore();
-}
-
-void DrawPrinter(QPainter& painter) {
-    painter.drawRect(QRectF(7.5, 3.5, 9, 6));  // paper going in
-    painter.setBrush(QColor(200, 200, 200));
-    painter.drawRoundedRect(QRectF(3.5, 9.5, 17, 8), 1.5, 1.5);  // body
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(7.5, 14.5, 9, 6.5));  // paper coming out
-}
-
-QIcon FitIcon() {
-    return ThemedIcon("zoom-fit-best", [](QPainter& p) {
-        DrawPage(p, QRectF(7.5, 4.5, 9, 15));
-        for (const QPointF corner :
-             {QPointF(2, 2), QPointF(22, 2), QPointF(2, 22), QPointF(22, 22)}) {
-            const double dx = corner.x() < 12 ? 3 : -3;
-            const double dy = corner.y() < 12 ? 3 : -3;
-            p.drawLine(corner, corner + QPointF(dx, 0));
-            p.drawLine(corner, corner + QPointF(0, dy));
-        }
-    });
-}
-
-QIcon ActualSizeIcon() {
-    return ThemedIcon("zoom-original", [](QPainter& p) {
-        QFont font = p.font();
-        font.setPixelSize(11);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, u"1:1"_s);
-    });
-}
-
-QIcon FitWidthIcon() {
-    return ThemedIcon("zoom-fit-width", [](QPainter& p) {
-        DrawPage(p, QRectF(5.5, 2.5, 13, 19));
-        p.setPen(QPen(QColor(0, 90, 180), 1.5));
-        p.drawLine(QPointF(1, 12), QPointF(23, 12));
-        for (const double end : {1.0, 23.0}) {
-            const double back = end < 12 ? 3 : -3;
-            p.drawLine(QPointF(end, 12), QPointF(end + back, 9));
-            p.drawLine(QPointF(end, 12), QPointF(end + back, 15));
-        }
-    });
-}
-
-QIcon PrinterSetupIcon() {
-    return ThemedIcon("document-page-setup", [](QPainter& p) {
-        DrawPrinter(p);
-        p.setPen(QPen(QColor(0, 90, 180), 2));  // a plus: settings for the printer
-        p.drawLine(QPointF(15, 3), QPointF(22, 3));
-        p.drawLine(QPointF(18.5, 0.5), QPointF(18.5, 5.5));
-    });
-}
-
 QString SuffixOf(const QString& filter) {
     return filter == TPreviewWindow::SheetFileFilter() ? u"json"_s : u"pdf"_s;
 }
@@ -124,6 +50,18 @@ QPageLayout::Orientation LayoutOrientation(PageOrientation orientation) {
     return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait;
 }
+
+// One row per tool, in the tool bar's order; a row without a name stands
+// for a separator. The text is also the tooltip, less the & of a mnemonic.
+struct PreviewTool {
+    const char* name = nullptr;
+    QString text;
+    QIcon icon;
+    std::function<void(TPreviewWindow&)> run;
+    // Window-wide keys, whatever inside the window has the focus.
+    QList<QKeySequence> keys = {};
+    QAction** kept = nullptr;  // where the window keeps the action, if it does
+};
 
 }  // namespace
 
@@ -143,38 +81,7 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     toolBar_->setMovable(false);
     toolBar_->setIconSize(QSize(24, 24));
 
-    QStyle* style = this->style();
-    QAction* fit = AddTool("ZoomToFit", u"Zoom to fit"_s, FitIcon());
-    QAction* actual = AddTool("ZoomTo100", u"100%"_s, ActualSizeIcon());
-    QAction* width = AddTool("ZoomToWidth", u"Zoom to width"_s, FitWidthIcon());
-    toolBar_->addSeparator();
-    QAction* first = AddTool("FirstPage", u"First page"_s,
-                             style->standardIcon(QStyle::SP_MediaSkipBackward, nullptr, this));
-    QAction* previous = AddTool("PreviousPage", u"Previous page"_s,
-                                style->standardIcon(QStyle::SP_ArrowLeft, nullptr, this));
-    QAction* next = AddTool("NextPage", u"Next page"_s,
-                            style->standardIcon(QStyle::SP_ArrowRight, nullptr, this));
-    QAction* last = AddTool("LastPage", u"Last page"_s,
-                            style->standardIcon(QStyle::SP_MediaSkipForward, nullptr, this));
-    toolBar_->addSeparator();
-    printerSetup_ = AddTool("PrinterSetup", u"Printer setup"_s, PrinterSetupIcon());
-    print_ = AddTool("Print", u"Print"_s, ThemedIcon("document-print", DrawPrinter));
-    toolBar_->addSeparator();
-    QAction* save = AddTool("SaveReport", u"Save Report"_s,
-                            style->standardIcon(QStyle::SP_DialogSaveButton, nullptr, this));
-    QAction* load = AddTool("LoadReport", u"Load Report"_s,
-                            style->standardIcon(QStyle::SP_DialogOpenButton, nullptr, this));
-    toolBar_->addSeparator();
-    QAction* closing = AddTool("Close", u"&Close"_s, QIcon());
-    closing->setIconText(u"&Close"_s);  // shown as typed, with its Alt+C mnemonic
-    closing->setToolTip(u"Close"_s);
-
-    // Window-wide keys, whatever inside the window has the focus.
-    closing->setShortcut(QKeySequence(Qt::Key_Escape));
-    previous->setShortcut(QKeySequence(Qt::Key_PageUp));
-    next->setShortcut(QKeySequence(Qt::Key_PageDown));
-    first->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::Key_Home)});
-    last->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::Key_End)});
+    AddTools();
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
     preview_->setObjectName(u"PreviewWidget"_s);
@@ -199,20 +106,8 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     layout->addWidget(preview_, 1);
     layout->addWidget(statusBar_);
 
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPage);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
-    connect(fit, &QAction::triggered, this, &TPreviewWindow::ZoomToFit);
-    connect(actual, &QAction::triggered, this, &TPreviewWindow::ZoomTo100);
-    connect(width, &QAction::triggered, this, &TPreviewWindow::ZoomToWidth);
-    connect(first, &QAction::triggered, this, &TPreviewWindow::FirstPage);
-    connect(previous, &QAction::triggered, this, &TPreviewWindow::PreviousPage);
-    connect(next, &QAction::triggered, this, &TPreviewWindow::NextPage);
-    connect(last, &QAction::triggered, this, &TPreviewWindow::LastPage);
-    connect(printerSetup_, &QAction::triggered, this, &TPreviewWindow::PrinterSetup);
-    connect(print_, &QAction::triggered, this, &TPreviewWindow::Print);
-    connect(save, &QAction::triggered, this, &TPreviewWindow::SaveReport);
-    connect(load, &QAction::triggered, this, &TPreviewWindow::LoadReport);
-    connect(closing, &QAction::triggered, this, &QWidget::close);
 
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
 }
@@ -238,20 +133,59 @@ void TPreviewWindow::SetSheet(const CardSheet& sheet) {
     preview_->updatePreview();
 }
 
-QAction* TPreviewWindow::AddTool(const char* name, const QString& toolTip, const QIcon& icon) {
-    QAction* action = toolBar_->addAction(icon, toolTip);
-    action->setObjectName(QLatin1String(name));
-    action->setToolTip(toolTip);
-    return action;
+void TPreviewWindow::AddTools() {
+    const auto standard = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap, nullptr, this);
+    };
+    using Window = TPreviewWindow;
+    using enum QStyle::StandardPixmap;
+    // Unformatted, as the formatter would give every field of a tool a line.
+    // clang-format off
+    const PreviewTool tools[] = {
+        {"ZoomToFit", u"Zoom to fit"_s, FitIcon(), &Window::ZoomToFit},
+        {"ZoomTo100", u"100%"_s, ActualSizeIcon(), &Window::ZoomTo100},
+        {"ZoomToWidth", u"Zoom to width"_s, FitWidthIcon(), &Window::ZoomToWidth},
+        {},
+        {"FirstPage", u"First page"_s, standard(SP_MediaSkipBackward), &Window::FirstPage,
+         {Qt::CTRL | Qt::Key_PageUp, Qt::Key_Home}},
+        {"PreviousPage", u"Previous page"_s, standard(SP_ArrowLeft), &Window::PreviousPage,
+         {Qt::Key_PageUp}},
+        {"NextPage", u"Next page"_s, standard(SP_ArrowRight), &Window::NextPage,
+         {Qt::Key_PageDown}},
+        {"LastPage", u"Last page"_s, standard(SP_MediaSkipForward), &Window::LastPage,
+         {Qt::CTRL | Qt::Key_PageDown, Qt::Key_End}},
+        {},
+        {"PrinterSetup", u"Printer setup"_s, PrinterSetupIcon(), &Window::PrinterSetup,
+         {}, &printerSetup_},
+        {"Print", u"Print"_s, PrintIcon(), &Window::Print, {}, &print_},
+        {},
+        {"SaveReport", u"Save Report"_s, standard(SP_DialogSaveButton), &Window::SaveReport},
+        {"LoadReport", u"Load Report"_s, standard(SP_DialogOpenButton), &Window::LoadReport},
+        {},
+        // No icon: shown as typed, with its Alt+C mnemonic.
+        {"Close", u"&Close"_s, QIcon(), &QWidget::close, {Qt::Key_Escape}},
+    };
+    // clang-format on
+    for (const PreviewTool& tool : tools) {
+        if (tool.name == nullptr) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = toolBar_->addAction(tool.icon, tool.text);
+        action->setObjectName(QLatin1String(tool.name));
+        action->setIconText(tool.text);
+        action->setToolTip(QString(tool.text).remove(u'&'));
+        action->setShortcuts(tool.keys);
+        connect(action, &QAction::triggered, this, [this, run = tool.run] { run(*this); });
+        if (tool.kept != nullptr) *tool.kept = action;
+    }
 }
 
-// The page in the preview and on paper alike: 96-dpi page pixels scaled to
-// the device, full page, no layout aids.
-void TPreviewWindow::PaintPage(QPrinter* printer) {
+// The page in the preview as on paper.
+void TPreviewWindow::PaintPreview(QPrinter* printer) {
     QPainter painter;
     if (!painter.begin(printer)) return;
-    ScaleToPagePixels(painter, *printer);
-    PaintSheet(painter, sheet_, PageAids::None);
+    PaintPage(painter, *printer, sheet_);
     painter.end();
 }
 
@@ -428,10 +362,7 @@ void TPreviewWindow::Print() {
     for (int page = 0; page < pages; ++page) {
         progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(pages));
         if (page > 0) printer_.newPage();
-        painter.save();
-        ScaleToPagePixels(painter, printer_);
-        PaintSheet(painter, sheet_, PageAids::None);
-        painter.restore();
+        PaintPage(painter, printer_, sheet_);
         progress.setValue(page + 1);
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {

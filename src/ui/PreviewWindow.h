@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QMessageBox>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QString>
-#include <QToolBar>
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +10,11 @@
 #include "sheet/card_sheet.h"
 
 class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
 class QStatusBar;
+class QToolBar;
 
 // The print preview: one A4 page of the sheet, drawn exactly as it prints,
 // with zoom, page keys, printer setup, printing, and saving and loading of
@@ -78,8 +78,8 @@ class TPreviewWindow : public QWidget {
   private:
     enum class Zoom { Fit, Actual, Width };
 
-    QAction* AddTool(const char* name, const QString& toolTip, const QIcon& icon);
-    void PaintPage(QPrinter* printer);
+    void AddTools();
+    void PaintPreview(QPrinter* printer);
     void ApplyZoom();
     void ScheduleZoom();
     void UpdateStatus();

@@ -44,8 +44,9 @@ QByteArray SampleJson() {
     return SheetsToJson({&sheet, 1});
 }
 
-// The sample document with the value at a path like "sheets/0/cards/1/number"
-// replaced by what edit makes of it; an undefined result removes the key.
+// A document (the sample unless another is given) with the value at a path
+// like "sheets/0/cards/1/number" replaced by what edit makes of it; an
+// undefined result removes the key.
 QJsonValue EditAt(const QJsonValue& value, QStringList path,
                   const std::function<QJsonValue(QJsonValue)>& edit) {
     if (path.isEmpty()) return edit(value);
@@ -67,14 +68,17 @@ QJsonValue EditAt(const QJsonValue& value, QStringList path,
     return object;
 }
 
-QByteArray Edited(const QString& path, const std::function<QJsonValue(QJsonValue)>& edit) {
-    const QJsonValue root = QJsonDocument::fromJson(SampleJson()).object();
+QByteArray Edited(const QString& path, const std::function<QJsonValue(QJsonValue)>& edit,
+                  const QByteArray& base = SampleJson()) {
+    const QJsonValue root = QJsonDocument::fromJson(base).object();
     return QJsonDocument(EditAt(root, path.split(u'/', Qt::SkipEmptyParts), edit).toObject())
         .toJson(QJsonDocument::Compact);
 }
 
-QByteArray With(const QString& path, const QJsonValue& value) {
-    return Edited(path, [&](const QJsonValue&) { return value; });
+QByteArray With(const QString& path, const QJsonValue& value,
+                const QByteArray& base = SampleJson()) {
+    const auto replace = [&](const QJsonValue&) { return value; };
+    return Edited(path, replace, base);
 }
 
 QByteArray Without(const QString& path) {
@@ -298,6 +302,49 @@ TEST(SheetFile, RefusesBadDocuments) {
         // One sentence: ends in a stop, no line breaks.
         EXPECT_TRUE(result.error.endsWith(u'.')) << message;
         EXPECT_FALSE(result.error.contains(u'\n')) << message;
+    }
+}
+
+// Of several problems the message names the first in reading order: keys
+// before values, a before b, the number before the rows, earlier cards first.
+TEST(SheetFile, NamesTheFirstProblem) {
+    const QString row = u"sheets/0/cards/1/rows/2"_s;
+    const QString card = u"sheets/0/cards/1"_s;
+    const struct {
+        const char* name;
+        QByteArray document;
+        QString message;
+    } cases[] = {
+        {"a missing key before an extra one",
+         With(row + u"/a"_s, QJsonValue(QJsonValue::Undefined), WithKey(row, u"d"_s, 1)),
+         u"Карточка 2, строка 3: нет ключа «a»."_s},
+        {"an extra key before a bad value", With(row + u"/b"_s, u"x"_s, WithKey(row, u"d"_s, 1)),
+         u"Карточка 2, строка 3: лишний ключ «d»."_s},
+        {"a zero a before a bad b", With(row + u"/b"_s, u"x"_s, With(row + u"/a"_s, 0)),
+         u"Карточка 2, строка 3: коэффициент «a» равен нулю."_s},
+        {"c before the texts", With(row + u"/lead"_s, 1, With(row + u"/c"_s, 60)),
+         u"Карточка 2, строка 3: коэффициент «c» вне диапазона −30 … 59."_s},
+        {"tail before answer", With(row + u"/answer"_s, 1, With(row + u"/tail"_s, 1)),
+         u"Карточка 2, строка 3: «tail» — не строка."_s},
+        {"the number before the rows", With(row + u"/a"_s, 0, With(card + u"/number"_s, 0)),
+         u"Карточка 2: номер «number» вне диапазона 1 … 1000000."_s},
+        {"an earlier card first",
+         With(u"sheets/0/cards/3/number"_s, 0.5, With(card + u"/rows"_s, 1)),
+         u"Карточка 2: «rows» — не массив."_s},
+        {"an earlier row first",
+         With(u"sheets/0/cards/1/rows/0/answer"_s, 2, With(row + u"/lead"_s, 1)),
+         u"Карточка 2, строка 1: «answer» — не строка."_s},
+        {"the count of cards before a card",
+         With(u"sheets/0/cards/0"_s, 1, Resized(u"sheets/0/cards"_s, 3)),
+         u"Лист: в «cards» должно быть ровно четыре карточки, а их 3."_s},
+        {"the count of sheets before a sheet", With(u"sheets/0"_s, 1, Resized(u"sheets"_s, 2)),
+         u"Файл: в «sheets» должен быть ровно один лист, а их 2."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = ParseSheetFile(c.document);
+        EXPECT_FALSE(result.sheet.has_value());
+        EXPECT_EQ(result.error.toStdString(), c.message.toStdString());
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLatin1String>
+
+#include <array>
+
+// The keys of a sheet file, shared by its writer and its reader: the reader
+// takes exactly the keys of each object that the writer puts, in that order.
+namespace sheet_file_keys {
+inline constexpr QLatin1String kSheets("sheets");
+inline constexpr QLatin1String kCards("cards");
+inline constexpr QLatin1String kNumber("number");
+inline constexpr QLatin1String kRows("rows");
+inline constexpr QLatin1String kA("a");
+inline constexpr QLatin1String kB("b");
+inline constexpr QLatin1String kC("c");
+inline constexpr QLatin1String kLead("lead");
+inline constexpr QLatin1String kTail("tail");
+inline constexpr QLatin1String kAnswer("answer");
+
+inline constexpr std::array kDocumentKeys{kSheets};
+inline constexpr std::array kSheetKeys{kCards};
+inline constexpr std::array kCardKeys{kNumber, kRows};
+inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};
+}  // namespace sheet_file_keys

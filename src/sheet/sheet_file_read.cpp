@@ -1,0 +1,306 @@
+#include "sheet/sheet_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLatin1String>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "sheet/sheet_file_keys.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace keys = sheet_file_keys;
+namespace limits = sheet_file_limits;
+
+SheetFileResult Refuse(QString message) {
+    return {std::nullopt, std::move(message)};
+}
+
+std::size_t Index(qsizetype index) {
+    return static_cast<std::size_t>(index);
+}
+
+// With a true minus sign, as the messages are read by people.
+QString RangeText(int min, int max) {
+    const auto number = [](int value) {
+        return value < 0 ? u"\u2212"_s + QString::number(-value) : QString::number(value);
+    };
+    return number(min) + u" \u2026 "_s + number(max);
+}
+
+// A key taken from the file itself, made safe to show: short, no controls.
+QString Shown(const QString& key) {
+    constexpr qsizetype kShownLength = 30;
+    QString shown = key.left(kShownLength);
+    for (QChar& ch : shown) {
+        if (ch.category() == QChar::Other_Control) ch = u'?';
+    }
+    if (key.size() > kShownLength) shown += u'\u2026';
+    return shown;
+}
+
+QString DescribeParseError(QJsonParseError::ParseError error) {
+    switch (error) {
+        case QJsonParseError::UnterminatedObject:
+            return u"не закрыт объект"_s;
+        case QJsonParseError::MissingNameSeparator:
+            return u"нет двоеточия после ключа"_s;
+        case QJsonParseError::UnterminatedArray:
+            return u"не закрыт массив"_s;
+        case QJsonParseError::MissingValueSeparator:
+            return u"нет запятой между значениями"_s;
+        case QJsonParseError::IllegalValue:
+            return u"недопустимое значение"_s;
+        case QJsonParseError::TerminationByNumber:
+            return u"текст оборвался на числе"_s;
+        case QJsonParseError::IllegalNumber:
+            return u"недопустимое число"_s;
+        case QJsonParseError::IllegalEscapeSequence:
+            return u"недопустимая escape-последовательность"_s;
+        case QJsonParseError::IllegalUTF8String:
+            return u"недопустимый UTF-8 в строке"_s;
+        case QJsonParseError::UnterminatedString:
+            return u"не закрыта строка"_s;
+        case QJsonParseError::MissingObject:
+            return u"ожидался объект"_s;
+        case QJsonParseError::DeepNesting:
+            return u"слишком глубокая вложенность"_s;
+        case QJsonParseError::DocumentTooLarge:
+            return u"документ слишком велик"_s;
+        case QJsonParseError::GarbageAtEnd:
+            return u"лишний текст после конца документа"_s;
+        default:
+            return u"ошибка разбора"_s;
+    }
+}
+
+// Reads a parsed document of one sheet. It knows where it is (the file, the
+// sheet, a card, a row) and keeps the first problem found; once there is
+// one, every later step does nothing, so the steps simply follow each other.
+// Each object's own values are read before its items, so the place set on
+// entering an object holds for all its own messages.
+class SheetReader {
+  public:
+    SheetFileResult Read(const QJsonDocument& document);
+
+  private:
+    enum class Level { File, Sheet, Card, Row };
+
+    void ReadSheet(const QJsonValue& value, SheetRecord& sheet);
+    void ReadCard(const QJsonValue& value, CardRecord& card);
+    void ReadRow(const QJsonValue& value, RowRecord& row);
+
+    QJsonObject Object(const QJsonValue& value);
+    void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected);
+    QJsonArray Array(const QJsonObject& object, QLatin1String key, std::size_t size,
+                     const QString& wrongSize);
+    void Integer(const QJsonObject& object, QLatin1String key, const QString& what, int min,
+                 int max, int& out);
+    void Coefficient(const QJsonObject& object, QLatin1String key, int& out);
+    void Text(const QJsonObject& object, QLatin1String key, QString& out);
+
+    bool Failed() const { return !problem_.isEmpty(); }
+    // Records the problem unless an earlier one was found.
+    void Fail(const QString& what);
+    QString Place() const;
+
+    Level level_ = Level::File;
+    qsizetype card_ = 0;
+    qsizetype row_ = 0;
+    QString problem_;
+};
+
+SheetFileResult SheetReader::Read(const QJsonDocument& document) {
+    level_ = Level::File;
+    if (!document.isObject()) Fail(u"верхний уровень — не объект JSON"_s);
+    const QJsonObject root = document.object();
+    CheckKeys(root, keys::kDocumentKeys);
+    const QJsonArray sheets =
+        Array(root, keys::kSheets, 1, u"в «%1» должен быть ровно один лист, а их %2"_s);
+    SheetRecord sheet;
+    if (!Failed()) ReadSheet(sheets.at(0), sheet);
+    if (Failed()) return Refuse(problem_);
+    return {std::move(sheet), QString()};
+}
+
+void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
+    level_ = Level::Sheet;
+    const QJsonObject object = Object(value);
+    CheckKeys(object, keys::kSheetKeys);
+    const QJsonArray cards = Array(object, keys::kCards, sheet.cards.size(),
+                                   u"в «%1» должно быть ровно четыре карточки, а их %2"_s);
+    for (qsizetype i = 0; i < cards.size() && !Failed(); ++i) {
+        card_ = i;
+        ReadCard(cards.at(i), sheet.cards[Index(i)]);
+    }
+}
+
+void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
+    level_ = Level::Card;
+    const QJsonObject object = Object(value);
+    CheckKeys(object, keys::kCardKeys);
+    Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
+            card.number);
+    const QJsonArray rows = Array(object, keys::kRows, card.rows.size(),
+                                  u"в «%1» должно быть ровно пять строк, а их %2"_s);
+    for (qsizetype i = 0; i < rows.size() && !Failed(); ++i) {
+        row_ = i;
+        ReadRow(rows.at(i), card.rows[Index(i)]);
+    }
+}
+
+void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
+    level_ = Level::Row;
+    const QJsonObject object = Object(value);
+    CheckKeys(object, keys::kRowKeys);
+    Coefficient(object, keys::kA, row.a);
+    if (row.a == 0) Fail(u"коэффициент «%1» равен нулю"_s.arg(keys::kA));
+    Coefficient(object, keys::kB, row.b);
+    Coefficient(object, keys::kC, row.c);
+    Text(object, keys::kLead, row.lead);
+    Text(object, keys::kTail, row.tail);
+    Text(object, keys::kAnswer, row.answer);
+}
+
+QJsonObject SheetReader::Object(const QJsonValue& value) {
+    if (!value.isObject()) Fail(u"не объект JSON"_s);
+    return Failed() ? QJsonObject() : value.toObject();
+}
+
+// Exactly these keys, no more: an unknown key means a file this program did
+// not write, and silently dropping what it says could print a wrong sheet.
+void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected) {
+    if (Failed()) return;
+    for (const QLatin1String key : expected) {
+        if (!object.contains(key)) return Fail(u"нет ключа «%1»"_s.arg(key));
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        if (std::none_of(expected.begin(), expected.end(),
+                         [&](QLatin1String k) { return key == k; }))
+            return Fail(u"лишний ключ «%1»"_s.arg(Shown(key)));
+    }
+}
+
+// The array under the key, which must hold exactly size items; wrongSize
+// says so with the key as %1 and the count found as %2.
+QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std::size_t size,
+                              const QString& wrongSize) {
+    if (Failed()) return {};
+    const QJsonValue value = object.value(key);
+    if (!value.isArray()) {
+        Fail(u"«%1» — не массив"_s.arg(key));
+        return {};
+    }
+    const QJsonArray array = value.toArray();
+    if (Index(array.size()) != size) {
+        Fail(wrongSize.arg(key, QString::number(array.size())));
+        return {};
+    }
+    return array;
+}
+
+// Any JSON number with a whole value counts: JSON itself has no integer type.
+void SheetReader::Integer(const QJsonObject& object, QLatin1String key, const QString& what,
+                          int min, int max, int& out) {
+    if (Failed()) return;
+    const QJsonValue value = object.value(key);
+    const double number = value.toDouble();
+    if (!value.isDouble() || std::trunc(number) != number)
+        return Fail(u"«%1» — не целое число"_s.arg(key));
+    if (number < min || number > max)
+        return Fail(u"%1 «%2» вне диапазона %3"_s.arg(what, key, RangeText(min, max)));
+    out = static_cast<int>(number);
+}
+
+void SheetReader::Coefficient(const QJsonObject& object, QLatin1String key, int& out) {
+    Integer(object, key, u"коэффициент"_s, limits::kCoefficientMin, limits::kCoefficientMax, out);
+}
+
+void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& out) {
+    if (Failed()) return;
+    const QJsonValue value = object.value(key);
+    if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(key));
+    QString text = value.toString();
+    // Counting code points costs a copy, needed only past the length in units.
+    if (text.size() > limits::kMaxTextLength && text.toUcs4().size() > limits::kMaxTextLength)
+        return Fail(u"текст «%1» длиннее %2 символов"_s.arg(key).arg(limits::kMaxTextLength));
+    // A lone surrogate cannot be saved as UTF-8: the sheet would change on saving.
+    if (!text.isValidUtf16()) return Fail(u"текст «%1» содержит недопустимый символ"_s.arg(key));
+    // Controls would break the labels' layout and have no business in a row.
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar ch) { return ch.category() == QChar::Other_Control; })) {
+        return Fail(u"текст «%1» содержит управляющий символ"_s.arg(key));
+    }
+    out = std::move(text);
+}
+
+// "Карточка 2, строка 3: ..." — where the problem is, then what it is.
+void SheetReader::Fail(const QString& what) {
+    if (!Failed()) problem_ = Place() + u": "_s + what + u'.';
+}
+
+QString SheetReader::Place() const {
+    switch (level_) {
+        case Level::File:
+            return u"Файл"_s;
+        case Level::Sheet:
+            return u"Лист"_s;
+        case Level::Card:
+            return u"Карточка %1"_s.arg(card_ + 1);
+        case Level::Row:
+            return u"Карточка %1, строка %2"_s.arg(card_ + 1).arg(row_ + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+SheetFileResult ParseSheetFile(const QByteArray& bytes) {
+    if (bytes.size() > limits::kMaxFileBytes) {
+        return Refuse(u"Файл больше 1 МиБ: это не файл листа."_s);
+    }
+    if (bytes.trimmed().isEmpty()) return Refuse(u"Файл пуст."_s);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return Refuse(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
+            DescribeParseError(parseError.error), QString::number(parseError.offset)));
+    }
+    return SheetReader().Read(document);
+}
+
+SheetFileResult LoadSheetFile(const QString& path) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Refuse(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, file.errorString()));
+    }
+    // One byte past the limit tells an oversized file without reading it all;
+    // the loop covers devices that return less than asked for.
+    const qint64 wanted = limits::kMaxFileBytes + 1;
+    QByteArray bytes;
+    while (bytes.size() < wanted) {
+        const QByteArray chunk = file.read(wanted - bytes.size());
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) {
+                return Refuse(
+                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString()));
+            }
+            break;
+        }
+        bytes += chunk;
+    }
+    return ParseSheetFile(bytes);
+}

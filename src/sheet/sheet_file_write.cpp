@@ -1,0 +1,138 @@
+#include "sheet/sheet_file.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+
+#include <cstddef>
+
+#include "sheet/sheet_file_keys.h"
+
+namespace {
+
+namespace keys = sheet_file_keys;
+
+// JSON needs only quotes, backslashes and C0 controls escaped; everything
+// else stays UTF-8 so the file reads well in any editor.
+void AppendString(QByteArray& out, const QString& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0x0F];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+// A member's key, after the '{' that opens its object or the ',' that
+// follows the member before it.
+void AppendKey(QByteArray& out, char before, QLatin1String key) {
+    out += before;
+    out += '"';
+    out.append(key.data(), key.size());
+    out += "\":";
+}
+
+template <typename Items, typename AppendItem>
+void AppendArray(QByteArray& out, const Items& items, AppendItem appendItem) {
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i != 0) out += ',';
+        appendItem(out, items[i]);
+    }
+    out += ']';
+}
+
+void AppendRow(QByteArray& out, const RowRecord& row) {
+    AppendKey(out, '{', keys::kA);
+    out += QByteArray::number(row.a);
+    AppendKey(out, ',', keys::kB);
+    out += QByteArray::number(row.b);
+    AppendKey(out, ',', keys::kC);
+    out += QByteArray::number(row.c);
+    AppendKey(out, ',', keys::kLead);
+    AppendString(out, row.lead);
+    AppendKey(out, ',', keys::kTail);
+    AppendString(out, row.tail);
+    AppendKey(out, ',', keys::kAnswer);
+    AppendString(out, row.answer);
+    out += '}';
+}
+
+void AppendCard(QByteArray& out, const CardRecord& card) {
+    AppendKey(out, '{', keys::kNumber);
+    out += QByteArray::number(card.number);
+    AppendKey(out, ',', keys::kRows);
+    AppendArray(out, card.rows, AppendRow);
+    out += '}';
+}
+
+void AppendSheet(QByteArray& out, const SheetRecord& sheet) {
+    AppendKey(out, '{', keys::kCards);
+    AppendArray(out, sheet.cards, AppendCard);
+    out += '}';
+}
+
+// Up to the first sheet: {"sheets":[
+QByteArray DocumentStart() {
+    QByteArray out;
+    AppendKey(out, '{', keys::kSheets);
+    out += '[';
+    return out;
+}
+
+constexpr char kDocumentEnd[] = "]}\n";
+
+}  // namespace
+
+QByteArray SheetsJsonWriter::Append(const SheetRecord& sheet) {
+    QByteArray out = started_ ? QByteArray(",") : DocumentStart();
+    started_ = true;
+    AppendSheet(out, sheet);
+    return out;
+}
+
+QByteArray SheetsJsonWriter::Finish() {
+    QByteArray out = started_ ? QByteArray() : DocumentStart();
+    started_ = false;
+    out += kDocumentEnd;
+    return out;
+}
+
+QByteArray SheetsToJson(std::span<const SheetRecord> sheets) {
+    SheetsJsonWriter writer;
+    QByteArray out;
+    for (const SheetRecord& sheet : sheets) out += writer.Append(sheet);
+    out += writer.Finish();
+    return out;
+}
