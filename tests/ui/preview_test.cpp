@@ -34,12 +34,12 @@
 #include <QToolButton>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "common/modal.h"
 #include "generator/settings.h"
 #include "sheet/atomic_file.h"
 #include "sheet/card_sheet.h"
@@ -134,15 +134,6 @@ QAbstractButton* AcceptButton(QDialog* dialog) {
     for (QAbstractButton* button : box->buttons())
         if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
     return nullptr;
-}
-
-// Runs answer on the modal dialog that the next action opens.
-void AnswerNextDialog(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, qApp, [answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY2(modal != nullptr, "no dialog opened");
-        answer(modal);
-    });
 }
 
 bool HasInk(const QIcon& icon) {
@@ -581,16 +572,14 @@ void PreviewTest::printerSetupTurnsToLandscape() {
     QSignalSpy repainted(preview, &QPrintPreviewWidget::paintRequested);
 
     bool answered = false;
-    AnswerNextDialog([&answered](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        QVERIFY2(dialog != nullptr, modal->metaObject()->className());
+    AnswerNextModal<QPrintDialog>([&answered](QPrintDialog* dialog) {
         QAbstractButton* accept = AcceptButton(dialog);
         QVERIFY(accept != nullptr);
         QCOMPARE(accept->text(), u"OK"_s);  // the dialog stores, it does not print
         // Orientation lives in the printer's properties, as for a user.
         auto* properties = dialog->findChild<QAbstractButton*>(u"properties"_s);
         QVERIFY(properties != nullptr && properties->isEnabled());
-        AnswerNextDialog([](QWidget* propertiesDialog) {
+        AnswerNextModal([](QWidget* propertiesDialog) {
             auto* landscape = propertiesDialog->findChild<QRadioButton*>(u"landscape"_s);
             QVERIFY(landscape != nullptr);
             landscape->click();
@@ -629,9 +618,7 @@ void PreviewTest::printerSetupKeepsPortraitWithoutSignal() {
     printer_->setOutputFileName(TempPath(u"setup.pdf"_s));
     printer_->setCopyCount(1);
     QSignalSpy chosen(&Window(), &TPreviewWindow::OrientationChosen);
-    AnswerNextDialog([](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        QVERIFY(dialog != nullptr);
+    AnswerNextModal<QPrintDialog>([](QPrintDialog* dialog) {
         auto* copies = dialog->findChild<QSpinBox*>(u"copies"_s);
         QVERIFY(copies != nullptr);
         copies->setValue(2);
@@ -660,11 +647,7 @@ void PreviewTest::printerSetupCancelledChangesNothing() {
     const QString before = printer_->outputFileName();
     const QPrinter::OutputFormat formatBefore = printer_->outputFormat();
     QSignalSpy chosen(&Window(), &TPreviewWindow::OrientationChosen);
-    AnswerNextDialog([](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->reject();
-    });
+    AnswerNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     Tool("PrinterSetup")->trigger();
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(printer_->outputFileName(), before);
@@ -682,9 +665,7 @@ void PreviewTest::printerSetupProposesAFileWithoutPrinter() {
     Window().SetSheet(sheet_);
     ShowWindow();
     QString shownName;
-    AnswerNextDialog([&shownName](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        QVERIFY(dialog != nullptr);
+    AnswerNextModal<QPrintDialog>([&shownName](QPrintDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
         QVERIFY(name != nullptr);
         shownName = name->text();
@@ -895,9 +876,7 @@ void PreviewTest::realFileDialogs() {
 
     const QString base = TempPath(u"через диалог"_s);
     QStringList offered;
-    AnswerNextDialog([&offered, &base](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY2(dialog != nullptr, modal->metaObject()->className());
+    AnswerNextModal<QFileDialog>([&offered, &base](QFileDialog* dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         offered = dialog->nameFilters();
         QCOMPARE(dialog->selectedNameFilter(), TPreviewWindow::PdfFilter());
@@ -919,9 +898,7 @@ void PreviewTest::realFileDialogs() {
 
     CardSheet other;
     Window().SetSheet(other);
-    AnswerNextDialog([&saved](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog != nullptr);
+    AnswerNextModal<QFileDialog>([&saved](QFileDialog* dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->nameFilters(), QStringList{TPreviewWindow::SheetFileFilter()});
         // It opens where the last file went.
@@ -934,7 +911,7 @@ void PreviewTest::realFileDialogs() {
     QCOMPARE(Window().Sheet().Record(), sheet_.Record());
 
     // Given up: nothing happens.
-    AnswerNextDialog([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    AnswerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     Tool("SaveReport")->trigger();
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QFileInfo(saved).fileName()});
 }
@@ -945,9 +922,7 @@ void PreviewTest::realMessageBox() {
     ShowWindow();
     AnswerFile(TempPath(u"пустой.json"_s), TPreviewWindow::SheetFileFilter());
     QString shown;
-    AnswerNextDialog([&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY2(box != nullptr, modal->metaObject()->className());
+    AnswerNextModal<QMessageBox>([&shown](QMessageBox* box) {
         QCOMPARE(box->icon(), QMessageBox::Warning);
         shown = box->text();
         box->accept();

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
 #include "common/first_sheet.h"
+#include "common/modal.h"
 #include "common/windows.h"
 #include "sheet/layout.h"
 #include "ui/PreviewWindow.h"
@@ -25,15 +25,6 @@ T* Find(QWidget& window, const char* name) {
 
 QString LabelText(const TForm1& form, const char* name) {
     return form.Sheet().Text(ElementIndex(name));
-}
-
-// Answers the next modal window with fn, once it is up.
-void WhenModal(std::function<void(QWidget*)> fn) {
-    QTimer::singleShot(0, [fn] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
-        fn(modal);
-    });
 }
 
 }  // namespace
@@ -175,9 +166,7 @@ class Unit1Test : public QObject {
         w.settings.AMax = 0;
         const GeneratorSettings settingsBefore = w.settings;
         QString shown;
-        WhenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box != nullptr);
+        AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
             box->accept();
         });
@@ -192,14 +181,14 @@ class Unit1Test : public QObject {
         Windows w;
         w.form1.show();
         QWidget* seen = nullptr;
-        WhenModal([&](QWidget* modal) {
+        AnswerNextModal([&](QWidget* modal) {
             seen = modal;
             modal->close();
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
         QCOMPARE(seen, &w.form2);
 
-        WhenModal([&](QWidget* modal) {
+        AnswerNextModal([&](QWidget* modal) {
             seen = modal;
             QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
         });
@@ -207,7 +196,7 @@ class Unit1Test : public QObject {
         QCOMPARE(seen, &w.form3);
         QVERIFY(w.form1.isVisible());
 
-        WhenModal([&](QWidget* modal) {
+        AnswerNextModal([&](QWidget* modal) {
             QTest::mouseClick(Find<QPushButton>(*modal, "Button1"), Qt::LeftButton);  // "Да"
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);

@@ -11,13 +11,12 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <array>
-#include <functional>
 #include <memory>
 
+#include "common/modal.h"
 #include "common/windows.h"
 #include "generator/pool.h"
 #include "generator/settings.h"
@@ -63,20 +62,6 @@ void PressOnFocus(Qt::Key key) {
 QPoint PartOf(QScrollBar* bar, QStyle::SubControl part) {
     const QStyleOptionSlider option = ScrollBarOption(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
-// Shows the dialog modally, as the main window's "Настройки" does, and lets
-// answer() act while it is open. A dialog answer() leaves open is cancelled.
-int RunModal(QDialog& dialog, const std::function<void()>& answer) {
-    QTimer::singleShot(0, &dialog, [&dialog, &answer] {
-        if (QApplication::activeModalWidget() == &dialog && QTest::qWaitForWindowActive(&dialog)) {
-            answer();
-        } else {
-            QTest::qFail("the dialog did not open as the active modal window", __FILE__, __LINE__);
-        }
-        if (dialog.isVisible()) dialog.reject();
-    });
-    return dialog.exec();
 }
 
 }  // namespace

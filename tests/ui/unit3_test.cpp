@@ -4,30 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
-
+#include "common/modal.h"
 #include "ui/Unit3.h"
-
-namespace {
-
-// Shows the confirmation modally, as the main window's "Выход" does, and lets
-// answer() act while it is open. A dialog answer() leaves open is cancelled.
-int RunModal(QDialog& dialog, const std::function<void()>& answer) {
-    QTimer::singleShot(0, &dialog, [&dialog, &answer] {
-        if (QApplication::activeModalWidget() == &dialog && QTest::qWaitForWindowActive(&dialog)) {
-            answer();
-        } else {
-            QTest::qFail("the confirmation did not open as the active modal window", __FILE__,
-                         __LINE__);
-        }
-        if (dialog.isVisible()) dialog.reject();
-    });
-    return dialog.exec();
-}
-
-}  // namespace
 
 class Unit3Test : public QObject {
     Q_OBJECT

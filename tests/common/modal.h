@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+// When a modal window gets its answer: as soon as it is up, or once it is
+// also the active window, as keys and the focus need.
+enum class Answer { AtOnce, OnceActive };
+
+// Answers the modal window that the next action opens with answer. A window
+// that answer leaves open is closed (a dialog cancelled), so that a failed
+// check cannot leave the test waiting in the window's own event loop.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer, Answer when = Answer::AtOnce) {
+    QTimer::singleShot(0, qApp, [answer = std::move(answer), when] {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        QVERIFY2(modal != nullptr, "no modal window opened");
+        const auto closeLeftOpen = qScopeGuard([&modal] {
+            if (modal == nullptr || !modal->isVisible()) return;
+            if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
+        });
+        if (when == Answer::OnceActive)
+            QVERIFY2(QTest::qWaitForWindowActive(modal), "the modal window did not become active");
+        answer(modal);
+    });
+}
+
+// The same for a modal window that must be a Window.
+template <typename Window>
+void AnswerNextModal(std::function<void(Window*)> answer) {
+    AnswerNextModal([answer = std::move(answer)](QWidget* modal) {
+        auto* window = qobject_cast<Window*>(modal);
+        QVERIFY2(window != nullptr, modal->metaObject()->className());
+        answer(window);
+    });
+}
+
+// Shows the dialog modally, as the windows' buttons do, and lets answer act
+// once it is the active window. A dialog that answer leaves open is cancelled.
+inline int RunModal(QDialog& dialog, const std::function<void()>& answer) {
+    AnswerNextModal(
+        [&dialog, &answer](QWidget* modal) {
+            QVERIFY2(modal == &dialog, "the dialog did not open as the modal window");
+            answer();
+        },
+        Answer::OnceActive);
+    return dialog.exec();
+}
