@@ -21,6 +21,7 @@
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "ui/SpinEdit.h"
+#include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -128,7 +129,7 @@ class Unit2Test : public QObject {
 };
 
 void Unit2Test::initTestCase() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SubstituteWindowsFonts();
 }
 
 void Unit2Test::init() {

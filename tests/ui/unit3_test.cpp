@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/modal.h"
+#include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
 class Unit3Test : public QObject {
@@ -24,7 +25,7 @@ class Unit3Test : public QObject {
 };
 
 void Unit3Test::initTestCase() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    SubstituteWindowsFonts();
 }
 
 void Unit3Test::window() {
