@@ -12,37 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "common/first_sheet.h"
+#include "common/run_program.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-using Environment = std::vector<std::pair<QString, QString>>;
-
-// Runs the program as a user would, with no display at all.
-Outcome Quadcards(const QStringList& arguments, const Environment& locale) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
-        env.remove(QString::fromLatin1(name));
-    for (const auto& [name, value] : locale) env.insert(name, value);
-    // Qt warns on standard error when a session has no runtime folder.
-    static const QTemporaryDir runtime;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUADCARDS_BIN), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
-}
-
-Outcome Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
-    return Quadcards(arguments, Environment{{QStringLiteral("LC_ALL"), locale}});
+// The program with the locale variable LC_ALL alone.
+ProgramRun Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
+    return RunQuadcards(arguments, {.environment = {{QStringLiteral("LC_ALL"), locale}}});
 }
 
 QString Tool(const QString& program, const QStringList& arguments) {
@@ -52,14 +28,14 @@ QString Tool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QJsonArray Sheets(const Outcome& run) {
+QJsonArray Sheets(const ProgramRun& run) {
     return QJsonDocument::fromJson(run.out).object().value(QStringLiteral("sheets")).toArray();
 }
 
 }  // namespace
 
 TEST(Export, JsonOfTheFirstSheetInItsExactShape) {
-    const Outcome run = Quadcards({"--json"}, QStringLiteral("ru_RU.UTF-8"));
+    const ProgramRun run = Quadcards({"--json"}, QStringLiteral("ru_RU.UTF-8"));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(
         R"({"sheets":[{"cards":[{"number":1,"rows":[{"a":-4,"b":-4,"c":3,"lead":"-4 x",)"
@@ -87,7 +63,7 @@ TEST(Export, JsonOfTheFirstSheetInItsExactShape) {
 }
 
 TEST(Export, SheetsFollowOnAsFromRepeatedPresses) {
-    const Outcome three = Quadcards({"--json", "--sheets", "3"});
+    const ProgramRun three = Quadcards({"--json", "--sheets", "3"});
     ASSERT_EQ(three.status, 0) << three.err.toStdString();
     const QJsonArray sheets = Sheets(three);
     ASSERT_EQ(sheets.size(), 3);
@@ -116,15 +92,15 @@ TEST(Export, DecimalSeparatorFromTheLocale) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = Quadcards({"--json"}, c.env);
+        const ProgramRun run = RunQuadcards({"--json"}, {.environment = c.env});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(c.firstRoot)) << run.out.left(200).toStdString();
     }
 }
 
 TEST(Export, SettingsFromTheCommandLine) {
-    const Outcome run = Quadcards({"--json", "--first-card", "10", "--a-lower", "-30", "--a-upper",
-                                   "5", "--b-lower", "0", "--c-upper", "30"});
+    const ProgramRun run = Quadcards({"--json", "--first-card", "10", "--a-lower", "-30",
+                                      "--a-upper", "5", "--b-lower", "0", "--c-upper", "30"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QJsonArray cards = Sheets(run)[0].toObject()["cards"].toArray();
     EXPECT_EQ(cards[0].toObject()["number"].toInt(), 10);
@@ -141,7 +117,8 @@ TEST(Export, SettingsFromTheCommandLine) {
 TEST(Export, PdfPagesAsTheyPrint) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("класс.pdf"));
-    const Outcome run = Quadcards({"--pdf", path, "--sheets", "3"}, QStringLiteral("ru_RU.UTF-8"));
+    const ProgramRun run =
+        Quadcards({"--pdf", path, "--sheets", "3"}, QStringLiteral("ru_RU.UTF-8"));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     const QString info = Tool("pdfinfo", {path});
@@ -199,7 +176,7 @@ TEST(Export, BadInputIsRefusedAndNothingWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = Quadcards(c.arguments, QStringLiteral("ru_RU.UTF-8"));
+        const ProgramRun run = Quadcards(c.arguments, QStringLiteral("ru_RU.UTF-8"));
         EXPECT_EQ(run.status, c.status) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
@@ -219,12 +196,12 @@ TEST(Export, AFailedWriteLeavesTheExistingFileIntact) {
     // A folder in the file's place cannot be replaced by the new file.
     const QString blocked = dir.filePath(QStringLiteral("taken"));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("taken/inner")));
-    const Outcome run = Quadcards({"--pdf", blocked});
+    const ProgramRun run = Quadcards({"--pdf", blocked});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("taken"))) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo(blocked).isDir());
 
-    const Outcome over = Quadcards({"--pdf", path});
+    const ProgramRun over = Quadcards({"--pdf", path});
     ASSERT_EQ(over.status, 0) << over.err.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -233,7 +210,7 @@ TEST(Export, AFailedWriteLeavesTheExistingFileIntact) {
 }
 
 TEST(Export, HelpAndVersion) {
-    const Outcome help = Quadcards({"--help"});
+    const ProgramRun help = Quadcards({"--help"});
     EXPECT_EQ(help.status, 0);
     const QString text = QString::fromUtf8(help.out);
     for (const char* option :
@@ -241,13 +218,13 @@ TEST(Export, HelpAndVersion) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Использование: quadcards [параметры]")))
         << text.left(80).toStdString();
-    const Outcome version = Quadcards({"--version"});
+    const ProgramRun version = Quadcards({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quadcards " QUADCARDS_VERSION "\n");
 }
 
 TEST(Export, WindowsNeedADisplayAndSaySo) {
-    const Outcome run = Quadcards({});
+    const ProgramRun run = Quadcards({});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
 }
