@@ -1,22 +1,14 @@
-// The print preview: its page and status, its tools and keys, printing,
-// printer setup, and saving and loading of the sheet.
+// The print preview's output: printing, printer setup, and saving and
+// loading of the sheet, through the test's hooks and through the real
+// dialogs.
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QIcon>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -27,51 +19,24 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "common/modal.h"
-#include "generator/settings.h"
+#include "preview_fixture.h"
 #include "sheet/atomic_file.h"
-#include "sheet/card_sheet.h"
-#include "sheet/fill.h"
-#include "sheet/layout.h"
 #include "sheet/pdf_export.h"
 #include "sheet/sheet_file.h"
-#include "ui/PreviewWindow.h"
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(PageOrientation)
 
 namespace {
-
-struct Message {
-    QMessageBox::Icon icon;
-    QString title;
-    QString text;
-};
-
-// A sheet as "Создать карточки" leaves it, numbered from the counter.
-void Fill(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw) {
-    QVERIFY(FillCardSheet(sheet, settings, draw, ","));
-}
-
-std::vector<QString> Texts(const CardSheet& sheet) {
-    std::vector<QString> texts;
-    for (std::size_t i = 0; i < SheetLayout().size(); ++i)
-        texts.push_back(sheet.Text(static_cast<int>(i)));
-    return texts;
-}
 
 // The text layer of a PDF in drawing order, as a reader's search sees it.
 QString PdfText(const QString& path) {
@@ -136,51 +101,12 @@ QAbstractButton* AcceptButton(QDialog* dialog) {
     return nullptr;
 }
 
-bool HasInk(const QIcon& icon) {
-    const QImage image = icon.pixmap(24, 24).toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0) return true;
-    return false;
-}
-
-// The graphics view inside the preview and the one page on it, in view pixels.
-struct PageView {
-    QGraphicsView* view = nullptr;
-    QRect page;
-};
-
-PageView ViewOfPage(TPreviewWindow& window) {
-    PageView result;
-    result.view = window.findChild<QGraphicsView*>();
-    if (result.view == nullptr) return result;
-    const QList<QGraphicsItem*> items = result.view->scene()->items();
-    for (QGraphicsItem* item : items) {
-        if (item->parentItem() != nullptr) continue;
-        result.page = result.view->mapFromScene(item->sceneBoundingRect()).boundingRect();
-    }
-    return result;
-}
-
 }  // namespace
 
-class PreviewTest : public QObject {
+class PreviewPrintTest : public PreviewFixture {
     Q_OBJECT
 
   private slots:
-    void init();
-    void cleanup();
-
-    void opensWithOnePage();
-    void toolButtonsInOrder();
-    void zoomTools_data();
-    void zoomTools();
-    void opensZoomedToWidth();
-    void keys_data();
-    void keys();
-    void escapeCloses();
-    void closeButtonCloses();
-    void keepsItsOwnTexts();
     void printToPdf_data();
     void printToPdf();
     void printShowsProgressAndCancelStops();
@@ -199,265 +125,9 @@ class PreviewTest : public QObject {
     void loadBadFileRefused();
     void realFileDialogs();
     void realMessageBox();
-
-  private:
-    TPreviewWindow& Window() { return *window_; }
-    void ShowWindow();
-    // The next file dialog answers with this path and filter.
-    void AnswerFile(const QString& path, const QString& filter = {});
-    QString TempPath(const QString& name) const { return dir_->filePath(name); }
-    QAction* Tool(const char* name) { return window_->findChild<QAction*>(QLatin1String(name)); }
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<QPrinter> printer_;
-    QPointer<TPreviewWindow> window_;
-    GeneratorSettings settings_;
-    DrawState draw_;
-    CardSheet sheet_;
-    std::vector<Message> messages_;
-    QString chosenPath_;
-    QString chosenFilter_;
-    std::vector<bool> fileQuestions_;  // true: a save question
 };
 
-void PreviewTest::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    TPreviewWindow::PreparePrinter(*printer_);
-    settings_ = GeneratorSettings{};
-    draw_ = DrawState{};
-    sheet_ = CardSheet{};
-    messages_.clear();
-    fileQuestions_.clear();
-    chosenPath_.clear();
-    chosenFilter_.clear();
-    window_ = new TPreviewWindow(*printer_);
-    window_->SetMessenger(
-        [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
-            messages_.push_back({icon, title, text});
-        });
-    window_->SetFileChooser([this](bool save, QString* filter) {
-        fileQuestions_.push_back(save);
-        if (!chosenFilter_.isEmpty()) *filter = chosenFilter_;
-        return chosenPath_;
-    });
-}
-
-void PreviewTest::cleanup() {
-    delete window_;
-    printer_.reset();
-    dir_.reset();
-}
-
-void PreviewTest::ShowWindow() {
-    window_->resize(1000, 800);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
-    QApplication::setActiveWindow(window_);
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-    QCoreApplication::processEvents();  // the zoom that follows the size
-}
-
-void PreviewTest::AnswerFile(const QString& path, const QString& filter) {
-    chosenPath_ = path;
-    chosenFilter_ = filter;
-}
-
-void PreviewTest::opensWithOnePage() {
-    auto* pages = Window().findChild<QLabel*>(u"PagePanel"_s);
-    auto* progress = Window().findChild<QLabel*>(u"ProgressPanel"_s);
-    QVERIFY(pages != nullptr && progress != nullptr);
-    QCOMPARE(pages->text(), u"Page 1 of 0"_s);  // nothing generated yet
-    QVERIFY(!Tool("Print")->isEnabled());
-    QVERIFY(!Tool("PrinterSetup")->isEnabled());
-
-    Window().SetSheet(sheet_);  // before any filling: headers and lines only
-    ShowWindow();
-    QCOMPARE(Window().windowTitle(), u"Print Preview"_s);
-    QVERIFY(Window().testAttribute(Qt::WA_DeleteOnClose));
-    auto* preview = Window().findChild<QPrintPreviewWidget*>();
-    QVERIFY(preview != nullptr);
-    QCOMPARE(preview->pageCount(), 1);
-    QCOMPARE(pages->text(), u"Page 1 of 1"_s);
-    QCOMPARE(progress->text(), u"0%"_s);
-    QVERIFY(progress->alignment() & Qt::AlignRight);
-    QVERIFY(progress->width() < pages->width());
-    QVERIFY(progress->geometry().right() < pages->geometry().left());
-    QVERIFY(Tool("Print")->isEnabled());
-    QVERIFY(Tool("PrinterSetup")->isEnabled());
-
-    // The page is the paper: A4 portrait, full page, no margins.
-    QCOMPARE(printer_->pageLayout().pageSize().id(), QPageSize::A4);
-    QCOMPARE(printer_->pageLayout().orientation(), QPageLayout::Portrait);
-    QVERIFY(printer_->fullPage());
-    QCOMPARE(printer_->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(0, 0, 0, 0));
-    const PageView view = ViewOfPage(Window());
-    QVERIFY(view.page.height() > view.page.width());
-}
-
-void PreviewTest::toolButtonsInOrder() {
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    auto* toolBar = Window().findChild<QToolBar*>();
-    QVERIFY(toolBar != nullptr);
-    QStringList toolTips;
-    QList<QToolButton*> buttons;
-    for (QAction* action : toolBar->actions()) {
-        if (action->isSeparator()) continue;
-        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
-        QVERIFY(button != nullptr);
-        toolTips << button->toolTip();
-        buttons << button;
-    }
-    const QStringList expected{u"Zoom to fit"_s, u"100%"_s,          u"Zoom to width"_s,
-                               u"First page"_s,  u"Previous page"_s, u"Next page"_s,
-                               u"Last page"_s,   u"Printer setup"_s, u"Print"_s,
-                               u"Save Report"_s, u"Load Report"_s,   u"Close"_s};
-    QCOMPARE(toolTips, expected);
-    QCOMPARE(buttons.last()->text(), u"&Close"_s);
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        QToolButton* button = buttons.at(i);
-        QVERIFY2(button->isVisible(), qPrintable(toolTips.at(i)));
-        // Something to see on every button, whatever the desktop's icon theme:
-        // an icon with something drawn in it, or for "&Close" its word.
-        if (i + 1 < buttons.size())
-            QVERIFY2(HasInk(button->icon()), qPrintable(toolTips.at(i)));
-        else
-            QVERIFY(button->icon().isNull() && !button->text().isEmpty());  // drawn as text
-        if (i > 0) QVERIFY(button->x() > buttons.at(i - 1)->x());
-    }
-}
-
-void PreviewTest::zoomTools_data() {
-    QTest::addColumn<QString>("tool");
-    QTest::addColumn<int>("presses");
-
-    QTest::newRow("zoom to fit") << u"ZoomToFit"_s << 1;
-    QTest::newRow("zoom to fit twice stays") << u"ZoomToFit"_s << 2;
-    QTest::newRow("100%") << u"ZoomTo100"_s << 1;
-    QTest::newRow("zoom to width") << u"ZoomToWidth"_s << 1;
-    QTest::newRow("zoom to width twice stays") << u"ZoomToWidth"_s << 2;
-}
-
-void PreviewTest::zoomTools() {
-    QFETCH(QString, tool);
-    QFETCH(int, presses);
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    Tool("ZoomTo100")->trigger();  // start away from the initial zoom
-    QAction* action = Window().findChild<QAction*>(tool);
-    QVERIFY(action != nullptr);
-    for (int i = 0; i < presses; ++i) action->trigger();
-    QCoreApplication::processEvents();
-
-    auto* preview = Window().findChild<QPrintPreviewWidget*>();
-    const PageView view = ViewOfPage(Window());
-    QVERIFY(view.view != nullptr && !view.page.isEmpty());
-    const QSize viewport = view.view->viewport()->size();
-    if (tool == u"ZoomTo100"_s) {
-        QCOMPARE(preview->zoomFactor(), 1.0);
-        // 100 % is the paper's own size on the screen: A4 is 794 px wide at 96 dpi.
-        const double scale = view.view->transform().m11();
-        QVERIFY(qAbs(scale - view.view->logicalDpiX() / double(printer_->resolution())) < 1e-6);
-        const double paper =
-            scale * printer_->pageLayout().fullRectPixels(printer_->resolution()).width();
-        QVERIFY2(qAbs(paper - 794) < 1, qPrintable(QString::number(paper)));
-    } else if (tool == u"ZoomToFit"_s) {
-        const double share = qMax(double(view.page.width()) / viewport.width(),
-                                  double(view.page.height()) / viewport.height());
-        QVERIFY2(qAbs(share - 0.95) < 0.02, qPrintable(QString::number(share)));
-    } else {
-        const double share = double(view.page.width()) / viewport.width();
-        // The vertical scroll bar that appears takes a little of the width.
-        QVERIFY2(share > 0.88 && share < 0.95, qPrintable(QString::number(share)));
-    }
-}
-
-void PreviewTest::opensZoomedToWidth() {
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    const PageView view = ViewOfPage(Window());
-    const double share = double(view.page.width()) / view.view->viewport()->width();
-    QVERIFY2(share > 0.88 && share < 0.95, qPrintable(QString::number(share)));
-
-    // It keeps to the width when the window changes size.
-    Window().resize(700, 900);
-    QCoreApplication::processEvents();
-    const PageView resized = ViewOfPage(Window());
-    const double shareAfter = double(resized.page.width()) / resized.view->viewport()->width();
-    QVERIFY2(shareAfter > 0.88 && shareAfter < 0.95, qPrintable(QString::number(shareAfter)));
-    QVERIFY(resized.page.width() < view.page.width());
-}
-
-void PreviewTest::keys_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("tool");
-
-    const int none = Qt::NoModifier;
-    const int ctrl = Qt::ControlModifier;
-    QTest::newRow("PgUp") << int(Qt::Key_PageUp) << none << u"PreviousPage"_s;
-    QTest::newRow("PgDn") << int(Qt::Key_PageDown) << none << u"NextPage"_s;
-    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << u"FirstPage"_s;
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << u"FirstPage"_s;
-    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << u"LastPage"_s;
-    QTest::newRow("End") << int(Qt::Key_End) << none << u"LastPage"_s;
-}
-
-void PreviewTest::keys() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, tool);
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    QAction* action = Window().findChild<QAction*>(tool);
-    QVERIFY(action != nullptr);
-    QSignalSpy triggered(action, &QAction::triggered);
-    // Whatever inside the window holds the focus, the page view included.
-    auto* view = Window().findChild<QGraphicsView*>();
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(triggered.count(), 1);
-    // One page: every page key stays on it.
-    QCOMPARE(Window().findChild<QLabel*>(u"PagePanel"_s)->text(), u"Page 1 of 1"_s);
-    QVERIFY(Window().isVisible());
-}
-
-void PreviewTest::escapeCloses() {
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    QTest::keyClick(Window().findChild<QGraphicsView*>(), Qt::Key_Escape);
-    QVERIFY(!window_.isNull() && !window_->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window_.isNull());  // deleted on close: the main window's pointer goes null
-}
-
-void PreviewTest::closeButtonCloses() {
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    auto* toolBar = Window().findChild<QToolBar*>();
-    QWidget* button = toolBar->widgetForAction(Tool("Close"));
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window_.isNull());
-}
-
-void PreviewTest::keepsItsOwnTexts() {
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
-    ShowWindow();
-    const SheetRecord shown = sheet_.Record();
-    const std::vector<QString> shownTexts = Texts(sheet_);
-
-    Fill(sheet_, settings_, draw_);  // the next "Создать карточки" in the main window
-    QVERIFY(sheet_.Record() != shown);
-    QCOMPARE(Window().Sheet().Record(), shown);
-    QVERIFY(Texts(Window().Sheet()) == shownTexts);
-    QVERIFY(Texts(Window().Sheet()) != Texts(sheet_));
-}
-
-void PreviewTest::printToPdf_data() {
+void PreviewPrintTest::printToPdf_data() {
     QTest::addColumn<PageOrientation>("orientation");
     QTest::addColumn<bool>("wide");
 
@@ -465,7 +135,7 @@ void PreviewTest::printToPdf_data() {
     QTest::newRow("landscape") << PageOrientation::Landscape << true;
 }
 
-void PreviewTest::printToPdf() {
+void PreviewPrintTest::printToPdf() {
     QFETCH(PageOrientation, orientation);
     QFETCH(bool, wide);
     if (!HavePopplerTools()) QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
@@ -517,7 +187,7 @@ void PreviewTest::printToPdf() {
     QVERIFY(text.contains(u"Карточка"_s));
 }
 
-void PreviewTest::printShowsProgressAndCancelStops() {
+void PreviewPrintTest::printShowsProgressAndCancelStops() {
     Window().SetSheet(sheet_);
     ShowWindow();
     const QString printed = TempPath(u"cancelled.pdf"_s);
@@ -546,7 +216,7 @@ void PreviewTest::printShowsProgressAndCancelStops() {
     QVERIFY(QFile::exists(printed));
 }
 
-void PreviewTest::printWithoutPrinterSaysSo() {
+void PreviewPrintTest::printWithoutPrinterSaysSo() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
     Window().SetSheet(sheet_);
     ShowWindow();
@@ -560,7 +230,7 @@ void PreviewTest::printWithoutPrinterSaysSo() {
     QVERIFY(QDir(dir_->path()).isEmpty());
 }
 
-void PreviewTest::printerSetupTurnsToLandscape() {
+void PreviewPrintTest::printerSetupTurnsToLandscape() {
     Fill(sheet_, settings_, draw_);
     Window().SetSheet(sheet_);
     ShowWindow();
@@ -612,7 +282,7 @@ void PreviewTest::printerSetupTurnsToLandscape() {
     if (HavePopplerTools()) QVERIFY(IsWideA4(PdfInfo(target)));
 }
 
-void PreviewTest::printerSetupKeepsPortraitWithoutSignal() {
+void PreviewPrintTest::printerSetupKeepsPortraitWithoutSignal() {
     Window().SetSheet(sheet_);
     ShowWindow();
     printer_->setOutputFileName(TempPath(u"setup.pdf"_s));
@@ -641,7 +311,7 @@ void PreviewTest::printerSetupKeepsPortraitWithoutSignal() {
     }
 }
 
-void PreviewTest::printerSetupCancelledChangesNothing() {
+void PreviewPrintTest::printerSetupCancelledChangesNothing() {
     Window().SetSheet(sheet_);
     ShowWindow();
     const QString before = printer_->outputFileName();
@@ -656,7 +326,7 @@ void PreviewTest::printerSetupCancelledChangesNothing() {
     QVERIFY(messages_.empty());
 }
 
-void PreviewTest::printerSetupProposesAFileWithoutPrinter() {
+void PreviewPrintTest::printerSetupProposesAFileWithoutPrinter() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(dir_->path()));
@@ -683,7 +353,7 @@ void PreviewTest::printerSetupProposesAFileWithoutPrinter() {
     QVERIFY(ReadAll(proposed).startsWith("%PDF"));
 }
 
-void PreviewTest::saveAndLoadSheetFile() {
+void PreviewPrintTest::saveAndLoadSheetFile() {
     Fill(sheet_, settings_, draw_);
     Window().SetSheet(sheet_);
     ShowWindow();
@@ -723,7 +393,7 @@ void PreviewTest::saveAndLoadSheetFile() {
     QCOMPARE(otherSheet.Record() == record, false);  // the sheet it was given is untouched
 }
 
-void PreviewTest::saveFormat_data() {
+void PreviewPrintTest::saveFormat_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("written");
@@ -739,7 +409,7 @@ void PreviewTest::saveFormat_data() {
     QTest::newRow("no filter") << u"e"_s << QString() << u"e.pdf"_s << "%PDF"_ba;
 }
 
-void PreviewTest::saveFormat() {
+void PreviewPrintTest::saveFormat() {
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(QString, written);
@@ -753,7 +423,7 @@ void PreviewTest::saveFormat() {
     QVERIFY(ReadAll(TempPath(written)).startsWith(start));
 }
 
-void PreviewTest::saveUnfilledSheetFileRefused() {
+void PreviewPrintTest::saveUnfilledSheetFileRefused() {
     Window().SetSheet(sheet_);  // no "Создать карточки" yet
     AnswerFile(TempPath(u"пустой.json"_s), TPreviewWindow::SheetFileFilter());
     Tool("SaveReport")->trigger();
@@ -769,7 +439,7 @@ void PreviewTest::saveUnfilledSheetFileRefused() {
     QVERIFY(ReadAll(TempPath(u"пустой.pdf"_s)).startsWith("%PDF"));
 }
 
-void PreviewTest::saveFailureSaysWhy_data() {
+void PreviewPrintTest::saveFailureSaysWhy_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
 
@@ -781,7 +451,7 @@ void PreviewTest::saveFailureSaysWhy_data() {
         << u"missing/a.json"_s << TPreviewWindow::SheetFileFilter();
 }
 
-void PreviewTest::saveFailureSaysWhy() {
+void PreviewPrintTest::saveFailureSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QVERIFY(QDir(dir_->path()).mkdir(u"folder.pdf"_s));
@@ -809,7 +479,7 @@ void PreviewTest::saveFailureSaysWhy() {
     QVERIFY(QFileInfo(TempPath(u"folder.json"_s)).isDir());
 }
 
-void PreviewTest::loadBadFileRefused_data() {
+void PreviewPrintTest::loadBadFileRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kind");  // 0: a file with these bytes, 1: no file, 2: a folder
 
@@ -839,7 +509,7 @@ void PreviewTest::loadBadFileRefused_data() {
     QTest::newRow("a folder") << QByteArray() << 2;
 }
 
-void PreviewTest::loadBadFileRefused() {
+void PreviewPrintTest::loadBadFileRefused() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
     const QString path = TempPath(u"bad.json"_s);
@@ -868,7 +538,7 @@ void PreviewTest::loadBadFileRefused() {
 }
 
 // The file dialogs and a message box themselves, as the user meets them.
-void PreviewTest::realFileDialogs() {
+void PreviewPrintTest::realFileDialogs() {
     Window().SetFileChooser({});
     Fill(sheet_, settings_, draw_);
     Window().SetSheet(sheet_);
@@ -916,7 +586,7 @@ void PreviewTest::realFileDialogs() {
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QFileInfo(saved).fileName()});
 }
 
-void PreviewTest::realMessageBox() {
+void PreviewPrintTest::realMessageBox() {
     Window().SetMessenger({});
     Window().SetSheet(sheet_);
     ShowWindow();
@@ -931,5 +601,5 @@ void PreviewTest::realMessageBox() {
     QVERIFY2(shown.contains(u"не заполнен"_s), qPrintable(shown));
 }
 
-QTEST_MAIN(PreviewTest)
-#include "preview_test.moc"
+QTEST_MAIN(PreviewPrintTest)
+#include "preview_print_test.moc"

@@ -1,0 +1,131 @@
+#pragma once
+
+// What the preview's suites share: a preview window of its own printer, with
+// its messages and file questions answered by the test, and a temporary
+// folder for what it writes.
+
+#include <QAction>
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "generator/settings.h"
+#include "sheet/card_sheet.h"
+#include "sheet/fill.h"
+#include "sheet/layout.h"
+#include "ui/PreviewWindow.h"
+
+struct Message {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// A sheet as "Создать карточки" leaves it, numbered from the counter.
+inline void Fill(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw) {
+    QVERIFY(FillCardSheet(sheet, settings, draw, ","));
+}
+
+inline std::vector<QString> Texts(const CardSheet& sheet) {
+    std::vector<QString> texts;
+    for (std::size_t i = 0; i < SheetLayout().size(); ++i)
+        texts.push_back(sheet.Text(static_cast<int>(i)));
+    return texts;
+}
+
+// The graphics view inside the preview and the one page on it, in view pixels.
+struct PageView {
+    QGraphicsView* view = nullptr;
+    QRect page;
+};
+
+inline PageView ViewOfPage(TPreviewWindow& window) {
+    PageView result;
+    result.view = window.findChild<QGraphicsView*>();
+    if (result.view == nullptr) return result;
+    const QList<QGraphicsItem*> items = result.view->scene()->items();
+    for (QGraphicsItem* item : items) {
+        if (item->parentItem() != nullptr) continue;
+        result.page = result.view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    }
+    return result;
+}
+
+// The base of the preview's suites; Qt Test runs its init() and cleanup()
+// around each of their test functions.
+class PreviewFixture : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        TPreviewWindow::PreparePrinter(*printer_);
+        settings_ = GeneratorSettings{};
+        draw_ = DrawState{};
+        sheet_ = CardSheet{};
+        messages_.clear();
+        fileQuestions_.clear();
+        chosenPath_.clear();
+        chosenFilter_.clear();
+        window_ = new TPreviewWindow(*printer_);
+        window_->SetMessenger(
+            [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+                messages_.push_back({icon, title, text});
+            });
+        window_->SetFileChooser([this](bool save, QString* filter) {
+            fileQuestions_.push_back(save);
+            if (!chosenFilter_.isEmpty()) *filter = chosenFilter_;
+            return chosenPath_;
+        });
+    }
+
+    void cleanup() {
+        delete window_;
+        printer_.reset();
+        dir_.reset();
+    }
+
+  protected:
+    TPreviewWindow& Window() { return *window_; }
+
+    void ShowWindow() {
+        window_->resize(1000, 800);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QApplication::setActiveWindow(window_);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QCoreApplication::processEvents();  // the zoom that follows the size
+    }
+
+    // The next file dialog answers with this path and filter.
+    void AnswerFile(const QString& path, const QString& filter = {}) {
+        chosenPath_ = path;
+        chosenFilter_ = filter;
+    }
+
+    QString TempPath(const QString& name) const { return dir_->filePath(name); }
+    QAction* Tool(const char* name) { return window_->findChild<QAction*>(QLatin1String(name)); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<TPreviewWindow> window_;
+    GeneratorSettings settings_;
+    DrawState draw_;
+    CardSheet sheet_;
+    std::vector<Message> messages_;
+    QString chosenPath_;
+    QString chosenFilter_;
+    std::vector<bool> fileQuestions_;  // true: a save question
+};
