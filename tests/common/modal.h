@@ -29,8 +29,11 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, Answer when = 
                 modal->close();
             }
         });
+        // QWindow counts a dialog as active while its parent window is, before
+        // the dialog has the keyboard: wait for the application's own word.
         if (when == Answer::OnceActive)
-            QVERIFY2(QTest::qWaitForWindowActive(modal), "the modal window did not become active");
+            QVERIFY2(QTest::qWaitFor([&modal] { return QApplication::activeWindow() == modal; }),
+                     "the modal window did not become active");
         answer(modal);
     });
 }
@@ -45,14 +48,20 @@ void AnswerNextModal(std::function<void(Window*)> answer) {
     });
 }
 
-// Shows the dialog modally, as the windows' buttons do, and lets answer act
-// once it is the active window. A dialog that answer leaves open is cancelled.
-inline int RunModal(QDialog& dialog, const std::function<void()>& answer) {
+// Lets answer act on the dialog, which the next action must open as the
+// modal window, once it is the active window. A dialog that answer leaves
+// open is cancelled.
+inline void AnswerDialog(QDialog& dialog, std::function<void()> answer) {
     AnswerNextModal(
-        [&dialog, &answer](QWidget* modal) {
+        [&dialog, answer = std::move(answer)](QWidget* modal) {
             QVERIFY2(modal == &dialog, "the dialog did not open as the modal window");
             answer();
         },
         Answer::OnceActive);
+}
+
+// Shows the dialog modally, as the windows' buttons do, and answers it so.
+inline int RunModal(QDialog& dialog, std::function<void()> answer) {
+    AnswerDialog(dialog, std::move(answer));
     return dialog.exec();
 }
