@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/modal.h"
+#include "common/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 
@@ -110,18 +111,17 @@ void Unit3Test::answers() {
     QFETCH(bool, mainCloses);
     QFETCH(int, result);
 
-    QWidget main;  // stands in for the main window
-    main.setWindowTitle(QStringLiteral("main"));
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    TForm3 form(&main);
+    Windows w;
+    w.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+    TForm3& form = w.form3;
 
     const auto press = [](Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus != nullptr);
         QTest::keyClick(focus, key);
     };
-    const int answer = RunModal(form, [&] {
+    AnswerDialog(form, [&] {
         if (how == QLatin1String("click yes")) {
             QTest::mouseClick(form.Button1, Qt::LeftButton);
         } else if (how == QLatin1String("Enter")) {
@@ -140,21 +140,24 @@ void Unit3Test::answers() {
             QFAIL("unknown answer");
         }
     });
-    QCOMPARE(answer, result);
+    w.form1.Button4Click();  // "Выход"
+    QCOMPARE(form.result(), result);
     QVERIFY(!form.isVisible());
-    QCOMPARE(main.isVisible(), !mainCloses);
+    QCOMPARE(w.form1.isVisible(), !mainCloses);
 }
 
 void Unit3Test::noLeavesItReadyForNextTime() {
-    QWidget main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    TForm3 form(&main);
-    RunModal(form, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
-    QVERIFY(main.isVisible());
+    Windows w;
+    w.form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
+    TForm3& form = w.form3;
+    AnswerDialog(form, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+    w.form1.Button4Click();
+    QVERIFY(w.form1.isVisible());
     // Shown again, the same window asks again and "Да" still ends the program.
-    RunModal(form, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
-    QVERIFY(!main.isVisible());
+    AnswerDialog(form, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+    w.form1.Button4Click();
+    QVERIFY(!w.form1.isVisible());
 }
 
 QTEST_MAIN(Unit3Test)
