@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -37,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/run_program.h"
 #include "generator/settings.h"
 #include "sheet/atomic_file.h"
 #include "sheet/card_sheet.h"
@@ -146,24 +146,11 @@ Outcome InChild(const std::function<void()>& fault, const std::function<bool(QSt
 // The program as a user runs it from a shell, with no display.
 Outcome RunProgram(const QStringList& arguments, const std::function<void()>& fault,
                    const QString& home, const QString& stdoutFile = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    // A home and runtime folder the child may use, whoever it runs as.
-    env.insert(u"HOME"_s, home);
-    env.insert(u"XDG_RUNTIME_DIR"_s, home);
-    env.insert(u"XDG_CACHE_HOME"_s, home);
-    process.setProcessEnvironment(env);
-    process.setChildProcessModifier(fault);
-    if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
-    process.start(QStringLiteral(QUADCARDS_BIN), arguments);
-    if (!process.waitForFinished(120000)) process.kill();
-    process.waitForFinished();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
+    const ProgramRun run = RunQuadcards(arguments, {.environment = {{u"LC_ALL"_s, u"C.UTF-8"_s}},
+                                                    .home = home,
+                                                    .inChild = fault,
+                                                    .standardOutputFile = stdoutFile});
+    return {run.status, run.err, run.out};
 }
 
 CardSheet FilledSheet() {
