@@ -10,6 +10,7 @@
 #include "app/export_run.h"
 #include "app/first_paint_probe.h"
 #include "app/main_windows.h"
+#include "ui/program_look.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int RunWindows(int argc, char* argv[]) {
     if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
-    SubstituteWindowsFonts();
+    ApplyProgramLook();
     MainWindows windows;
     InstallFirstPaintProbe(&windows.form1);
     windows.form1.showMaximized();

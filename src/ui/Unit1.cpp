@@ -69,12 +69,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-void SubstituteWindowsFonts() {
-    // fontconfig maps Times New Roman to Liberation Serif but knows no MS Sans Serif,
-    // for which it would pick a much wider face.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 TQuickRep::TQuickRep(const CardSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
     setObjectName(QStringLiteral("QuickRep1"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -18,9 +18,6 @@ class TForm2;
 class TForm3;
 class TPreviewWindow;
 
-// Maps the Windows font names the windows use to metric-compatible faces.
-void SubstituteWindowsFonts();
-
 // QuickRep1: the card sheet at 100 %, with the layout aids of the screen.
 class TQuickRep : public QWidget {
     Q_OBJECT

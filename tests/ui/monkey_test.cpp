@@ -23,6 +23,7 @@
 #include "monkey.h"
 #include "sheet/layout.h"
 #include "ui/Unit1.h"
+#include "ui/program_look.h"
 
 using namespace Qt::StringLiterals;
 
@@ -266,7 +267,7 @@ class MonkeyTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        SubstituteWindowsFonts();
+        ApplyProgramLook();
         previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }

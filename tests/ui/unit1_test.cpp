@@ -13,6 +13,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/program_look.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QString LabelText(const TForm1& form, const char* name) {
 class Unit1Test : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { SubstituteWindowsFonts(); }
+    void initTestCase() { ApplyProgramLook(); }
 
     void startsWithDefaultsAndAnEmptySheet() {
         GeneratorSettings settings;

@@ -18,8 +18,8 @@
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "ui/SpinEdit.h"
-#include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/program_look.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ class Unit2Test : public QObject {
 };
 
 void Unit2Test::initTestCase() {
-    SubstituteWindowsFonts();
+    ApplyProgramLook();
 }
 
 void Unit2Test::init() {

@@ -9,6 +9,7 @@
 #include "common/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/program_look.h"
 
 class Unit3Test : public QObject {
     Q_OBJECT
@@ -26,7 +27,7 @@ class Unit3Test : public QObject {
 };
 
 void Unit3Test::initTestCase() {
-    SubstituteWindowsFonts();
+    ApplyProgramLook();
 }
 
 void Unit3Test::window() {
