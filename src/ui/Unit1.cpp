@@ -15,6 +15,7 @@
 #include "ui/PreviewWindow.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/enter_presses.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ QPushButton* TForm1::MakeButton(const char* name, const QString& text, const QRe
     button->setGeometry(geometry);
     button->setFont(WindowFont("MS Sans Serif", pixelSize, bold));
     button->setAutoDefault(false);
+    PressOnEnter(button);
     return button;
 }
 
@@ -179,6 +181,7 @@ void TForm1::Button1Click() {
         QMessageBox::warning(this, QStringLiteral("Создать карточки"), EmptyPoolMessage());
         return;
     }
+    ++sheetVersion_;
     QuickRep1->update();
 }
 
@@ -195,8 +198,11 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::ShowSheetPreview() {
-    // One preview at a time: given again, the command brings the open one forward.
+    // One preview at a time: given again, the command brings the open one
+    // forward, showing the sheet of the main window if that changed since.
     if (preview_) {
+        if (previewVersion_ != sheetVersion_) preview_->SetSheet(sheet_);
+        previewVersion_ = sheetVersion_;
         preview_->showMaximized();
         preview_->raise();
         preview_->activateWindow();
@@ -209,6 +215,7 @@ void TForm1::ShowSheetPreview() {
     preview_ = new TPreviewWindow(*printer_);
     connect(preview_, &TPreviewWindow::OrientationChosen, this, &TForm1::SetPageOrientation);
     preview_->SetSheet(sheet_);
+    previewVersion_ = sheetVersion_;
     preview_->showMaximized();
 }
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,9 @@ class TForm1 : public QWidget {
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     bool scrolledAtStart_ = false;
+    // Counts the fills of the sheet; the preview shows the fill it was last given.
+    std::uint64_t sheetVersion_ = 0;
+    std::uint64_t previewVersion_ = 0;
 
     QScrollArea* scrollArea_;
     QWidget* content_;

@@ -14,6 +14,7 @@
 
 #include "generator/pool.h"
 #include "ui/SpinEdit.h"
+#include "ui/enter_presses.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, int x, int y, int m
     return bar;
 }
 
-// No button is the default: Enter presses none of them.
+// No button is the default: Enter presses only the button that has the focus.
 QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int width,
                         const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -66,6 +67,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int wid
     button->setGeometry(x, y, width, 41);
     button->setAutoDefault(false);
     button->setDefault(false);
+    PressOnEnter(button);
     return button;
 }
 
@@ -229,7 +231,8 @@ void TForm2::ScrollBar6Change() {
 void TForm2::UpdatePool() {
     const std::int64_t count = CountAcceptable(BoundsOnBars());
 
-    // Red warns that "Создать карточки" could never fill a sheet with these ranges.
+    // Red warns that "Создать карточки" could never fill a sheet with these
+    // ranges, and "Принять" does not take them.
     QPalette look = palette();
     if (count == 0) {
         PoolLabel->setText(QStringLiteral("Нет уравнений для этих диапазонов"));
@@ -239,6 +242,11 @@ void TForm2::UpdatePool() {
     }
     PoolLabel->setPalette(look);
     PoolLabel->adjustSize();
+    Button1->setEnabled(count > 0);
+    Button1->setToolTip(count > 0 ? QString()
+                                  : QStringLiteral("При этих диапазонах нет ни одного "
+                                                   "подходящего уравнения. Расширьте диапазоны "
+                                                   "или нажмите «По умолчанию»."));
 }
 
 void TForm2::Button1Click() {

@@ -116,6 +116,7 @@ void Monkey::PressCreate() {
     const CardSheet& sheet = w_->form1.Sheet();
     MONKEY_CHECK(sheet.HasCards(), u"«Создать карточки» left the sheet without cards"_s);
     main_ = {sheet.Record(), true, separator_};
+    filledSincePreview_ = true;
     MONKEY_CHECK(main_.record.cards[0].number == before.CardCounter + 1,
                  u"the first card is %1 after counter %2"_s.arg(main_.record.cards[0].number)
                      .arg(before.CardCounter));
@@ -172,6 +173,10 @@ void Monkey::PressPrint() {
     TPreviewWindow* preview = OpenPreview();
     MONKEY_CHECK(preview != nullptr, u"«Напечатать карточки» showed no preview"_s);
     if (preview == nullptr) return;
+    // The preview shows the sheet on screen, unless that is what it was last
+    // given (it may show a loaded sheet since).
+    if (filledSincePreview_) preview_ = main_;
+    filledSincePreview_ = false;
     if (before != nullptr) {
         More(u"the open preview comes forward"_s);
         MONKEY_CHECK(preview == before, u"a second preview opened"_s);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 
 #include "common/first_sheet.h"
 #include "generator/pool.h"
@@ -84,6 +85,10 @@ void Monkey::CheckDialog() {
                                        : u"Подходящих уравнений: %1"_s.arg(pool);
     MONKEY_CHECK(form.PoolLabel->text() == expected,
                  u"the pool line says «%1», not «%2»"_s.arg(form.PoolLabel->text(), expected));
+    MONKEY_CHECK(form.Button1->isEnabled() == (pool > 0),
+                 u"«Принять» is %1 with %2 equations"_s
+                     .arg(form.Button1->isEnabled() ? u"enabled"_s : u"disabled"_s)
+                     .arg(pool));
 }
 
 void Monkey::CheckSheet(const CardSheet& sheet, const Shown& expected, const QString& where) {

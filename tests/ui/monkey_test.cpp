@@ -199,6 +199,7 @@ void Monkey::StartWindows() {
     model_ = GeneratorSettings{};
     main_ = Shown{};
     preview_ = Shown{};
+    filledSincePreview_ = false;
     saved_.clear();  // the files stay, but a fresh start knows nothing of them
     fresh_ = true;
     showedSettings_ = false;

@@ -1,19 +1,27 @@
+#include <QFile>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <span>
 
 #include "common/first_sheet.h"
 #include "common/modal.h"
 #include "common/windows.h"
 #include "sheet/layout.h"
+#include "sheet/sheet_file.h"
 #include "ui/PreviewWindow.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/program_look.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -231,6 +239,66 @@ class Unit1Test : public QObject {
 
         w.form1.close();  // the preview goes with the main window
         QTRY_VERIFY(preview.isNull());
+    }
+
+    // Raised again, the preview shows the sheet now on screen, at the zoom the
+    // user chose; a sheet loaded into it stays until the main sheet changes.
+    void raisedPreviewShowsTheSheetOnScreen() {
+        Windows w;
+        w.form1.show();
+        auto* create = Find<QPushButton>(w.form1, "Button1");
+        auto* print = Find<QPushButton>(w.form1, "Button2");
+        QTest::mouseClick(create, Qt::LeftButton);
+        const SheetRecord first = w.form1.Sheet().Record();
+        QTest::mouseClick(print, Qt::LeftButton);
+        TPreviewWindow* preview = w.form1.Preview();
+        preview->ZoomTo100();
+        auto* view = Find<QPrintPreviewWidget>(*preview, "PreviewWidget");
+
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(w.form1.Preview(), preview);
+        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+        QCOMPARE(view->zoomFactor(), 1.0);
+
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(u"first.json"_s);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(SheetsToJson(std::span(&first, 1)));
+        out.close();
+        preview->SetFileChooser([&file](bool, QString*) { return file; });
+        preview->LoadReport();
+        QCOMPARE(preview->Sheet().Record(), first);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(preview->Sheet().Record(), first);  // the main sheet did not change
+
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+        preview->close();
+    }
+
+    // Enter presses the button that has the focus, as Space does.
+    void enterPressesTheFocusedButton() {
+        Windows w;
+        w.form1.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form1));
+        auto* create = Find<QPushButton>(w.form1, "Button1");
+        create->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(create, Qt::Key_Return);
+        QVERIFY(w.form1.Sheet().HasCards());
+        QCOMPARE(w.form1.Sheet().Record().cards[0].number, 1);
+        QTest::keyClick(create, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(w.form1.Sheet().Record().cards[0].number, 5);
+
+        auto* exit = Find<QPushButton>(w.form1, "Button4");
+        exit->setFocus(Qt::TabFocusReason);
+        QWidget* seen = nullptr;
+        AnswerNextModal([&](QWidget* modal) { seen = modal; });
+        QTest::keyClick(exit, Qt::Key_Return);
+        QCOMPARE(seen, &w.form3);
+        QVERIFY(w.form1.isVisible());  // the question was left unanswered
     }
 
     void landscapeChosenInThePreviewTurnsTheSheet() {

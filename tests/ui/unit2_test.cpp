@@ -21,6 +21,8 @@
 #include "ui/Unit2.h"
 #include "ui/program_look.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Bound = std::int32_t GeneratorSettings::*;
@@ -93,8 +95,9 @@ class Unit2Test : public QObject {
     void cancelKeepsMovesNotSettings_data();
     void cancelKeepsMovesNotSettings();
     void defaultsRestoreAndClose();
-    void enterPressesNoButton_data();
-    void enterPressesNoButton();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void acceptRefusedOnAnEmptyPool();
 
     // The equation count
     void poolLine_data();
@@ -484,28 +487,72 @@ void Unit2Test::defaultsRestoreAndClose() {
     QCOMPARE(form.SpinEdit1->text(), QStringLiteral("1"));
 }
 
-void Unit2Test::enterPressesNoButton_data() {
+void Unit2Test::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("focus");
-    QTest::newRow("ScrollBar1") << QStringLiteral("ScrollBar1");
-    QTest::newRow("Button1") << QStringLiteral("Button1");
-    QTest::newRow("Button3") << QStringLiteral("Button3");
-    QTest::newRow("SpinEdit1") << QStringLiteral("SpinEdit1");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");  // -1: the dialog stays open
+    QTest::addColumn<int>("aMin");     // the lower setting of A afterwards
+    QTest::addColumn<int>("counter");  // the card counter afterwards
+    const int open = -1, accepted = QDialog::Accepted, rejected = QDialog::Rejected;
+    for (const auto& [name, key] : {std::pair{"Return", int(Qt::Key_Return)},
+                                    std::pair{"keypad Enter", int(Qt::Key_Enter)}}) {
+        const auto row = [name](const char* control) -> QTestData& {
+            return QTest::newRow((QByteArray(control) + ", " + name).constData());
+        };
+        row("ScrollBar1") << u"ScrollBar1"_s << key << open << -10 << 3;
+        row("SpinEdit1") << u"SpinEdit1"_s << key << open << -10 << 3;
+        row("Принять") << u"Button1"_s << key << accepted << -5 << 0;
+        row("Отмена") << u"Button2"_s << key << rejected << -10 << 3;
+        row("По умолчанию") << u"Button3"_s << key << accepted << -10 << 0;
+    }
 }
 
-void Unit2Test::enterPressesNoButton() {
+// Enter presses the button that has the focus, as Space does; there is no
+// default button, so Enter anywhere else presses none.
+void Unit2Test::enterPressesTheFocusedButton() {
     QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QFETCH(int, aMin);
+    QFETCH(int, counter);
     settings_.CardCounter = 3;
-    const GeneratorSettings before = settings_;
     TForm2& form = *form_;
+    form.ScrollBar1->setValue(-5);
     bool stillOpen = false;
-    RunModal(form, [&] {
+    const int answer = RunModal(form, [&] {
         form.findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
-        PressOnFocus(Qt::Key_Return);
-        PressOnFocus(Qt::Key_Enter);
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad);
         stillOpen = form.isVisible();
     });
-    QVERIFY(stillOpen);
+    QCOMPARE(stillOpen, result == -1);
+    if (result != -1) QCOMPARE(answer, result);
+    QCOMPARE(settings_.AMin, aMin);
+    QCOMPARE(settings_.CardCounter, counter);
+}
+
+void Unit2Test::acceptRefusedOnAnEmptyPool() {
+    TForm2& form = *form_;
+    QVERIFY(form.Button1->isEnabled());
+    QVERIFY(form.Button1->toolTip().isEmpty());
+    form.ShowBounds(GeneratorSettings{.AMin = 0, .AMax = 0});  // A is always 0
+    QVERIFY(!form.Button1->isEnabled());
+    QCOMPARE(form.Button1->toolTip(),
+             u"При этих диапазонах нет ни одного подходящего уравнения. Расширьте диапазоны или "
+             "нажмите «По умолчанию»."_s);
+    // "Отмена" and "По умолчанию" stay; the defaults make "Принять" usable again.
+    QVERIFY(form.Button2->isEnabled());
+    QVERIFY(form.Button3->isEnabled());
+    const GeneratorSettings before = settings_;
+    RunModal(form, [&] {
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QVERIFY(form.isVisible());
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+    });
     QCOMPARE(settings_, before);
+    QVERIFY(form.Button1->isEnabled());
+    QVERIFY(form.Button1->toolTip().isEmpty());
 }
 
 void Unit2Test::poolLine_data() {
