@@ -1,8 +1,5 @@
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,11 +29,6 @@ void Print(std::FILE* stream, const QString& text) {
 
 int RunWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The program speaks Russian, Qt's standard buttons and dialogs too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     ApplyProgramLook();
     MainWindows windows;
     InstallFirstPaintProbe(&windows.form1);

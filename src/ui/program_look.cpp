@@ -2,8 +2,38 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "ui/program_style.h"
+
+namespace {
+
+// Qt's Russian texts keep "OK" in Latin letters; a Russian window says «ОК».
+class RussianOk : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
+            return QStringLiteral("ОК");
+        return {};
+    }
+};
+
+// The program speaks Russian, Qt's standard buttons and dialogs too, whatever
+// the locale. The translators live as long as the application.
+void InstallRussianQtTexts() {
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+    QApplication::installTranslator(new RussianOk(qApp));  // asked before Qt's own
+}
+
+}  // namespace
 
 QFont MessageFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -12,6 +42,7 @@ QFont MessageFont() {
 }
 
 void ApplyProgramLook() {
+    InstallRussianQtTexts();
     // fontconfig maps Times New Roman to Liberation Serif but knows no MS Sans Serif,
     // for which it would pick a much wider face.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -175,13 +175,21 @@ class Unit1Test : public QObject {
         w.settings.AMax = 0;
         const GeneratorSettings settingsBefore = w.settings;
         QString shown;
+        QFont font;
+        QString button;
         AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
+            font = box->findChild<QLabel*>(u"qt_msgbox_label"_s)->font();
+            button = box->button(QMessageBox::Ok)->text();
             box->accept();
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
         QVERIFY2(shown.contains(QStringLiteral("нет ни одного уравнения")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("Расширьте")));
+        QVERIFY(shown.contains(u"(по умолчанию \u221210 и 10)"_s));
+        // In the program's own font and words: «ОК» in Cyrillic letters.
+        QCOMPARE(font, MessageFont());
+        QCOMPARE(button, u"\u041E\u041A"_s);
         QCOMPARE(w.form1.Sheet().Record(), before);
         QCOMPARE(w.settings, settingsBefore);
     }
