@@ -71,6 +71,7 @@ class Unit2Test : public QObject {
     void controlsInPlace_data();
     void controlsInPlace();
     void noButtonIsDefault();
+    void focusAndThumbCanBeSeen();
 
     // Opening
     void firstOpeningShowsDefaults();
@@ -207,6 +208,36 @@ void Unit2Test::noButtonIsDefault() {
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
+}
+
+// The focus frame shows in the highlight colour round a focused scroll bar
+// and inside a focused button, and a scroll bar's thumb is darker than its
+// trough, so that a keyboard user sees where the focus is and what moves.
+void Unit2Test::focusAndThumbCanBeSeen() {
+    TForm2& form = *form_;
+    RunModal(form, [&form] {
+        const QColor highlight = form.palette().color(QPalette::Highlight);
+        for (QWidget* control : std::initializer_list<QWidget*>{form.ScrollBar1, form.Button3}) {
+            control->setFocus(Qt::TabFocusReason);
+            const QImage focused = control->grab().toImage();
+            form.ScrollBar2->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = control->grab().toImage();
+            const QPoint edge = qobject_cast<QScrollBar*>(control) != nullptr
+                                    ? QPoint(control->width() / 2, 0)
+                                    : QPoint(control->width() / 2, 3);
+            QCOMPARE(focused.pixelColor(edge), highlight);
+            QVERIFY2(unfocused.pixelColor(edge) != highlight, qPrintable(control->objectName()));
+        }
+        QScrollBar* bar = form.ScrollBar4;
+        const QStyleOptionSlider option = ScrollBarOption(bar);
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                         QStyle::SC_ScrollBarSlider, bar);
+        const QRect trough = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                          QStyle::SC_ScrollBarAddPage, bar);
+        const QImage image = bar->grab().toImage();
+        QVERIFY(image.pixelColor(thumb.center()).lightness() + 60 <
+                image.pixelColor(trough.center()).lightness());
+    });
 }
 
 void Unit2Test::firstOpeningShowsDefaults() {
