@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
@@ -32,9 +33,12 @@ QFont WindowFont(const char* family, int pixelSize, bool bold) {
 }
 
 // «Алгебра 8 класс.» in large yellow bold italic letters from bottom to top.
+// At the screen's pixel density, so that it stays sharp on a scaled screen.
 QPixmap AlgebraPicture() {
     const QSize size(153, 726);
-    QPixmap picture(size);
+    const qreal density = qApp->devicePixelRatio();
+    QPixmap picture(size * density);
+    picture.setDevicePixelRatio(density);
     picture.fill(kGreen);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
