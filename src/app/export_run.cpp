@@ -37,7 +37,8 @@ int RunExport(const CommandLine& line) {
         return kExitEmptyPool;
     }
     QString error;
-    if (!line.pdfPath.isEmpty() && !WriteSetPdf(line.pdfPath, *set, &error)) {
+    if (!line.pdfPath.isEmpty() &&
+        !WriteSetPdf(line.pdfPath, *set, PageOrientation::Portrait, &error)) {
         PrintError(error);
         return kExitWriteFailed;
     }

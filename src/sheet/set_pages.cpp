@@ -79,10 +79,11 @@ void SetPages::PaintMark(QPainter& painter, const QPaintDevice& device, const QS
     painter.restore();
 }
 
-bool WriteSetPdf(const QString& path, const ClassSet& set, QString* error) {
+bool WriteSetPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
+                 QString* error) {
     SheetPdfWriter writer(path);
     if (!writer.Open(error)) return false;
-    SetPages pages(set, PageOrientation::Portrait);
+    SetPages pages(set, orientation);
     for (int k = 0; k < pages.Count(); ++k)
         writer.AddPage(pages.Orientation(), [&](QPainter& painter, const QPaintDevice& device) {
             pages.Paint(painter, device, k);

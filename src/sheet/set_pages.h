@@ -33,5 +33,6 @@ class SetPages {
     int keyPages_;
 };
 
-// The whole set as one PDF, portrait, as it prints.
-bool WriteSetPdf(const QString& path, const ClassSet& set, QString* error);
+// The whole set as one PDF, as it prints.
+bool WriteSetPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
+                 QString* error);
