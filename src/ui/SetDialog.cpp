@@ -49,8 +49,8 @@ QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
         return equations +
                u": меньше, чем строк на листе, уравнения повторятся и на одном листе."_s;
     const std::int64_t enough = forms / kRowsOnSheet;
-    const QString lasts =
-        u": без повторов хватит на "_s + Counted(enough, u"лист"_s, u"листа"_s, u"листов"_s);
+    const QString lasts = equations + u": без повторов хватит на "_s +
+                          Counted(enough, u"лист"_s, u"листа"_s, u"листов"_s);
     if (enough >= sheets) return lasts + u", в этом комплекте ни одно не повторится."_s;
     return lasts + u", дальше уравнения повторятся, но не на одном листе."_s;
 }
