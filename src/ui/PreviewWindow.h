@@ -48,6 +48,8 @@ class TPreviewWindow : public QWidget {
     void SetSetSource(const GeneratorSettings& settings, const std::string& decimalSeparator);
     // The class set shown instead of the one sheet, if any.
     const std::optional<ClassSet>& Set() const { return set_; }
+    // Shows the set's pages from the first, as "Комплект…" does after "ОК".
+    void ShowSet(ClassSet set);
     // Tests answer the set dialog in place of the user: called once it is set up.
     using SetDialogHook = std::function<void(TSetDialog&)>;
     void SetSetDialogHook(SetDialogHook hook) { setDialogHook_ = std::move(hook); }
@@ -95,7 +97,6 @@ class TPreviewWindow : public QWidget {
 
     void AddTools();
     void AddSetTool(QToolBar* bar);
-    void ShowSet(ClassSet set);
     void PaintPreview(QPrinter* printer);
     void ApplyZoom();
     void ScheduleZoom();
