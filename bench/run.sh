@@ -19,7 +19,7 @@ pairs=${PAIRS:-11}
 export LC_ALL=C.UTF-8
 
 # The programs measured, by name.
-targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep)
+targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep class_set_bench)
 if [[ -n ${BENCH_BUILD_DIR:-} ]]; then
     # An existing build tree instead, for instance a Release tree of one's own.
     build=$(cd "$BENCH_BUILD_DIR" && pwd)
@@ -41,6 +41,7 @@ class_set_floor=$build/bench/class_set_floor
 generator_bench=$build/bench/generator_bench
 sheet_bench=$build/bench/sheet_bench
 pool_sweep=$build/bench/pool_sweep
+class_set_bench=$build/bench/class_set_bench
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -137,6 +138,22 @@ for ((i = 0; i < 3; ++i)); do
 done
 gb_median() { median ${gb[$1]}; }
 
+# --- 6: the class set in process: where a 100-sheet PDF spends its time, a
+# 30-sheet set with separate answers in the preview, 1000 sheets without repeats ---
+
+echo "Class set in process: 3 runs ..." >&2
+declare -A cs
+for ((i = 0; i < 3; ++i)); do
+    while read -r name us; do cs[$name]+="$us "; done < <(
+        gbench "$class_set_bench" '^BM_(SetFill100|SetMeasure100|SetPdfInMemory100|SetPdfFile100|PreviewSet30Separate)$'
+    )
+done
+cs_median() { median ${cs[$1]}; }
+# The 1000-sheet set: "whole-ms slowest-row-ms".
+read -r big_whole big_row < <("$class_set_bench" --benchmark_filter='^BM_Set1000NoRepeatWidest' --benchmark_format=csv 2>/dev/null |
+    awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i ~ /slowest_row_ms/) c = i }
+             NR == 2 { print $3, $c }')
+
 # --- 5: the slowest sheet of settings with a pool of 1 to 20 equations ---
 
 echo "Small pools: sweeping the settings grid ..." >&2
@@ -185,6 +202,17 @@ row "4 the same in process (Google Benchmark), ms" "$(fmt "$(awk -v u="$gc_ours"
     "$(fmt "$(awk -v u="$gc_floor" 'BEGIN { print u / 1000 }')")" "$r4b" "(info)" "-"
 row "5 slowest sheet of a pool of 1-20, ms" "$(fmt "$w_ours" 2)" "$(fmt "$w_bare" 2)" \
     "$(ratio "$w_ours" "$w_bare")" "< 50 ms" "$(below "$w_ours" 50)"
+ms_of() { awk -v u="$1" 'BEGIN { if (u != "") print u / 1000 }'; }
+row "6 set of 30 sheets, separate answers, to preview, ms" "$(fmt "$(ms_of "$(cs_median BM_PreviewSet30Separate)")")" "-" "-" "< 300 ms" \
+    "$(below "$(ms_of "$(cs_median BM_PreviewSet30Separate)")" 300)"
+row "6 100 sheets: fill (draw and records), ms" "$(fmt "$(ms_of "$(cs_median BM_SetFill100)")")" "-" "-" "(info)" "-"
+row "6 100 sheets: measuring the labels, ms" "$(fmt "$(ms_of "$(cs_median BM_SetMeasure100)")")" "-" "-" "(info)" "-"
+row "6 100 sheets: PDF in memory (engine), ms" "$(fmt "$(ms_of "$(cs_median BM_SetPdfInMemory100)")")" \
+    "$(fmt "$(awk -v u="$gc_floor" 'BEGIN { print u / 1000 }')")" \
+    "$(ratio "$(cs_median BM_SetPdfInMemory100)" "$gc_floor")" "(info)" "-"
+row "6 100 sheets: PDF file with its final sync, ms" "$(fmt "$(ms_of "$(cs_median BM_SetPdfFile100)")")" "-" "-" "(info)" "-"
+row "6 1000 sheets, no repeats, widest ranges: whole, ms" "$(fmt "$big_whole")" "-" "-" "(info)" "-"
+row "6 the same: slowest row, ms" "$(fmt "$big_row" 2)" "-" "-" "(info)" "-"
 echo
 echo "floors: 1, 2 bench/bare_window (maximised QWidget, four QPushButtons); 3 BM_DrawTwentyAcceptedRows"
 echo "        (draw and test only); 4 bench/class_set_floor (QPdfWriter alone, 96 texts and 8 lines"

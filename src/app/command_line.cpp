@@ -18,10 +18,9 @@ struct IntegerOption {
 using namespace settings_limits;
 using Defaults = GeneratorSettings;
 
-const std::array<IntegerOption, 8> kIntegerOptions{{
+const std::array<IntegerOption, 9> kIntegerOptions{{
     {"sheets", "Сколько листов выгрузить (по умолчанию %1).", kDefaultExportSheets, 1,
-     kMaxExportSheets,
-     [](CommandLine& l, int v) { l.sheets = v; }},
+     kMaxExportSheets, [](CommandLine& l, int v) { l.sheets = v; }},
     {"a-lower", "Нижняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultLower,
      kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.AMin = v; }},
     {"a-upper", "Верхняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultUpper,
@@ -36,6 +35,10 @@ const std::array<IntegerOption, 8> kIntegerOptions{{
      kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.CMax = v; }},
     {"first-card", "Номер первой карточки (по умолчанию %1).", Defaults::kDefaultFirstCard,
      kFirstCardMin, kFirstCardMax, [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
+    {"set",
+     "Номер комплекта: с другим номером другие листы (по умолчанию %1, листы кнопки "
+     "«Создать карточки»).",
+     0, 0, class_set_limits::kSetNumberMax, [](CommandLine& l, int v) { l.set.setNumber = v; }},
 }};
 
 // An argument as the one-line error message shows it: controls become "?".
@@ -85,10 +88,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption json(
         QStringLiteral("json"),
         QStringLiteral("Вывести листы в формате JSON на стандартный вывод."));
+    const QCommandLineOption noRepeat(
+        QStringLiteral("no-repeat"),
+        QStringLiteral("Без повторов: уравнение, кратное уже выданному, не повторяется, пока "
+                       "диапазоны не исчерпаны, и никогда на одном листе."));
+    const QCommandLineOption answers(
+        QStringLiteral("answers"),
+        QStringLiteral("Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — "
+                       "отдельными страницами после листов."),
+        QStringLiteral("WHERE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pdf);
     parser.addOption(json);
+    parser.addOption(noRepeat);
+    parser.addOption(answers);
     std::vector<QCommandLineOption> integers;
     for (const IntegerOption& o : kIntegerOptions) {
         integers.emplace_back(QString::fromLatin1(o.name),
@@ -140,8 +154,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                              .arg(Shown(text)));
         o.apply(line, value);
     }
+    line.set.noRepeat = parser.isSet(noRepeat);
+    if (parser.isSet(answers)) {
+        const QString where = parser.value(answers);
+        if (where == QLatin1String("separate"))
+            line.set.answers = AnswerPlacement::Separate;
+        else if (where != QLatin1String("beside"))
+            return Error(
+                QStringLiteral("параметр «--answers»: нужно beside или separate, а не «%1»")
+                    .arg(Shown(where)));
+    }
     const bool exporting = parser.isSet(pdf) || line.json;
-    if (anyInteger && !exporting)
+    if ((anyInteger || parser.isSet(noRepeat) || parser.isSet(answers)) && !exporting)
         return Error(QStringLiteral(
             "параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
             "quadcards --help"));

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "generator/settings.h"
+#include "sheet/class_set.h"
 
 inline constexpr int kDefaultExportSheets = 1;
 inline constexpr int kMaxExportSheets = 1000;
@@ -17,6 +18,7 @@ struct CommandLine {
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
+    SetChoices set;  // --set, --no-repeat, --answers
     QString text;  // the help text, or the error line
 };
 

@@ -3,10 +3,10 @@
 #include <QLocale>
 
 #include <cstdio>
-#include <vector>
 
+#include "sheet/class_set.h"
 #include "sheet/fill.h"
-#include "sheet/pdf_export.h"
+#include "sheet/set_pages.h"
 #include "sheet/sheet_file.h"
 
 namespace {
@@ -29,32 +29,20 @@ std::string SystemDecimalSeparator() {
 }
 
 int RunExport(const CommandLine& line) {
-    GeneratorSettings settings = line.settings;
-    DrawState draw;
-    if (PoolSize(settings, draw) == 0) {
+    // The window's "Комплект…" makes its pages the same way.
+    const std::optional<ClassSet> set =
+        MakeClassSet({line.settings, line.sheets, line.set}, SystemDecimalSeparator());
+    if (!set) {
         PrintError(EmptyPoolMessage());
         return kExitEmptyPool;
     }
-
-    const std::string separator = SystemDecimalSeparator();
-    CardSheet sheet;
-    std::vector<SheetRecord> records;
-    SheetPdfWriter pdf(line.pdfPath);
     QString error;
-    if (!line.pdfPath.isEmpty() && !pdf.Open(&error)) {
+    if (!line.pdfPath.isEmpty() &&
+        !WriteSetPdf(line.pdfPath, *set, PageOrientation::Portrait, &error)) {
         PrintError(error);
         return kExitWriteFailed;
     }
-    for (int k = 0; k < line.sheets; ++k) {
-        FillCardSheet(sheet, settings, draw, separator);
-        if (!line.pdfPath.isEmpty()) pdf.AddPage(sheet);
-        if (line.json) records.push_back(sheet.Record());
-    }
-    if (!line.pdfPath.isEmpty() && !pdf.Finish(&error)) {
-        PrintError(error);
-        return kExitWriteFailed;
-    }
-    if (line.json && !WriteStdout(SheetsToJson(records))) {
+    if (line.json && !WriteStdout(SheetsToJson(set->sheets))) {
         PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));
         return kExitWriteFailed;
     }

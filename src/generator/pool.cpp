@@ -2,20 +2,9 @@
 
 #include <cmath>
 
-namespace {
-
-// The values NextRandom(2 * upper) can add to lower: [lower, lower + 2 * upper - 1],
-// or lower alone when upper is 0.
-struct DrawRange {
-    std::int32_t first;
-    std::int32_t last;
-};
-
-DrawRange RangeOf(std::int32_t lower, std::int32_t upper) {
+DrawRange DrawRangeOf(std::int32_t lower, std::int32_t upper) {
     return {lower, upper > 0 ? lower + 2 * upper - 1 : lower};
 }
-
-}  // namespace
 
 bool TripleAcceptable(std::int32_t a, std::int32_t b, std::int32_t c) {
     if (a == 0) return false;
@@ -27,9 +16,9 @@ bool TripleAcceptable(std::int32_t a, std::int32_t b, std::int32_t c) {
 }
 
 std::int64_t CountAcceptable(const GeneratorSettings& settings) {
-    const DrawRange ra = RangeOf(settings.AMin, settings.AMax);
-    const DrawRange rb = RangeOf(settings.BMin, settings.BMax);
-    const DrawRange rc = RangeOf(settings.CMin, settings.CMax);
+    const DrawRange ra = DrawRangeOf(settings.AMin, settings.AMax);
+    const DrawRange rb = DrawRangeOf(settings.BMin, settings.BMax);
+    const DrawRange rc = DrawRangeOf(settings.CMin, settings.CMax);
     std::int64_t count = 0;
     for (std::int32_t a = ra.first; a <= ra.last; ++a) {
         if (a == 0) continue;

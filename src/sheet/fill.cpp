@@ -39,7 +39,7 @@ QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
 }
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator) {
+                   std::string_view decimalSeparator, NoRepeatRule* noRepeat) {
     if (PoolSize(settings, draw) == 0) return false;
 
     const auto& cards = CardSlots();
@@ -51,17 +51,20 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
         sheet.SetCardNumber(static_cast<int>(k), number);
     }
 
+    if (noRepeat != nullptr) noRepeat->StartSheet();
     Equation& e = draw.equation;
     for (std::size_t k = 0; k < cards.size(); ++k)
         for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
             const RowSlot& slot = cards[k].rows[r];
+            if (noRepeat != nullptr) noRepeat->BeforeRow();
             // Every attempt writes its texts; only the accepted one stays.
             do {
                 e.DrawCoefficients(settings, draw.random);
                 sheet.SetText(slot.lead, draw.texts.Lead(e.A));
                 sheet.SetText(slot.tail, draw.texts.Tail(e.B, e.C));
                 e.ComputeRoots();
-            } while (!e.RootsAcceptable());
+            } while (!e.RootsAcceptable() ||
+                     (noRepeat != nullptr && !noRepeat->Take(e.A, e.B, e.C)));
             sheet.SetText(slot.answer, FromUtf8(FormatAnswer(e.D, e.X1, e.X2, decimalSeparator)));
             sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), e.A, e.B, e.C);
         }

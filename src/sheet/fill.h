@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/equation.h"
+#include "generator/no_repeat.h"
 #include "generator/random_source.h"
 #include "generator/settings.h"
 #include "sheet/card_sheet.h"
@@ -48,9 +49,10 @@ std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // accepted equations and their answers. Settings that admit no equation
-// would draw forever: then nothing changes and the result is false.
+// would draw forever: then nothing changes and the result is false. With a
+// no-repeat rule an accepted equation whose form is used is drawn again.
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator);
+                   std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr);
 
 // What the program says when settings admit no equation.
 QString EmptyPoolMessage();

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kPdfResolution = 1200;
 
-QPageLayout::Orientation PdfOrientation(const CardSheet& sheet) {
-    return sheet.Orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait;
+QPageLayout::Orientation PdfOrientation(PageOrientation orientation) {
+    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait;
 }
 
 }  // namespace
@@ -37,12 +37,19 @@ bool SheetPdfWriter::Open(QString* error) {
 }
 
 void SheetPdfWriter::AddPage(const CardSheet& sheet) {
-    writer_->setPageOrientation(PdfOrientation(sheet));
+    AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
+        PaintPage(painter, device, sheet);
+    });
+}
+
+void SheetPdfWriter::AddPage(PageOrientation orientation,
+                             const std::function<void(QPainter&, const QPaintDevice&)>& paint) {
+    writer_->setPageOrientation(PdfOrientation(orientation));
     if (pages_ == 0)
         painter_.begin(writer_.get());
     else
         writer_->newPage();
-    PaintPage(painter_, *writer_, sheet);
+    paint(painter_, *writer_);
     ++pages_;
 }
 

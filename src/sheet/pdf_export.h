@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "sheet/card_sheet.h"
@@ -23,6 +24,9 @@ class SheetPdfWriter {
     // False, with the reason, when the file cannot be written at all.
     bool Open(QString* error);
     void AddPage(const CardSheet& sheet);
+    // A page that paints itself: page pixels are its own to scale.
+    void AddPage(PageOrientation orientation,
+                 const std::function<void(QPainter&, const QPaintDevice&)>& paint);
     bool Finish(QString* error);
 
   private:

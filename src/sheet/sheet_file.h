@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "generator/settings.h"
 #include "sheet/sheet_record.h"
@@ -31,6 +32,9 @@ class SheetsJsonWriter {
 // foreign file and is refused rather than printed.
 namespace sheet_file_limits {
 inline constexpr qsizetype kMaxFileBytes = 1024 * 1024;
+// A class set: 1000 sheets of the widest ranges take about 2.3 MB.
+inline constexpr int kMaxSetSheets = 1000;
+inline constexpr qsizetype kMaxSetFileBytes = 3 * 1024 * 1024;
 inline constexpr int kCardNumberMin = 1;
 inline constexpr int kCardNumberMax = 1000000;
 // Every coefficient any setting can draw: lower + [0, 2 * upper - 1].
@@ -55,3 +59,12 @@ SheetFileResult ParseSheetFile(const QByteArray& bytes);
 // Reads at most one byte past the size limit, so a huge file is refused
 // without being read whole.
 SheetFileResult LoadSheetFile(const QString& path);
+
+// The same for a class set's file: 1 to kMaxSetSheets sheets, each read as
+// the one sheet of a sheet file is; the first problem names its sheet.
+struct SheetSetFileResult {
+    std::vector<SheetRecord> sheets;  // empty when refused
+    QString error;
+};
+SheetSetFileResult ParseSheetSetFile(const QByteArray& bytes);
+SheetSetFileResult LoadSheetSetFile(const QString& path);

@@ -92,7 +92,8 @@ QString DescribeParseError(QJsonParseError::ParseError error) {
 // entering an object holds for all its own messages.
 class SheetReader {
   public:
-    SheetFileResult Read(const QJsonDocument& document);
+    // A sheet file holds exactly one sheet; a set's file 1 to maxSheets.
+    SheetSetFileResult Read(const QJsonDocument& document, int maxSheets);
 
   private:
     enum class Level { File, Sheet, Card, Row };
@@ -104,6 +105,10 @@ class SheetReader {
     QJsonObject Object(const QJsonValue& value);
     void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected);
     QJsonArray Array(const QJsonObject& object, QLatin1String key, std::size_t size,
+                     const QString& wrongSize) {
+        return Array(object, key, size, size, wrongSize);
+    }
+    QJsonArray Array(const QJsonObject& object, QLatin1String key, std::size_t min, std::size_t max,
                      const QString& wrongSize);
     void Integer(const QJsonObject& object, QLatin1String key, const QString& what, int min,
                  int max, int& out);
@@ -116,22 +121,32 @@ class SheetReader {
     QString Place() const;
 
     Level level_ = Level::File;
+    bool manySheets_ = false;  // then every place names its sheet
+    qsizetype sheet_ = 0;
     qsizetype card_ = 0;
     qsizetype row_ = 0;
     QString problem_;
 };
 
-SheetFileResult SheetReader::Read(const QJsonDocument& document) {
+SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheets) {
     level_ = Level::File;
     if (!document.isObject()) Fail(u"верхний уровень — не объект JSON"_s);
     const QJsonObject root = document.object();
     CheckKeys(root, keys::kDocumentKeys);
     const QJsonArray sheets =
-        Array(root, keys::kSheets, 1, u"в «%1» должен быть ровно один лист, а их %2"_s);
-    SheetRecord sheet;
-    if (!Failed()) ReadSheet(sheets.at(0), sheet);
-    if (Failed()) return Refuse(problem_);
-    return {std::move(sheet), QString()};
+        maxSheets == 1
+            ? Array(root, keys::kSheets, 1, u"в «%1» должен быть ровно один лист, а их %2"_s)
+            : Array(root, keys::kSheets, 1, Index(maxSheets),
+                    u"в «%1» должно быть от 1 до %3 листов, а их %2"_s.arg(
+                        u"%1"_s, u"%2"_s, QString::number(maxSheets)));
+    manySheets_ = sheets.size() > 1;
+    std::vector<SheetRecord> records(Index(sheets.size()));
+    for (qsizetype i = 0; i < sheets.size() && !Failed(); ++i) {
+        sheet_ = i;
+        ReadSheet(sheets.at(i), records[Index(i)]);
+    }
+    if (Failed()) return {{}, problem_};
+    return {std::move(records), QString()};
 }
 
 void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
@@ -195,8 +210,8 @@ void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1St
 
 // The array under the key, which must hold exactly size items; wrongSize
 // says so with the key as %1 and the count found as %2.
-QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std::size_t size,
-                              const QString& wrongSize) {
+QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std::size_t min,
+                              std::size_t max, const QString& wrongSize) {
     if (Failed()) return {};
     const QJsonValue value = object.value(key);
     if (!value.isArray()) {
@@ -204,7 +219,7 @@ QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std:
         return {};
     }
     const QJsonArray array = value.toArray();
-    if (Index(array.size()) != size) {
+    if (Index(array.size()) < min || Index(array.size()) > max) {
         Fail(wrongSize.arg(key, QString::number(array.size())));
         return {};
     }
@@ -251,56 +266,97 @@ void SheetReader::Fail(const QString& what) {
     if (!Failed()) problem_ = Place() + u": "_s + what + u'.';
 }
 
+// In a set's file the sheet comes first: "Лист 3, карточка 2, строка 1".
 QString SheetReader::Place() const {
+    const QString sheet = manySheets_ ? u"Лист %1"_s.arg(sheet_ + 1) : u"Лист"_s;
+    const QString card = (manySheets_ ? sheet + u", к"_s : u"К"_s) + u"арточка %1"_s.arg(card_ + 1);
     switch (level_) {
         case Level::File:
             return u"Файл"_s;
         case Level::Sheet:
-            return u"Лист"_s;
+            return sheet;
         case Level::Card:
-            return u"Карточка %1"_s.arg(card_ + 1);
+            return card;
         case Level::Row:
-            return u"Карточка %1, строка %2"_s.arg(card_ + 1).arg(row_ + 1);
+            return card + u", строка %1"_s.arg(row_ + 1);
     }
     return {};
 }
 
-}  // namespace
+// What a file of either kind may be: how large, how many sheets, and what
+// the size message calls it.
+struct FileKind {
+    qsizetype maxBytes;
+    int maxSheets;
+    QString tooLarge;
+};
 
-SheetFileResult ParseSheetFile(const QByteArray& bytes) {
-    if (bytes.size() > limits::kMaxFileBytes) {
-        return Refuse(u"Файл больше 1 МиБ: это не файл листа."_s);
-    }
-    if (bytes.trimmed().isEmpty()) return Refuse(u"Файл пуст."_s);
+FileKind SheetKind() {
+    return {limits::kMaxFileBytes, 1, u"Файл больше 1 МиБ: это не файл листа."_s};
+}
+
+FileKind SetKind() {
+    return {limits::kMaxSetFileBytes, limits::kMaxSetSheets,
+            u"Файл больше 3 МиБ: это не файл комплекта."_s};
+}
+
+SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
+    if (bytes.size() > kind.maxBytes) return {{}, kind.tooLarge};
+    if (bytes.trimmed().isEmpty()) return {{}, u"Файл пуст."_s};
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return Refuse(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
-            DescribeParseError(parseError.error), QString::number(parseError.offset)));
+        return {{},
+                u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
+                    DescribeParseError(parseError.error), QString::number(parseError.offset))};
     }
-    return SheetReader().Read(document);
+    return SheetReader().Read(document, kind.maxSheets);
 }
 
-SheetFileResult LoadSheetFile(const QString& path) {
+SheetSetFileResult Load(const QString& path, const FileKind& kind) {
     const QString shownPath = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return Refuse(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, file.errorString()));
+        return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, file.errorString())};
     }
     // One byte past the limit tells an oversized file without reading it all;
     // the loop covers devices that return less than asked for.
-    const qint64 wanted = limits::kMaxFileBytes + 1;
+    const qint64 wanted = kind.maxBytes + 1;
     QByteArray bytes;
     while (bytes.size() < wanted) {
         const QByteArray chunk = file.read(wanted - bytes.size());
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
-                return Refuse(
-                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString()));
+                return {
+                    {},
+                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString())};
             }
             break;
         }
         bytes += chunk;
     }
-    return ParseSheetFile(bytes);
+    return Parse(bytes, kind);
+}
+
+SheetFileResult OneSheet(SheetSetFileResult result) {
+    if (result.sheets.empty()) return Refuse(std::move(result.error));
+    return {std::move(result.sheets.front()), QString()};
+}
+
+}  // namespace
+
+SheetFileResult ParseSheetFile(const QByteArray& bytes) {
+    return OneSheet(Parse(bytes, SheetKind()));
+}
+
+SheetFileResult LoadSheetFile(const QString& path) {
+    return OneSheet(Load(path, SheetKind()));
+}
+
+SheetSetFileResult ParseSheetSetFile(const QByteArray& bytes) {
+    return Parse(bytes, SetKind());
+}
+
+SheetSetFileResult LoadSheetSetFile(const QString& path) {
+    return Load(path, SetKind());
 }

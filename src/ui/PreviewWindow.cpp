@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMarginsF>
@@ -30,7 +31,9 @@
 #include "sheet/atomic_file.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
+#include "sheet/set_pages.h"
 #include "sheet/sheet_file.h"
+#include "ui/SetDialog.h"
 #include "ui/preview_icons.h"
 
 using namespace Qt::StringLiterals;
@@ -82,6 +85,11 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     toolBar_->setIconSize(QSize(24, 24));
 
     AddTools();
+    // The program's own tool, in Russian, beside the preview's tools.
+    auto* setBar = new QToolBar(this);
+    setBar->setObjectName(u"SetToolBar"_s);
+    setBar->setMovable(false);
+    AddSetTool(setBar);
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
     preview_->setObjectName(u"PreviewWidget"_s);
@@ -102,7 +110,12 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(toolBar_);
+    auto* bars = new QHBoxLayout;
+    bars->setSpacing(0);
+    bars->addWidget(toolBar_);
+    bars->addWidget(setBar);
+    bars->addStretch(1);
+    layout->addLayout(bars);
     layout->addWidget(preview_, 1);
     layout->addWidget(statusBar_);
 
@@ -129,6 +142,7 @@ QString TPreviewWindow::SheetFileFilter() {
 
 void TPreviewWindow::SetSheet(const CardSheet& sheet) {
     sheet_ = sheet;
+    set_.reset();
     SetPrinterOrientation(sheet_.Orientation());
     preview_->updatePreview();
 }
@@ -181,11 +195,48 @@ void TPreviewWindow::AddTools() {
     }
 }
 
-// The page in the preview as on paper.
+void TPreviewWindow::AddSetTool(QToolBar* bar) {
+    QAction* action = bar->addAction(u"Комплект…"_s);
+    action->setObjectName(u"MakeSet"_s);
+    action->setToolTip(u"Комплект для класса: много листов, ключ с ответами, без повторов"_s);
+    connect(action, &QAction::triggered, this, &TPreviewWindow::MakeSet);
+}
+
+void TPreviewWindow::SetSetSource(const GeneratorSettings& settings,
+                                  const std::string& decimalSeparator) {
+    settings_ = &settings;
+    decimalSeparator_ = &decimalSeparator;
+}
+
+void TPreviewWindow::MakeSet() {
+    const GeneratorSettings settings = settings_ != nullptr ? *settings_ : GeneratorSettings{};
+    TSetDialog dialog(settings, this);
+    if (setDialogHook_) setDialogHook_(dialog);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::optional<ClassSet> set = MakeClassSet(
+        dialog.Request(), decimalSeparator_ != nullptr ? *decimalSeparator_ : std::string("."));
+    if (set) ShowSet(std::move(*set));
+}
+
+void TPreviewWindow::ShowSet(ClassSet set) {
+    set_ = std::move(set);
+    preview_->updatePreview();
+    preview_->setCurrentPage(1);
+}
+
+// The pages in the preview as on paper: the one sheet, or the whole set.
 void TPreviewWindow::PaintPreview(QPrinter* printer) {
     QPainter painter;
     if (!painter.begin(printer)) return;
-    PaintPage(painter, *printer, sheet_);
+    if (set_) {
+        SetPages pages(*set_, sheet_.Orientation());
+        for (int k = 0; k < pages.Count(); ++k) {
+            if (k > 0) printer->newPage();
+            pages.Paint(painter, *printer, k);
+        }
+    } else {
+        PaintPage(painter, *printer, sheet_);
+    }
     painter.end();
 }
 
@@ -306,7 +357,7 @@ void TPreviewWindow::PrinterSetup() {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, 1);
+    dialog.setMinMax(1, qMax(1, preview_->pageCount()));
     // Accepting stores the choices in the printer; printing waits for "Print".
     if (dialog.exec() != QDialog::Accepted) {
         if (proposeFile) {
@@ -331,8 +382,12 @@ void TPreviewWindow::Print() {
              "в файл в «Printer setup»."_s);
         return;
     }
-    // Printers without copies of their own get the page as often as asked.
-    const int pages = printer_.supportsMultipleCopies() ? 1 : qMax(1, printer_.copyCount());
+    // Printers without copies of their own get the pages as often as asked.
+    const int copies = printer_.supportsMultipleCopies() ? 1 : qMax(1, printer_.copyCount());
+    std::optional<SetPages> setPages;
+    if (set_) setPages.emplace(*set_, sheet_.Orientation());
+    const int perCopy = setPages ? setPages->Count() : 1;
+    const int pages = copies * perCopy;
 
     QProgressDialog progress(u"Printing page 1 of %1"_s.arg(pages), u"Cancel"_s, 0, pages, this);
     progress.setObjectName(u"PrintingProgress"_s);
@@ -362,7 +417,10 @@ void TPreviewWindow::Print() {
     for (int page = 0; page < pages; ++page) {
         progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(pages));
         if (page > 0) printer_.newPage();
-        PaintPage(painter, printer_, sheet_);
+        if (setPages)
+            setPages->Paint(painter, printer_, page % perCopy);
+        else
+            PaintPage(painter, printer_, sheet_);
         progress.setValue(page + 1);
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
@@ -390,7 +448,10 @@ void TPreviewWindow::SaveReport() {
 
     const QString title = u"Сохранение листа"_s;
     QString error;
-    if (asSheetFile) {
+    if (asSheetFile && set_) {
+        if (!WriteFileAtomically(path, SheetsToJson(set_->sheets), &error))
+            Tell(QMessageBox::Warning, title, error);
+    } else if (asSheetFile) {
         if (!sheet_.HasCards()) {
             Tell(QMessageBox::Warning, title,
                  u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
@@ -400,7 +461,8 @@ void TPreviewWindow::SaveReport() {
         const SheetRecord record = sheet_.Record();
         if (!WriteFileAtomically(path, SheetsToJson(std::span(&record, 1)), &error))
             Tell(QMessageBox::Warning, title, error);
-    } else if (!WriteSheetPdf(path, sheet_, &error)) {
+    } else if (set_ ? !WriteSetPdf(path, *set_, sheet_.Orientation(), &error)
+                    : !WriteSheetPdf(path, sheet_, &error)) {
         Tell(QMessageBox::Warning, title, error);
     }
 }
@@ -410,13 +472,21 @@ void TPreviewWindow::LoadReport() {
     const QString path = ChooseFile(false, &filter);
     if (path.isEmpty()) return;
     lastFolder_ = QFileInfo(path).absolutePath();
-    const SheetFileResult result = LoadSheetFile(path);
-    if (!result.sheet) {
+    SheetSetFileResult result = LoadSheetSetFile(path);
+    if (result.sheets.empty()) {
         Tell(QMessageBox::Warning, u"Загрузка листа"_s, result.error);
         return;
     }
-    // Only this preview shows the loaded sheet, in its own orientation.
-    sheet_.Show(*result.sheet);
+    // Only this preview shows the loaded sheets, in its own orientation,
+    // each with its answers beside it.
+    if (result.sheets.size() > 1) {
+        ClassSet set;
+        set.sheets = std::move(result.sheets);
+        ShowSet(std::move(set));
+        return;
+    }
+    set_.reset();
+    sheet_.Show(result.sheets.front());
     preview_->updatePreview();
 }
 

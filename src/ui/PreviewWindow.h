@@ -5,9 +5,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "generator/settings.h"
 #include "sheet/card_sheet.h"
+#include "sheet/class_set.h"
 
 class QAction;
 class QLabel;
@@ -15,6 +19,7 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QStatusBar;
 class QToolBar;
+class TSetDialog;
 
 // The print preview: one A4 page of the sheet, drawn exactly as it prints,
 // with zoom, page keys, printer setup, printing, and saving and loading of
@@ -37,6 +42,17 @@ class TPreviewWindow : public QWidget {
     // don't reach it) in its orientation.
     void SetSheet(const CardSheet& sheet);
     const CardSheet& Sheet() const { return sheet_; }
+
+    // Where "Комплект…" takes the ranges, the next card and the decimal
+    // separator in effect; both belong to the main window and outlive this one.
+    void SetSetSource(const GeneratorSettings& settings, const std::string& decimalSeparator);
+    // The class set shown instead of the one sheet, if any.
+    const std::optional<ClassSet>& Set() const { return set_; }
+    // Shows the set's pages from the first, as "Комплект…" does after "ОК".
+    void ShowSet(ClassSet set);
+    // Tests answer the set dialog in place of the user: called once it is set up.
+    using SetDialogHook = std::function<void(TSetDialog&)>;
+    void SetSetDialogHook(SetDialogHook hook) { setDialogHook_ = std::move(hook); }
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the
     // preselected filter and receives the chosen one), false for "Load
@@ -71,6 +87,7 @@ class TPreviewWindow : public QWidget {
     void Print();
     void SaveReport();
     void LoadReport();
+    void MakeSet();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +96,7 @@ class TPreviewWindow : public QWidget {
     enum class Zoom { Fit, Actual, Width };
 
     void AddTools();
+    void AddSetTool(QToolBar* bar);
     void PaintPreview(QPrinter* printer);
     void ApplyZoom();
     void ScheduleZoom();
@@ -92,6 +110,10 @@ class TPreviewWindow : public QWidget {
 
     QPrinter& printer_;
     CardSheet sheet_;
+    std::optional<ClassSet> set_;
+    const GeneratorSettings* settings_ = nullptr;
+    const std::string* decimalSeparator_ = nullptr;
+    SetDialogHook setDialogHook_;
     Zoom zoom_ = Zoom::Width;
     bool zoomPending_ = false;
     QString lastFolder_;

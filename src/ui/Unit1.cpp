@@ -219,6 +219,7 @@ void TForm1::ShowSheetPreview() {
     preview_ = new TPreviewWindow(*printer_);
     connect(preview_, &TPreviewWindow::OrientationChosen, this, &TForm1::SetPageOrientation);
     preview_->SetSheet(sheet_);
+    preview_->SetSetSource(settings_, decimalSeparator_);
     previewVersion_ = sheetVersion_;
     preview_->showMaximized();
 }

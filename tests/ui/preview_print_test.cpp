@@ -489,7 +489,6 @@ void PreviewPrintTest::loadBadFileRefused_data() {
     FillCardSheet(sheet, settings, draw, ",");
     const SheetRecord record = sheet.Record();
     const QByteArray good = SheetsToJson(std::span(&record, 1));
-    const std::array<SheetRecord, 2> two{record, record};
     QByteArray zeroA = good;
     zeroA.replace("\"a\":-4,", "\"a\":0,");
     QByteArray unknownKey = good;
@@ -500,7 +499,8 @@ void PreviewPrintTest::loadBadFileRefused_data() {
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("not JSON") << "карточки"_ba << 0;
     QTest::newRow("cut short") << good.left(good.size() / 2) << 0;
-    QTest::newRow("two sheets") << SheetsToJson(two) << 0;
+    // Several sheets are a class set, which loads; none at all is no sheet.
+    QTest::newRow("no sheets") << SheetsToJson({}) << 0;
     QTest::newRow("coefficient a zero") << zeroA << 0;
     QTest::newRow("unknown key") << unknownKey << 0;
     QTest::newRow("card number out of range") << bigNumber << 0;
@@ -515,7 +515,9 @@ void PreviewPrintTest::loadBadFileRefused() {
     const QString path = TempPath(u"bad.json"_s);
     if (kind == 0) WriteAll(path, bytes);
     if (kind == 2) QVERIFY(QDir(dir_->path()).mkdir(u"bad.json"_s));
-    const QString expected = LoadSheetFile(path).error;
+    // The preview loads sheet files and class sets' files alike.
+    const QString expected = LoadSheetSetFile(path).error;
+    QVERIFY(LoadSheetSetFile(path).sheets.empty());
     QVERIFY(!LoadSheetFile(path).sheet.has_value());
     QVERIFY(!expected.isEmpty());
 

@@ -1,0 +1,52 @@
+#include "sheet/class_set.h"
+
+#include "generator/normal_form.h"
+#include "generator/pool.h"
+#include "sheet/fill.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// With a true minus sign, as printed texts write it.
+QString Number(std::int32_t value) {
+    return value < 0 ? u"\u2212"_s + QString::number(-static_cast<std::int64_t>(value))
+                     : QString::number(value);
+}
+
+QString RangeText(char name, std::int32_t lower, std::int32_t upper) {
+    const DrawRange range = DrawRangeOf(lower, upper);
+    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), Number(range.first),
+                                   Number(range.last));
+}
+
+}  // namespace
+
+QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
+    return u"Комплект %1, %2; %3, %4, %5"_s.arg(
+        QString::number(choices.setNumber),
+        choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
+        RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
+        RangeText('C', settings.CMin, settings.CMax));
+}
+
+std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
+                                     std::string_view decimalSeparator) {
+    GeneratorSettings settings = request.settings;
+    DrawState draw;
+    draw.random.Seed = static_cast<std::uint32_t>(request.choices.setNumber);
+    if (PoolSize(settings, draw) == 0) return std::nullopt;
+    std::optional<NoRepeatRule> noRepeat;
+    if (request.choices.noRepeat) noRepeat.emplace(CountNormalForms(settings));
+
+    ClassSet set;
+    set.answers = request.choices.answers;
+    if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
+    set.sheets.reserve(static_cast<std::size_t>(request.sheets));
+    CardSheet sheet;
+    for (int k = 0; k < request.sheets; ++k) {
+        FillCardSheet(sheet, settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr);
+        set.sheets.push_back(sheet.Record());
+    }
+    return set;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "generator/settings.h"
+#include "sheet/sheet_record.h"
+
+// Where a set's answers go: beside each card, as on the single sheet, or on
+// key pages after the last sheet, the card pages keeping only the headers.
+enum class AnswerPlacement { Beside, Separate };
+
+namespace class_set_limits {
+inline constexpr int kSheetsMax = 1000;
+inline constexpr int kWindowSheetsMax = 100;
+inline constexpr std::int32_t kSetNumberMax = 999999;
+}  // namespace class_set_limits
+
+// What makes a set besides the coefficient ranges and the first card.
+struct SetChoices {
+    // The random source starts here; 0 gives the sheets the presses of
+    // "Создать карточки" give after a fresh start.
+    std::int32_t setNumber = 0;
+    bool noRepeat = false;
+    AnswerPlacement answers = AnswerPlacement::Beside;
+
+    // Pages that differ from the presses' carry the line that makes them again.
+    bool Marked() const { return setNumber != 0 || noRepeat; }
+};
+
+struct ClassSetRequest {
+    GeneratorSettings settings;  // the ranges; CardCounter + 1 is the first card
+    int sheets = 1;
+    SetChoices choices;
+};
+
+// The pages of a set as data: its sheets in order and how they are shown.
+struct ClassSet {
+    std::vector<SheetRecord> sheets;
+    AnswerPlacement answers = AnswerPlacement::Beside;
+    // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
+    QString mark;
+};
+
+// Makes the set afresh from the request alone; none when the ranges admit
+// no equation.
+std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
+                                     std::string_view decimalSeparator);
+
+// What makes the same pages again, less the page's own place.
+QString SetMark(const GeneratorSettings& settings, const SetChoices& choices);

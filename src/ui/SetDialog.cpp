@@ -1,0 +1,138 @@
+#include "ui/SetDialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "generator/normal_form.h"
+#include "sheet/fill.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRowsOnSheet = 20;
+
+// Russian numerals agree with the number: 1 лист, 2 листа, 5 листов, 21 лист.
+QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
+    const std::int64_t tens = n % 100;
+    const std::int64_t units = n % 10;
+    const QString& word = tens >= 11 && tens <= 14   ? many
+                          : units == 1               ? one
+                          : units >= 2 && units <= 4 ? few
+                                                     : many;
+    return u"%1 %2"_s.arg(n).arg(word);
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int value) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(min, max);
+    spin->setValue(value);
+    return spin;
+}
+
+}  // namespace
+
+QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
+    if (forms == 0) return u"При этих диапазонах нет ни одного уравнения."_s;
+    const QString equations =
+        Counted(forms, u"разное уравнение"_s, u"разных уравнения"_s, u"разных уравнений"_s);
+    if (!noRepeat) return equations + u"; повторы возможны, и на одном листе тоже."_s;
+    if (forms < kRowsOnSheet)
+        return equations +
+               u": меньше, чем строк на листе, уравнения повторятся и на одном листе."_s;
+    const std::int64_t enough = forms / kRowsOnSheet;
+    const QString lasts = equations + u": без повторов хватит на "_s +
+                          Counted(enough, u"лист"_s, u"листа"_s, u"листов"_s);
+    if (enough >= sheets) return lasts + u", в этом комплекте ни одно не повторится."_s;
+    return lasts + u", дальше уравнения повторятся, но не на одном листе."_s;
+}
+
+TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings), forms_(CountNormalForms(settings)) {
+    setObjectName(u"SetDialog"_s);
+    setWindowTitle(u"Комплект"_s);
+
+    SheetsEdit = MakeSpin(this, "SheetsEdit", 1, class_set_limits::kWindowSheetsMax, 1);
+    FirstCardEdit = MakeSpin(this, "FirstCardEdit", settings_limits::kFirstCardMin,
+                             settings_limits::kFirstCardMax,
+                             std::clamp(settings.CardCounter + 1, settings_limits::kFirstCardMin,
+                                        settings_limits::kFirstCardMax));
+    SetNumberEdit = MakeSpin(this, "SetNumberEdit", 0, class_set_limits::kSetNumberMax, 0);
+    SetNumberEdit->setToolTip(
+        u"С другим номером другие листы; 0 — листы кнопки «Создать карточки»."_s);
+    NoRepeatBox = new QCheckBox(u"Без повторов"_s, this);
+    NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
+    BesideButton = new QRadioButton(u"рядом с карточками"_s, this);
+    BesideButton->setObjectName(u"BesideButton"_s);
+    BesideButton->setChecked(true);
+    SeparateButton = new QRadioButton(u"отдельно, после листов"_s, this);
+    SeparateButton->setObjectName(u"SeparateButton"_s);
+    CountLabel = new QLabel(this);
+    CountLabel->setObjectName(u"CountLabel"_s);
+    CountLabel->setWordWrap(true);
+    OkButton = new QPushButton(u"ОК"_s, this);
+    OkButton->setObjectName(u"OkButton"_s);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(u"Отмена"_s, this);
+    CancelButton->setObjectName(u"CancelButton"_s);
+
+    auto* answers = new QVBoxLayout;
+    answers->addWidget(BesideButton);
+    answers->addWidget(SeparateButton);
+    auto* form = new QFormLayout;
+    form->addRow(u"Листов:"_s, SheetsEdit);
+    form->addRow(u"Первая карточка:"_s, FirstCardEdit);
+    form->addRow(u"Номер комплекта:"_s, SetNumberEdit);
+    form->addRow(QString(), NoRepeatBox);
+    form->addRow(u"Ответы:"_s, answers);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(CountLabel);
+    layout->addLayout(buttons);
+    CountLabel->setMinimumWidth(360);
+
+    connect(OkButton, &QPushButton::clicked, this, &TSetDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &TSetDialog::reject);
+    connect(SheetsEdit, &QSpinBox::valueChanged, this, &TSetDialog::UpdateCount);
+    connect(NoRepeatBox, &QCheckBox::toggled, this, &TSetDialog::UpdateCount);
+    UpdateCount();
+}
+
+ClassSetRequest TSetDialog::Request() const {
+    ClassSetRequest request;
+    request.settings = settings_;
+    request.settings.CardCounter = FirstCardEdit->value() - 1;
+    request.sheets = SheetsEdit->value();
+    request.choices.setNumber = SetNumberEdit->value();
+    request.choices.noRepeat = NoRepeatBox->isChecked();
+    request.choices.answers =
+        SeparateButton->isChecked() ? AnswerPlacement::Separate : AnswerPlacement::Beside;
+    return request;
+}
+
+void TSetDialog::accept() {
+    if (forms_ == 0) {
+        if (tell_)
+            tell_(windowTitle(), EmptyPoolMessage());
+        else
+            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage());
+        return;
+    }
+    QDialog::accept();
+}
+
+void TSetDialog::UpdateCount() {
+    CountLabel->setText(SetCountText(forms_, SheetsEdit->value(), NoRepeatBox->isChecked()));
+}

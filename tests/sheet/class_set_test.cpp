@@ -1,0 +1,187 @@
+#include <QFile>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "generator/normal_form.h"
+#include "sheet/class_set.h"
+#include "sheet/fill.h"
+#include "sheet/key_page.h"
+#include "sheet/pdf_export.h"
+#include "sheet/set_pages.h"
+#include "sheet/sheet_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QSize kPortrait(794, 1123);
+const QSize kLandscape(1123, 794);
+
+ClassSet Make(int sheets, SetChoices choices = {}, GeneratorSettings settings = {}) {
+    std::optional<ClassSet> set = MakeClassSet({settings, sheets, choices}, ",");
+    EXPECT_TRUE(set.has_value());
+    return set ? *set : ClassSet{};
+}
+
+GeneratorSettings Widest() {
+    GeneratorSettings s;
+    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
+    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
+    return s;
+}
+
+// A PDF without the moment it was made, which is all that differs between two runs.
+QByteArray Timeless(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromLatin1(file.readAll());
+    return text.remove(QRegularExpression(u"/CreationDate \\([^)]*\\)"_s)).toLatin1();
+}
+
+}  // namespace
+
+// Set number 0 with repeats allowed and answers beside: the presses' sheets,
+// the export's bytes of before the set existed.
+TEST(ClassSet, SetZeroIsThePressesOfAFreshStart) {
+    const ClassSet set = Make(5);
+    CardSheet sheet;
+    GeneratorSettings settings;
+    DrawState draw;
+    QTemporaryDir dir;
+    SheetPdfWriter pdf(dir.filePath(u"presses.pdf"_s));
+    QString error;
+    ASSERT_TRUE(pdf.Open(&error));
+    ASSERT_EQ(set.sheets.size(), 5u);
+    for (const SheetRecord& record : set.sheets) {
+        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+        EXPECT_EQ(record, sheet.Record());
+        pdf.AddPage(sheet);
+    }
+    ASSERT_TRUE(pdf.Finish(&error));
+    EXPECT_TRUE(set.mark.isEmpty());
+    ASSERT_TRUE(WriteSetPdf(dir.filePath(u"set.pdf"_s), set, PageOrientation::Portrait, &error));
+    EXPECT_EQ(Timeless(dir.filePath(u"set.pdf"_s)), Timeless(dir.filePath(u"presses.pdf"_s)));
+}
+
+TEST(ClassSet, ASetNumberGivesOtherSheetsAgainAndAgain) {
+    const ClassSet zero = Make(3);
+    const ClassSet one = Make(3, {.setNumber = 1});
+    EXPECT_EQ(one.sheets, Make(3, {.setNumber = 1}).sheets);
+    EXPECT_NE(one.sheets, zero.sheets);
+    EXPECT_NE(one.sheets, Make(3, {.setNumber = 2}).sheets);
+    // The cards are numbered on across the set from the first card.
+    GeneratorSettings from10;
+    from10.CardCounter = 9;
+    const ClassSet numbered = Make(2, {.setNumber = 1}, from10);
+    EXPECT_EQ(numbered.sheets[0].cards[0].number, 10);
+    EXPECT_EQ(numbered.sheets[1].cards[3].number, 17);
+    EXPECT_EQ(one.mark,
+              u"Комплект 1, повторы разрешены; A от −10 до 9, B от −10 до 9, C от −10 до 9"_s);
+}
+
+TEST(ClassSet, EmptyRangesMakeNoSet) {
+    GeneratorSettings none;
+    none.AMin = 0;
+    none.AMax = 0;
+    EXPECT_FALSE(MakeClassSet({none, 3, {}}, ",").has_value());
+}
+
+TEST(ClassSet, WithoutRepeatsEightDefaultSheetsUseAll131EquationsFirst) {
+    const ClassSet set = Make(8, {.noRepeat = true});
+    std::vector<std::tuple<int, int, int>> rows;
+    for (const SheetRecord& sheet : set.sheets)
+        for (const CardRecord& card : sheet.cards)
+            for (const RowRecord& row : card.rows) {
+                const NormalForm f = NormalFormOf(row.a, row.b, row.c);
+                rows.emplace_back(f.a, f.b, f.c);
+            }
+    ASSERT_EQ(rows.size(), 160u);
+    EXPECT_EQ(std::set(rows.begin(), rows.begin() + 131).size(), 131u);
+    for (std::ptrdiff_t k = 0; k < 8; ++k)
+        EXPECT_EQ(std::set(rows.begin() + 20 * k, rows.begin() + 20 * (k + 1)).size(), 20u);
+    EXPECT_TRUE(set.mark.startsWith(u"Комплект 0, без повторов; "_s));
+}
+
+TEST(ClassSet, PagesOfTheSet) {
+    const struct {
+        int sheets;
+        AnswerPlacement answers;
+        PageOrientation orientation;
+        int pages;
+    } cases[] = {
+        {1, AnswerPlacement::Beside, PageOrientation::Portrait, 1},
+        {1, AnswerPlacement::Separate, PageOrientation::Portrait, 2},
+        {3, AnswerPlacement::Separate, PageOrientation::Portrait, 3 + 1},    // 12 cards
+        {8, AnswerPlacement::Separate, PageOrientation::Portrait, 8 + 3},    // 32 cards, 14 a page
+        {8, AnswerPlacement::Separate, PageOrientation::Landscape, 8 + 3},   // 12 a page
+        {30, AnswerPlacement::Separate, PageOrientation::Portrait, 30 + 9},  // 120 cards
+        {100, AnswerPlacement::Beside, PageOrientation::Portrait, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sheets << " sheets");
+        const ClassSet set = Make(c.sheets, {.answers = c.answers});
+        EXPECT_EQ(SetPages(set, c.orientation).Count(), c.pages);
+    }
+    EXPECT_EQ(KeyCardsPerPage(kPortrait), 14);
+    EXPECT_EQ(KeyCardsPerPage(kLandscape), 12);
+}
+
+// Every card in order, its header and its five answers as the strips show
+// them, each text inside its column and above the bottom margin.
+TEST(ClassSet, TheKeyHoldsTheStripsOfTheSameSet) {
+    for (const QSize page : {kPortrait, kLandscape}) {
+        const ClassSet set =
+            Make(9, {.setNumber = 7, .answers = AnswerPlacement::Separate}, Widest());
+        std::vector<QString> key;
+        const QFontMetrics metrics(SheetFont());
+        const int pages = KeyPageCount(set, page);
+        for (int p = 0; p < pages; ++p) {
+            const std::vector<PlacedText> texts = KeyPageTexts(set, p, page);
+            ASSERT_FALSE(texts.empty());
+            EXPECT_TRUE(texts.front().text.startsWith(u"Ответы к карточкам "_s));
+            for (std::size_t i = 1; i < texts.size(); ++i) {
+                key.push_back(texts[i].text);
+                const int right = texts[i].topLeft.x() + metrics.horizontalAdvance(texts[i].text);
+                const int columnRight =
+                    texts[i].topLeft.x() - (texts[i].topLeft.x() - 40) % 349 + 349;
+                EXPECT_LT(right, std::min(columnRight, page.width() - 38))
+                    << texts[i].text.toStdString();
+                EXPECT_LT(texts[i].topLeft.y() + metrics.height(), page.height() - 38);
+            }
+        }
+        std::vector<QString> strips;
+        for (const SheetRecord& sheet : set.sheets)
+            for (const CardRecord& card : sheet.cards) {
+                strips.push_back(u"Ответы к карточке %1"_s.arg(card.number));
+                for (const RowRecord& row : card.rows) strips.push_back(row.answer);
+            }
+        EXPECT_EQ(key, strips);
+    }
+}
+
+TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
+    const ClassSet set = Make(sheet_file_limits::kMaxSetSheets, {.noRepeat = true}, Widest());
+    const QByteArray json = SheetsToJson(set.sheets);
+    EXPECT_LT(json.size(), sheet_file_limits::kMaxSetFileBytes);
+    const SheetSetFileResult all = ParseSheetSetFile(json);
+    EXPECT_EQ(all.sheets, set.sheets) << all.error.toStdString();
+
+    std::vector<SheetRecord> tooMany = set.sheets;
+    tooMany.push_back(set.sheets.front());
+    const SheetSetFileResult refused = ParseSheetSetFile(SheetsToJson(tooMany));
+    EXPECT_TRUE(refused.sheets.empty());
+    EXPECT_EQ(refused.error, u"Файл: в «sheets» должно быть от 1 до 1000 листов, а их 1001."_s);
+
+    std::vector<SheetRecord> two(set.sheets.begin(), set.sheets.begin() + 2);
+    two[1].cards[2].rows[3].a = 0;
+    EXPECT_EQ(ParseSheetSetFile(SheetsToJson(two)).error,
+              u"Лист 2, карточка 3, строка 4: коэффициент «a» равен нулю."_s);
+    // A file of one sheet reads either way.
+    EXPECT_EQ(ParseSheetSetFile(SheetsToJson({two.data(), 1})).sheets.size(), 1u);
+}

@@ -1,0 +1,268 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "common/run_program.h"
+#include "common/windows.h"
+#include "sheet/fill.h"
+#include "sheet/sheet_file.h"
+#include "ui/PreviewWindow.h"
+#include "ui/SetDialog.h"
+#include "ui/program_look.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The answers a user gives the set dialog.
+struct SetAnswers {
+    int sheets = 1;
+    int setNumber = 0;
+    bool noRepeat = false;
+    bool separate = false;
+};
+
+void Answer(TSetDialog& dialog, const SetAnswers& answers) {
+    dialog.SheetsEdit->setValue(answers.sheets);
+    dialog.SetNumberEdit->setValue(answers.setNumber);
+    dialog.NoRepeatBox->setChecked(answers.noRepeat);
+    (answers.separate ? dialog.SeparateButton : dialog.BesideButton)->setChecked(true);
+    QTimer::singleShot(0, dialog.OkButton, &QPushButton::click);
+}
+
+// The program itself, off any display, in folders of the test's own, with
+// this process's locale, so that its answers use the windows' separator.
+QByteArray RunProgram(const QStringList& arguments, const QString& home) {
+    Environment locale;
+    for (const QString& name : {u"LC_ALL"_s, u"LC_NUMERIC"_s, u"LANG"_s})
+        if (qEnvironmentVariableIsSet(name.toLatin1().constData()))
+            locale.emplace_back(name, qEnvironmentVariable(name.toLatin1().constData()));
+    const ProgramRun run = RunQuadcards(arguments, {.environment = locale, .home = home});
+    return run.status == 0 ? run.out : QByteArray();
+}
+
+QString Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ClassSetDialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { ApplyProgramLook(); }
+    void init();
+    void cleanup() { windows_.reset(); }
+
+    void countText_data();
+    void countText();
+    void offersTheNextCardAndTheWindowsLimits();
+    void refusedOnEmptyRanges();
+    void setShownPrintedAndSavedLeavesTheMainWindowAlone();
+    void windowAndCommandLineMakeTheSamePages();
+    void loadsAFileOfManySheets();
+
+  private:
+    TPreviewWindow& OpenPreview();
+    void MakeSet(const SetAnswers& answers);
+    QString PagePanel() { return preview_->findChild<QLabel*>(u"PagePanel"_s)->text(); }
+
+    std::unique_ptr<Windows> windows_;
+    QPointer<TPreviewWindow> preview_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString saveTo_;
+    QString saveFilter_;
+    std::vector<QString> messages_;
+};
+
+void ClassSetDialogTest::init() {
+    windows_ = std::make_unique<Windows>();
+    dir_ = std::make_unique<QTemporaryDir>();
+    messages_.clear();
+}
+
+TPreviewWindow& ClassSetDialogTest::OpenPreview() {
+    windows_->form1.ShowSheetPreview();
+    preview_ = windows_->form1.Preview();
+    preview_->SetFileChooser([this](bool, QString* filter) {
+        if (!saveFilter_.isEmpty()) *filter = saveFilter_;
+        return saveTo_;
+    });
+    preview_->SetMessenger([this](QMessageBox::Icon, const QString&, const QString& text) {
+        messages_.push_back(text);
+    });
+    return *preview_;
+}
+
+void ClassSetDialogTest::MakeSet(const SetAnswers& answers) {
+    preview_->SetSetDialogHook([answers](TSetDialog& dialog) { Answer(dialog, answers); });
+    // The tool as the user finds it: in the program's own tool bar, with a Russian tooltip.
+    auto* bar = preview_->findChild<QToolBar*>(u"SetToolBar"_s);
+    QVERIFY(bar != nullptr);
+    QAction* tool = preview_->findChild<QAction*>(u"MakeSet"_s);
+    QVERIFY(tool != nullptr);
+    QCOMPARE(tool->text(), u"Комплект…"_s);
+    QVERIFY(tool->toolTip().startsWith(u"Комплект для класса"_s));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(tool));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClassSetDialogTest::countText_data() {
+    QTest::addColumn<qint64>("forms");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<bool>("noRepeat");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("defaults, 8 sheets")
+        << qint64(131) << 8 << true
+        << u"131 разное уравнение: без повторов хватит на 6 листов, дальше уравнения "
+           "повторятся, но не на одном листе."_s;
+    QTest::newRow("enough") << qint64(131) << 6 << true
+                            << u"131 разное уравнение: без повторов хватит на 6 листов, в этом "
+                               "комплекте ни одно не повторится."_s;
+    QTest::newRow("one sheet's worth")
+        << qint64(24) << 3 << true
+        << u"24 разных уравнения: без повторов хватит на 1 лист, дальше уравнения повторятся, "
+           "но не на одном листе."_s;
+    QTest::newRow("less than a sheet")
+        << qint64(18) << 1 << true
+        << u"18 разных уравнений: меньше, чем строк на листе, уравнения повторятся и на одном "
+           "листе."_s;
+    QTest::newRow("repeats allowed") << qint64(445) << 1 << false
+                                     << u"445 разных уравнений; повторы возможны, и на одном "
+                                        "листе тоже."_s;
+    QTest::newRow("none") << qint64(0) << 1 << true
+                          << u"При этих диапазонах нет ни одного уравнения."_s;
+}
+
+void ClassSetDialogTest::countText() {
+    QFETCH(qint64, forms);
+    QFETCH(int, sheets);
+    QFETCH(bool, noRepeat);
+    QFETCH(QString, text);
+    QCOMPARE(SetCountText(forms, sheets, noRepeat), text);
+}
+
+void ClassSetDialogTest::offersTheNextCardAndTheWindowsLimits() {
+    windows_->form1.Button1->click();  // cards 1 to 4 issued
+    TSetDialog dialog(windows_->settings);
+    QCOMPARE(dialog.FirstCardEdit->value(), 5);
+    QCOMPARE(dialog.SheetsEdit->maximum(), 100);
+    QCOMPARE(dialog.SetNumberEdit->maximum(), 999999);
+    QVERIFY(dialog.BesideButton->isChecked());
+    QVERIFY(!dialog.NoRepeatBox->isChecked());
+    dialog.SheetsEdit->setValue(8);
+    dialog.NoRepeatBox->setChecked(true);
+    QVERIFY(dialog.CountLabel->text().startsWith(
+        u"131 разное уравнение: без повторов хватит на 6 листов, дальше"_s));
+    const ClassSetRequest request = dialog.Request();
+    QCOMPARE(request.settings.CardCounter, 4);
+    QCOMPARE(request.sheets, 8);
+    QVERIFY(request.choices.noRepeat);
+}
+
+void ClassSetDialogTest::refusedOnEmptyRanges() {
+    GeneratorSettings none;
+    none.AMin = 0;
+    none.AMax = 0;
+    TSetDialog dialog(none);
+    std::vector<std::pair<QString, QString>> told;
+    dialog.SetMessenger(
+        [&](const QString& title, const QString& text) { told.emplace_back(title, text); });
+    dialog.show();
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    QCOMPARE(told.size(), std::size_t{1});
+    QCOMPARE(told[0].second, EmptyPoolMessage());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.CountLabel->text(), u"При этих диапазонах нет ни одного уравнения."_s);
+}
+
+void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
+    windows_->form1.Button1->click();
+    const SheetRecord mainSheet = windows_->form1.Sheet().Record();
+    OpenPreview();
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
+    MakeSet({.sheets = 8, .setNumber = 3, .noRepeat = true, .separate = true});
+    QVERIFY(preview_->Set().has_value());
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);  // 8 sheets, 32 cards on 3 key pages
+    QCOMPARE(preview_->Set()->sheets.front().cards[0].number, 5);
+    // The main window, its sheet and its counter saw nothing of it.
+    QCOMPARE(windows_->settings.CardCounter, 4);
+    QCOMPARE(windows_->form1.Sheet().Record(), mainSheet);
+
+    preview_->findChild<QAction*>(u"LastPage"_s)->trigger();
+    QTRY_COMPARE(PagePanel(), u"Page 11 of 11"_s);
+
+    // "Save Report" as a sheet file: the set's sheets in the export's shape.
+    saveTo_ = dir_->filePath(u"set.json"_s);
+    preview_->SaveReport();
+    QFile json(saveTo_);
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QCOMPARE(json.readAll(), SheetsToJson(preview_->Set()->sheets));
+    QVERIFY(messages_.empty());
+}
+
+void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages() {
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils is not installed");
+    windows_->form1.Button1->click();
+    OpenPreview();
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
+    MakeSet({.sheets = 8, .setNumber = 12, .noRepeat = true, .separate = true});
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);
+    saveTo_ = dir_->filePath(u"window.pdf"_s);
+    preview_->SaveReport();
+    QVERIFY(messages_.empty());
+
+    const QString cli = dir_->filePath(u"cli.pdf"_s);
+    RunProgram({u"--pdf"_s, cli, u"--sheets"_s, u"8"_s, u"--first-card"_s, u"5"_s, u"--set"_s,
+                u"12"_s, u"--no-repeat"_s, u"--answers"_s, u"separate"_s},
+               dir_->path());
+    const QString windowText = Tool(pdftotext, {saveTo_, u"-"_s});
+    QVERIFY(windowText.contains(u"Комплект 12, без повторов; A от −10 до 9"_s));
+    QVERIFY(windowText.contains(u"ответы, страница 3 из 3"_s));
+    QCOMPARE(Tool(pdftotext, {cli, u"-"_s}), windowText);
+    const auto pages = [&](const QString& path) {
+        return Tool(pdfinfo, {path}).split(u'\n').filter(u"Pages:"_s).join(QString()).simplified();
+    };
+    QCOMPARE(pages(saveTo_), u"Pages: 11"_s);
+    QCOMPARE(pages(cli), pages(saveTo_));
+}
+
+void ClassSetDialogTest::loadsAFileOfManySheets() {
+    const std::optional<ClassSet> made =
+        MakeClassSet({GeneratorSettings{}, 3, {.setNumber = 9}}, ".");
+    QVERIFY(made.has_value());
+    const QString path = dir_->filePath(u"three.json"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(SheetsToJson(made->sheets));
+    file.close();
+    OpenPreview();
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
+    saveTo_ = path;
+    preview_->LoadReport();
+    QVERIFY(messages_.empty());
+    QVERIFY(preview_->Set().has_value());
+    QCOMPARE(preview_->Set()->sheets, made->sheets);
+    QCOMPARE(preview_->Set()->answers, AnswerPlacement::Beside);
+    QVERIFY(preview_->Set()->mark.isEmpty());
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 3"_s);
+}
+
+QTEST_MAIN(ClassSetDialogTest)
+#include "class_set_dialog_test.moc"
