@@ -13,6 +13,7 @@
 #include "common/first_sheet.h"
 #include "common/modal.h"
 #include "common/windows.h"
+#include "sheet/class_set.h"
 #include "sheet/layout.h"
 #include "sheet/sheet_file.h"
 #include "ui/PreviewWindow.h"
@@ -284,6 +285,18 @@ class Unit1Test : public QObject {
         QTest::mouseClick(create, Qt::LeftButton);
         QTest::mouseClick(print, Qt::LeftButton);
         QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+
+        // A class set shown in the preview gives way to a changed sheet alike.
+        ClassSet set;
+        set.sheets = {first, first};
+        preview->ShowSet(set);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(preview->Set().has_value());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(!preview->Set().has_value());
+        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+        QCOMPARE(view->zoomFactor(), 1.0);
         preview->close();
     }
 
