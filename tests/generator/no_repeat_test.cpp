@@ -8,18 +8,9 @@
 #include "generator/normal_form.h"
 #include "generator/pool.h"
 
-namespace {
+#include "common/ranges.h"
 
-GeneratorSettings Ranges(int aLower, int aUpper, int bLower, int bUpper, int cLower, int cUpper) {
-    GeneratorSettings s;
-    s.AMin = aLower;
-    s.AMax = aUpper;
-    s.BMin = bLower;
-    s.BMax = bUpper;
-    s.CMin = cLower;
-    s.CMax = cUpper;
-    return s;
-}
+namespace {
 
 // The rows of `sheets` sheets drawn as the filling draws them, under the rule.
 std::vector<NormalForm> DrawRows(const GeneratorSettings& settings, int sheets) {

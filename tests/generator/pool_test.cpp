@@ -3,19 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/equation_of.h"
+#include "common/ranges.h"
 
 namespace {
-
-GeneratorSettings Settings(int aMin, int aMax, int bMin, int bMax, int cMin, int cMax) {
-    GeneratorSettings s;
-    s.AMin = aMin;
-    s.AMax = aMax;
-    s.BMin = bMin;
-    s.BMax = bMax;
-    s.CMin = cMin;
-    s.CMax = cMax;
-    return s;
-}
 
 // The floating-point acceptance the draw uses, for comparison.
 bool DrawAccepts(int a, int b, int c) {
@@ -31,11 +21,11 @@ TEST(CountAcceptable, KnownPools) {
         std::int64_t count;
     } cases[] = {
         {"defaults", GeneratorSettings{}, 445},
-        {"A fixed at 0", Settings(0, 0, -10, 10, -10, 10), 0},
-        {"B fixed at 0, A and C from 0", Settings(0, 10, 0, 0, 0, 10), 0},
-        {"A fixed at -30, B at 0: D = 120 C is never a square", Settings(-30, 0, 0, 0, -30, 30), 0},
-        {"a single acceptable triple", Settings(1, 0, -3, 0, 2, 0), 1},  // x^2 - 3x + 2
-        {"a single rejected triple", Settings(1, 0, 0, 0, 1, 0), 0},     // x^2 + 1
+        {"A fixed at 0", Ranges(0, 0, -10, 10, -10, 10), 0},
+        {"B fixed at 0, A and C from 0", Ranges(0, 10, 0, 0, 0, 10), 0},
+        {"A fixed at -30, B at 0: D = 120 C is never a square", Ranges(-30, 0, 0, 0, -30, 30), 0},
+        {"a single acceptable triple", Ranges(1, 0, -3, 0, 2, 0), 1},  // x^2 - 3x + 2
+        {"a single rejected triple", Ranges(1, 0, 0, 0, 1, 0), 0},     // x^2 + 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +44,7 @@ TEST(CountAcceptable, AgreesWithTheDrawsOwnTestOverTheWholeSpace) {
 
 TEST(CountAcceptable, CountsTheDrawSpaceNotTheSettingsInterval) {
     // Lower -30 with upper 5 draws A from -30 .. -21 only.
-    const GeneratorSettings s = Settings(-30, 5, -10, 10, -10, 10);
+    const GeneratorSettings s = Ranges(-30, 5, -10, 10, -10, 10);
     std::int64_t expected = 0;
     for (int a = -30; a <= -21; ++a)
         for (int b = -10; b <= 9; ++b)
