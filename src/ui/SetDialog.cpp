@@ -12,6 +12,7 @@
 
 #include "generator/normal_form.h"
 #include "sheet/fill.h"
+#include "ui/program_look.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,7 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), forms_(CountNormalForms(settings)) {
     setObjectName(u"SetDialog"_s);
     setWindowTitle(u"Комплект"_s);
+    setFont(MessageFont());  // the program's own dialogs speak in its font
 
     SheetsEdit = MakeSpin(this, "SheetsEdit", 1, class_set_limits::kWindowSheetsMax, 1);
     FirstCardEdit = MakeSpin(this, "FirstCardEdit", settings_limits::kFirstCardMin,
