@@ -14,6 +14,12 @@
 #include <cstddef>
 #include <span>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sheet/json_duplicate_keys.h"
+#include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +54,10 @@ QString Shown(const QString& key) {
     }
     if (key.size() > kShownLength) shown += u'\u2026';
     return shown;
+}
+
+QString NotAFileReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? u"это папка"_s : u"это не обычный файл"_s;
 }
 
 QString DescribeParseError(QJsonParseError::ParseError error) {
@@ -93,6 +103,8 @@ QString DescribeParseError(QJsonParseError::ParseError error) {
 class SheetReader {
   public:
     SheetFileResult Read(const QJsonDocument& document);
+    // Refuses the file for a key given twice, naming the object's place.
+    SheetFileResult RefuseDuplicate(const DuplicateKey& duplicate);
 
   private:
     enum class Level { File, Sheet, Card, Row };
@@ -119,6 +131,7 @@ class SheetReader {
     qsizetype card_ = 0;
     qsizetype row_ = 0;
     QString problem_;
+    RowTextCheck rowTexts_;
 };
 
 SheetFileResult SheetReader::Read(const QJsonDocument& document) {
@@ -171,6 +184,7 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     Text(object, keys::kLead, row.lead);
     Text(object, keys::kTail, row.tail);
     Text(object, keys::kAnswer, row.answer);
+    if (!Failed()) Fail(rowTexts_.Check(row));
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {
@@ -246,9 +260,29 @@ void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& ou
     out = std::move(text);
 }
 
-// "Карточка 2, строка 3: ..." — where the problem is, then what it is.
+SheetFileResult SheetReader::RefuseDuplicate(const DuplicateKey& duplicate) {
+    const QStringList& path = duplicate.path;
+    const auto at = [&](qsizetype k, QLatin1String key) {
+        return path.size() > k + 1 && path[k] == key;
+    };
+    level_ = Level::File;
+    if (at(0, keys::kSheets)) level_ = Level::Sheet;
+    if (level_ == Level::Sheet && at(2, keys::kCards)) {
+        level_ = Level::Card;
+        card_ = path[3].toLongLong();
+    }
+    if (level_ == Level::Card && at(4, keys::kRows)) {
+        level_ = Level::Row;
+        row_ = path[5].toLongLong();
+    }
+    Fail(u"ключ «%1» повторяется"_s.arg(Shown(duplicate.key)));
+    return Refuse(problem_);
+}
+
+// "Карточка 2, строка 3: ..." — where the problem is, then what it is; an
+// empty text is no problem.
 void SheetReader::Fail(const QString& what) {
-    if (!Failed()) problem_ = Place() + u": "_s + what + u'.';
+    if (!Failed() && !what.isEmpty()) problem_ = Place() + u": "_s + what + u'.';
 }
 
 QString SheetReader::Place() const {
@@ -278,14 +312,33 @@ SheetFileResult ParseSheetFile(const QByteArray& bytes) {
         return Refuse(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
             DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
+    if (const auto duplicate = FindDuplicateKey(bytes))
+        return SheetReader().RefuseDuplicate(*duplicate);
     return SheetReader().Read(document);
 }
 
 SheetFileResult LoadSheetFile(const QString& path) {
     const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Refuse(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, file.errorString()));
+    const auto cannotOpen = [&](const QString& reason) {
+        return Refuse(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason));
+    };
+    // A FIFO would block the reader forever and a device may act on being
+    // opened, so only a regular file is opened, and fstat makes sure the
+    // name still meant one when it was.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) return cannotOpen(qt_error_string(errno));
+    if (!S_ISREG(status.st_mode)) return cannotOpen(NotAFileReason(status));
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return cannotOpen(qt_error_string(errno));
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return cannotOpen(NotAFileReason(status));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return cannotOpen(file.errorString());
     }
     // One byte past the limit tells an oversized file without reading it all;
     // the loop covers devices that return less than asked for.
