@@ -3,11 +3,16 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/interrupt_cleanup.h"
+#include "app/output_target.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
 #include "sheet/sheet_file.h"
+#include "sheet/sheet_font_check.h"
 
 namespace {
 
@@ -29,31 +34,51 @@ std::string SystemDecimalSeparator() {
 }
 
 int RunExport(const CommandLine& line) {
+    std::optional<SheetRecord> loaded;
+    if (!line.loadPath.isEmpty()) {
+        SheetFileResult result = LoadSheetFile(line.loadPath);
+        if (!result.sheet) {
+            PrintError(result.error);
+            return kExitBadSheetFile;
+        }
+        loaded = std::move(result.sheet);
+    }
     GeneratorSettings settings = line.settings;
     DrawState draw;
-    if (PoolSize(settings, draw) == 0) {
-        PrintError(EmptyPoolMessage());
+    if (!loaded && PoolSize(settings, draw) == 0) {
+        PrintError(EmptyPoolOptionsMessage());
         return kExitEmptyPool;
+    }
+    const bool pdf = !line.pdfPath.isEmpty();
+    if (const QString missing = pdf ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
+        PrintError(missing);
+        return kExitWriteFailed;
     }
 
     const std::string separator = SystemDecimalSeparator();
     CardSheet sheet;
     std::vector<SheetRecord> records;
-    SheetPdfWriter pdf(line.pdfPath);
+    InterruptCleanup cleanup;
+    const std::unique_ptr<SheetPdfWriter> writer = PdfWriterFor(line.pdfPath);
     QString error;
-    if (!line.pdfPath.isEmpty() && !pdf.Open(&error)) {
+    if (pdf && !writer->Open(&error)) {
         PrintError(error);
         return kExitWriteFailed;
     }
-    for (int k = 0; k < line.sheets; ++k) {
-        FillCardSheet(sheet, settings, draw, separator);
-        if (!line.pdfPath.isEmpty()) pdf.AddPage(sheet);
+    cleanup.Arm(writer->TemporaryFileName());
+    for (int k = 0; k < (loaded ? 1 : line.sheets); ++k) {
+        if (loaded)
+            sheet.Show(*loaded);
+        else
+            FillCardSheet(sheet, settings, draw, separator);
+        if (pdf) writer->AddPage(sheet);
         if (line.json) records.push_back(sheet.Record());
     }
-    if (!line.pdfPath.isEmpty() && !pdf.Finish(&error)) {
+    if (pdf && !writer->Finish(&error)) {
         PrintError(error);
         return kExitWriteFailed;
     }
+    cleanup.Disarm();
     if (line.json && !WriteStdout(SheetsToJson(records))) {
         PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));
         return kExitWriteFailed;
