@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "sheet/system_reason.h"
+
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -31,7 +33,7 @@ bool Fail(const QSaveFile& file, QString reason, QString* error) {
 QString WriteFailureReason(QSaveFile& file) {
     static constexpr char kProbe[4096] = {};
     for (int k = 0; k < 64 && file.handle() >= 0; ++k)
-        if (write(file.handle(), kProbe, sizeof kProbe) < 0) return qt_error_string(errno);
+        if (write(file.handle(), kProbe, sizeof kProbe) < 0) return SystemReason(errno);
     return file.errorString();
 }
 
@@ -49,11 +51,13 @@ bool OpenFileAtomically(QSaveFile& file, QString* error) {
     // loops has none, and the link itself would be replaced.
     struct stat status {};
     if (stat(QFile::encodeName(file.fileName()).constData(), &status) != 0 && errno != ENOENT)
-        return Fail(file, qt_error_string(errno), error);
+        return Fail(file, SystemReason(errno), error);
     const QFileInfo target(file.fileName());
     if (target.isDir()) return Fail(file, u"это папка"_s, error);
     if (target.exists() && !target.isFile()) return Fail(file, u"это не обычный файл"_s, error);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(file, file.errorString(), error);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(file, SystemReason(errno, file.errorString()), error);
     return true;
 }
 
@@ -62,7 +66,8 @@ bool CommitFileAtomically(QSaveFile& file, QString* error) {
     // flush fails, so flush first and look.
     if (file.error() != QFileDevice::NoError || !file.flush())
         return Discard(file, WriteFailureReason(file), error);
-    if (!file.commit()) return Fail(file, file.errorString(), error);
+    errno = 0;
+    if (!file.commit()) return Fail(file, SystemReason(errno, file.errorString()), error);
     return true;
 }
 

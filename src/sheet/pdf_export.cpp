@@ -4,8 +4,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <cerrno>
+
 #include "sheet/atomic_file.h"
 #include "sheet/renderer.h"
+#include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +16,9 @@ namespace {
 
 constexpr int kPdfResolution = 1200;
 
-bool StreamFailed(const QFile& stream, const QString& what, QString* error) {
-    QString reason = stream.errorString();
+// errorNumber: the errno of the failed call, or 0 for Qt's reason.
+bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QString* error) {
+    QString reason = SystemReason(errorNumber, stream.errorString());
     while (reason.endsWith(u'.')) reason.chop(1);
     if (error != nullptr) *error = u"Не удалось записать %1: %2."_s.arg(what, reason);
     return false;
@@ -39,8 +43,9 @@ SheetPdfWriter::~SheetPdfWriter() {
 
 bool SheetPdfWriter::Open(QString* error) {
     if (descriptor_ >= 0) {
+        errno = 0;
         if (!stream_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            return StreamFailed(stream_, streamWhat_, error);
+            return StreamFailed(stream_, errno, streamWhat_, error);
         writer_ = std::make_unique<QPdfWriter>(&stream_);
     } else {
         if (!OpenFileAtomically(file_, error)) return false;
@@ -71,8 +76,9 @@ bool SheetPdfWriter::Finish(QString* error) {
     if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
     // A write cut short gives no reason; writing the rest once more does.
     stream_.unsetError();
+    errno = 0;
     stream_.flush();
-    return StreamFailed(stream_, streamWhat_, error);
+    return StreamFailed(stream_, errno, streamWhat_, error);
 }
 
 QString SheetPdfWriter::TemporaryFileName() const {

@@ -21,6 +21,7 @@
 #include "sheet/json_duplicate_keys.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -327,10 +328,10 @@ SheetFileResult LoadSheetFile(const QString& path) {
     // name still meant one when it was.
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (stat(name.constData(), &status) != 0) return cannotOpen(qt_error_string(errno));
+    if (stat(name.constData(), &status) != 0) return cannotOpen(SystemReason(errno));
     if (!S_ISREG(status.st_mode)) return cannotOpen(NotAFileReason(status));
     const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return cannotOpen(qt_error_string(errno));
+    if (fd < 0) return cannotOpen(SystemReason(errno));
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(fd);
         return cannotOpen(NotAFileReason(status));
