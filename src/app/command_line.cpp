@@ -25,7 +25,8 @@ using Defaults = GeneratorSettings;
 
 const std::array<IntegerOption, 8> kIntegerOptions{{
     {"sheets", "Сколько листов выгрузить (по умолчанию %1).", kDefaultExportSheets, 1,
-     kMaxExportSheets, [](CommandLine& l, int v) { l.sheets = v; }},
+     kMaxExportSheets,
+     [](CommandLine& l, int v) { l.sheets = v; }},
     {"a-lower", "Нижняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultLower,
      kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.AMin = v; }},
     {"a-upper", "Верхняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultUpper,
