@@ -17,7 +17,8 @@ if [[ $preset != app ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick poppler-utils
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
+    locales libc-l10n
     clang libclang-rt-14-dev
   )
 fi

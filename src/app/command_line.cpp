@@ -4,6 +4,11 @@
 
 #include <array>
 
+#include <unistd.h>
+
+#include "app/export_run.h"
+#include "app/output_target.h"
+
 namespace {
 
 struct IntegerOption {
@@ -69,6 +74,34 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& argu
     return QStringLiteral("неверная командная строка: %1").arg(Shown(parser.errorText()));
 }
 
+// What --help says after the options: how the settings draw, and the exit
+// statuses.
+QString HelpFooter() {
+    return QStringLiteral(
+               "\nКоэффициент берётся из промежутка от нижней настройки L до L + 2·U − 1,\n"
+               "где U — верхняя; при U = 0 он всегда равен L. По умолчанию (%1 и %2) —\n"
+               "от %1 до %3.\n"
+               "\n«--load FILE» вместе с «--pdf» или «--json» выгружает сохранённый файл\n"
+               "листа вместо новых листов; файл проверяется так же, как при загрузке\n"
+               "в окне предварительного просмотра. «--pdf -» пишет PDF на стандартный вывод.\n"
+               "\nКоды завершения:\n"
+               "  0  готово;\n"
+               "  %4  не удалось записать файл, нет шрифта Liberation Serif\n"
+               "     (пакет fonts-liberation2) или нет графического дисплея для окна;\n"
+               "  %5  неверный параметр или значение;\n"
+               "  %6  при этих диапазонах нет ни одного уравнения;\n"
+               "  %7  файл листа (--load) не прочитан или отвергнут;\n"
+               "  128 + номер сигнала: выгрузка прервана (Ctrl-C, SIGTERM, SIGHUP),\n"
+               "     временный файл удалён.\n")
+        .arg(Defaults::kDefaultLower)
+        .arg(Defaults::kDefaultUpper)
+        .arg(Defaults::kDefaultLower + 2 * Defaults::kDefaultUpper - 1)
+        .arg(kExitWriteFailed)
+        .arg(kExitBadInput)
+        .arg(kExitEmptyPool)
+        .arg(kExitBadSheetFile);
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -83,7 +116,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Показать версию программы."));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Записать листы в PDF-файл FILE, по листу на "
-                                                "страницу A4."),
+                                                "страницу A4; «-» — на стандартный вывод."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption json(
         QStringLiteral("json"),
@@ -97,16 +130,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — "
                        "отдельными страницами после листов."),
         QStringLiteral("WHERE"));
+    const QCommandLineOption load(
+        QStringLiteral("load"),
+        QStringLiteral("Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов."),
+        QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pdf);
     parser.addOption(json);
     parser.addOption(noRepeat);
     parser.addOption(answers);
+    parser.addOption(load);
     std::vector<QCommandLineOption> integers;
     for (const IntegerOption& o : kIntegerOptions) {
         integers.emplace_back(QString::fromLatin1(o.name),
-                              QString::fromUtf8(o.description).arg(o.defaultValue),
+                              QString::fromUtf8(o.description).arg(o.defaultValue) +
+                                  QStringLiteral(" Можно от %1 до %2.").arg(o.min).arg(o.max),
                               QStringLiteral("N"));
         parser.addOption(integers.back());
     }
@@ -121,7 +160,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                         // The entry parses before any application object names the program.
                         .replace(QStringLiteral("<executable_name>"), QStringLiteral("quadcards"))
                         .replace(QStringLiteral("[options]"), QStringLiteral("[параметры]"))
-                        .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"));
+                        .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:")) +
+                    HelpFooter();
         return line;
     }
     if (parser.isSet(version)) {
@@ -165,6 +205,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                     .arg(Shown(where)));
     }
     const bool exporting = parser.isSet(pdf) || line.json;
+    if (parser.isSet(load)) {
+        line.loadPath = parser.value(load);
+        if (line.loadPath.isEmpty())
+            return Error(QStringLiteral("у параметра «--load» пустое имя файла"));
+        if (!exporting)
+            return Error(QStringLiteral("«--load» действует только вместе с «--pdf» или «--json»"));
+        if (anyInteger || parser.isSet(noRepeat))
+            return Error(QStringLiteral(
+                "параметры листов не действуют вместе с «--load»: лист берётся из файла"));
+    }
+    if (line.json && StreamDescriptor(line.pdfPath) == STDOUT_FILENO)
+        return Error(QStringLiteral("«--json» и «--pdf» не могут писать оба на стандартный вывод"));
     if ((anyInteger || parser.isSet(noRepeat) || parser.isSet(answers)) && !exporting)
         return Error(QStringLiteral(
             "параметры листов действуют только вместе с «--pdf» или «--json»; справка: "

@@ -10,11 +10,12 @@ inline constexpr int kDefaultExportSheets = 1;
 inline constexpr int kMaxExportSheets = 1000;
 
 // What the command line asks for. With no option the windows open; --pdf and
-// --json export sheets without any window.
+// --json export sheets without any window, drawn or loaded with --load.
 struct CommandLine {
     enum class Action { Windows, Export, Help, Version, Error };
     Action action = Action::Windows;
-    QString pdfPath;    // empty: no PDF
+    QString pdfPath;    // empty: no PDF; "-" standard output
+    QString loadPath;   // a saved sheet file to export; empty: sheets are drawn
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;

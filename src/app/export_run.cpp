@@ -3,11 +3,17 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "app/interrupt_cleanup.h"
+#include "app/output_target.h"
 #include "sheet/class_set.h"
 #include "sheet/fill.h"
+#include "sheet/pdf_export.h"
 #include "sheet/set_pages.h"
 #include "sheet/sheet_file.h"
+#include "sheet/sheet_font_check.h"
 
 namespace {
 
@@ -28,19 +34,60 @@ std::string SystemDecimalSeparator() {
     return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
 }
 
-int RunExport(const CommandLine& line) {
-    // The window's "Комплект…" makes its pages the same way.
-    const std::optional<ClassSet> set =
+namespace {
+
+// The sheets a run exports: a saved sheet or set file, or a set made afresh
+// as the window's "Комплект…" makes it. None, with the exit status, when
+// there are none.
+std::optional<ClassSet> ExportedSet(const CommandLine& line, int* status) {
+    if (!line.loadPath.isEmpty()) {
+        SheetSetFileResult loaded = LoadSheetSetFile(line.loadPath);
+        if (loaded.sheets.empty()) {
+            PrintError(loaded.error);
+            *status = kExitBadSheetFile;
+            return std::nullopt;
+        }
+        ClassSet set;
+        set.sheets = std::move(loaded.sheets);
+        set.answers = line.set.answers;
+        return set;
+    }
+    std::optional<ClassSet> set =
         MakeClassSet({line.settings, line.sheets, line.set}, SystemDecimalSeparator());
     if (!set) {
-        PrintError(EmptyPoolMessage());
-        return kExitEmptyPool;
+        PrintError(EmptyPoolOptionsMessage());
+        *status = kExitEmptyPool;
     }
-    QString error;
-    if (!line.pdfPath.isEmpty() &&
-        !WriteSetPdf(line.pdfPath, *set, PageOrientation::Portrait, &error)) {
-        PrintError(error);
+    return set;
+}
+
+}  // namespace
+
+int RunExport(const CommandLine& line) {
+    int status = 0;
+    const std::optional<ClassSet> set = ExportedSet(line, &status);
+    if (!set) return status;
+    const bool pdf = !line.pdfPath.isEmpty();
+    if (const QString missing = pdf ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
+        PrintError(missing);
         return kExitWriteFailed;
+    }
+
+    if (pdf) {
+        InterruptCleanup cleanup;
+        const std::unique_ptr<SheetPdfWriter> writer = PdfWriterFor(line.pdfPath);
+        QString error;
+        if (!writer->Open(&error)) {
+            PrintError(error);
+            return kExitWriteFailed;
+        }
+        cleanup.Arm(writer->TemporaryFileName());
+        AddSetPages(*writer, *set, PageOrientation::Portrait);
+        if (!writer->Finish(&error)) {
+            PrintError(error);
+            return kExitWriteFailed;
+        }
+        cleanup.Disarm();
     }
     if (line.json && !WriteStdout(SheetsToJson(set->sheets))) {
         PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));

@@ -1,13 +1,19 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/display_start.h"
 #include "app/export_run.h"
 #include "app/first_paint_probe.h"
 #include "app/main_windows.h"
+#include "app/sheet_font_warning.h"
 #include "ui/program_look.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -28,17 +34,21 @@ void Print(std::FILE* stream, const QString& text) {
 }
 
 int RunWindows(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto app = StartApplication(argc, argv);
     ApplyProgramLook();
     MainWindows windows;
     InstallFirstPaintProbe(&windows.form1);
     windows.form1.showMaximized();
-    return app.exec();
+    QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
+    return QApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file size limit then fails the write with EFBIG, which is reported,
+    // rather than killing the program halfway through.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = ParseCommandLine(Arguments(argc, argv));
     switch (line.action) {
         case CommandLine::Action::Error:
@@ -60,9 +70,8 @@ int main(int argc, char* argv[]) {
             break;
     }
     if (!HasDisplay()) {
-        Print(stderr, QStringLiteral("quadcards: нет графического дисплея (не заданы DISPLAY и "
-                                     "WAYLAND_DISPLAY). Запустите программу в графическом сеансе "
-                                     "или выгрузите листы без окна: quadcards --pdf FILE\n"));
+        Print(stderr, u"quadcards: "_s +
+                          NoDisplayMessage(u"не заданы DISPLAY и WAYLAND_DISPLAY"_s) + u'\n');
         return 1;
     }
     return RunWindows(argc, argv);

@@ -71,11 +71,31 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
     return true;
 }
 
-QString EmptyPoolMessage() {
+namespace {
+
+// The first sentence says what is wrong, the second where to widen the ranges.
+QString EmptyPoolText(const QString& widen) {
     return QStringLiteral(
                "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными "
-               "корнями, целыми или половинными. Расширьте диапазоны в окне «Настройки»: "
-               "сделайте верхние настройки больше 0, а нижние — меньше 0 (по умолчанию %1 и %2).")
-        .arg(MinusSign(GeneratorSettings::kDefaultLower))
-        .arg(GeneratorSettings::kDefaultUpper);
+               "корнями, целыми или половинными. Расширьте диапазоны %1.")
+        .arg(widen);
+}
+
+}  // namespace
+
+QString EmptyPoolMessage() {
+    return EmptyPoolText(
+        QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
+                       "меньше 0 (по умолчанию %1 и %2)")
+            .arg(MinusSign(GeneratorSettings::kDefaultLower))
+            .arg(GeneratorSettings::kDefaultUpper));
+}
+
+QString EmptyPoolOptionsMessage() {
+    // As typed on the command line: a plain hyphen for the minus.
+    return EmptyPoolText(
+        QStringLiteral("параметрами: сделайте --a-upper, --b-upper, --c-upper больше 0, а "
+                       "--a-lower, --b-lower, --c-lower — меньше 0 (по умолчанию %1 и %2)")
+            .arg(GeneratorSettings::kDefaultLower)
+            .arg(GeneratorSettings::kDefaultUpper));
 }

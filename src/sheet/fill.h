@@ -54,5 +54,7 @@ std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw);
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr);
 
-// What the program says when settings admit no equation.
+// What the program says when settings admit no equation: in the window,
+// and on the command line, where the options widen the ranges.
 QString EmptyPoolMessage();
+QString EmptyPoolOptionsMessage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
@@ -17,6 +18,11 @@ class QPdfWriter;
 class SheetPdfWriter {
   public:
     explicit SheetPdfWriter(const QString& path);
+    // Into a stream this process has open (standard output, a descriptor
+    // named by /dev/fd/N), in place: what the stream already holds stays and
+    // the PDF follows it. A failure names the stream as what, for example
+    // "PDF на стандартный вывод".
+    SheetPdfWriter(int descriptor, const QString& what);
     ~SheetPdfWriter();
     SheetPdfWriter(const SheetPdfWriter&) = delete;
     SheetPdfWriter& operator=(const SheetPdfWriter&) = delete;
@@ -29,8 +35,16 @@ class SheetPdfWriter {
                  const std::function<void(QPainter&, const QPaintDevice&)>& paint);
     bool Finish(QString* error);
 
+    // The name of the temporary file while there is one to remove on an
+    // interrupt: none for a stream, and none where the system makes the
+    // file without a name until it is complete (O_TMPFILE).
+    QString TemporaryFileName() const;
+
   private:
     QSaveFile file_;
+    QFile stream_;
+    int descriptor_ = -1;  // of the stream; -1 writes the file
+    QString streamWhat_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     int pages_ = 0;

@@ -83,10 +83,14 @@ bool WriteSetPdf(const QString& path, const ClassSet& set, PageOrientation orien
                  QString* error) {
     SheetPdfWriter writer(path);
     if (!writer.Open(error)) return false;
+    AddSetPages(writer, set, orientation);
+    return writer.Finish(error);
+}
+
+void AddSetPages(SheetPdfWriter& writer, const ClassSet& set, PageOrientation orientation) {
     SetPages pages(set, orientation);
     for (int k = 0; k < pages.Count(); ++k)
         writer.AddPage(pages.Orientation(), [&](QPainter& painter, const QPaintDevice& device) {
             pages.Paint(painter, device, k);
         });
-    return writer.Finish(error);
 }

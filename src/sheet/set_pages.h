@@ -33,6 +33,11 @@ class SetPages {
     int keyPages_;
 };
 
+class SheetPdfWriter;
+
+// The set's pages added to an open PDF, as they print.
+void AddSetPages(SheetPdfWriter& writer, const ClassSet& set, PageOrientation orientation);
+
 // The whole set as one PDF, as it prints.
 bool WriteSetPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
                  QString* error);

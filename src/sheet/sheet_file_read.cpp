@@ -14,7 +14,14 @@
 #include <cstddef>
 #include <span>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sheet/json_duplicate_keys.h"
+#include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +32,10 @@ namespace limits = sheet_file_limits;
 
 SheetFileResult Refuse(QString message) {
     return {std::nullopt, std::move(message)};
+}
+
+QString NotAFileReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? u"это папка"_s : u"это не обычный файл"_s;
 }
 
 std::size_t Index(qsizetype index) {
@@ -94,6 +105,9 @@ class SheetReader {
   public:
     // A sheet file holds exactly one sheet; a set's file 1 to maxSheets.
     SheetSetFileResult Read(const QJsonDocument& document, int maxSheets);
+    // Refuses the file for a key given twice, naming the object's place.
+    SheetSetFileResult RefuseDuplicate(const QJsonDocument& document,
+                                       const DuplicateKey& duplicate);
 
   private:
     enum class Level { File, Sheet, Card, Row };
@@ -126,6 +140,7 @@ class SheetReader {
     qsizetype card_ = 0;
     qsizetype row_ = 0;
     QString problem_;
+    RowTextCheck rowTexts_;
 };
 
 SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheets) {
@@ -186,6 +201,7 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     Text(object, keys::kLead, row.lead);
     Text(object, keys::kTail, row.tail);
     Text(object, keys::kAnswer, row.answer);
+    if (!Failed()) Fail(rowTexts_.Check(row));
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {
@@ -261,9 +277,34 @@ void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& ou
     out = std::move(text);
 }
 
-// "Карточка 2, строка 3: ..." — where the problem is, then what it is.
+SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
+                                                const DuplicateKey& duplicate) {
+    const QStringList& path = duplicate.path;
+    const auto at = [&](qsizetype k, QLatin1String key) {
+        return path.size() > k + 1 && path[k] == key;
+    };
+    manySheets_ = document.object().value(keys::kSheets).toArray().size() > 1;
+    level_ = Level::File;
+    if (at(0, keys::kSheets)) {
+        level_ = Level::Sheet;
+        sheet_ = path[1].toLongLong();
+    }
+    if (level_ == Level::Sheet && at(2, keys::kCards)) {
+        level_ = Level::Card;
+        card_ = path[3].toLongLong();
+    }
+    if (level_ == Level::Card && at(4, keys::kRows)) {
+        level_ = Level::Row;
+        row_ = path[5].toLongLong();
+    }
+    Fail(u"ключ «%1» повторяется"_s.arg(Shown(duplicate.key)));
+    return {{}, problem_};
+}
+
+// "Карточка 2, строка 3: ..." — where the problem is, then what it is; an
+// empty text is no problem.
 void SheetReader::Fail(const QString& what) {
-    if (!Failed()) problem_ = Place() + u": "_s + what + u'.';
+    if (!Failed() && !what.isEmpty()) problem_ = Place() + u": "_s + what + u'.';
 }
 
 // In a set's file the sheet comes first: "Лист 3, карточка 2, строка 1".
@@ -310,14 +351,33 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
                 u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
                     DescribeParseError(parseError.error), QString::number(parseError.offset))};
     }
+    if (const auto duplicate = FindDuplicateKey(bytes))
+        return SheetReader().RefuseDuplicate(document, *duplicate);
     return SheetReader().Read(document, kind.maxSheets);
 }
 
 SheetSetFileResult Load(const QString& path, const FileKind& kind) {
     const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, file.errorString())};
+    const auto cannotOpen = [&](const QString& reason) -> SheetSetFileResult {
+        return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason)};
+    };
+    // A FIFO would block the reader forever and a device may act on being
+    // opened, so only a regular file is opened, and fstat makes sure the
+    // name still meant one when it was.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (stat(name.constData(), &status) != 0) return cannotOpen(SystemReason(errno));
+    if (!S_ISREG(status.st_mode)) return cannotOpen(NotAFileReason(status));
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return cannotOpen(SystemReason(errno));
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return cannotOpen(NotAFileReason(status));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(fd);
+        return cannotOpen(file.errorString());
     }
     // One byte past the limit tells an oversized file without reading it all;
     // the loop covers devices that return less than asked for.

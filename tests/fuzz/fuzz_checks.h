@@ -10,7 +10,8 @@
 // through the same checks.
 
 // Loads the bytes as a sheet file; a sheet it gives must hold only values in
-// range, show and paint, and save back to a file that loads as the same sheet.
+// range and rows whose texts are the program's own for their coefficients,
+// show and paint, and save back to a file that loads as the same sheet.
 std::string CheckSheetFile(const QByteArray& bytes);
 
 // Splits the bytes on NUL into arguments after the program's name and parses

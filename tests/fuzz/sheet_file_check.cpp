@@ -2,7 +2,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstdint>
+
 #include "fuzz_checks.h"
+#include "generator/equation.h"
+#include "generator/texts.h"
 #include "sheet/card_sheet.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
@@ -23,7 +27,35 @@ std::string CheckText(const QString& text, const char* what) {
     return {};
 }
 
+// An accepted row is one the program writes: two real roots, whole or
+// halves, and exactly its texts for A, B, C, with the one separator of the
+// file (null until an answer shows one).
+std::string CheckRowTexts(const RowRecord& row, char& separator) {
+    const std::int64_t d = std::int64_t{row.b} * row.b - std::int64_t{row.a} * 4 * row.c;
+    if (d <= 0) return "accepted an equation without two real roots";
+    Equation e;
+    e.A = row.a;
+    e.B = row.b;
+    e.C = row.c;
+    e.D = static_cast<double>(d);
+    e.ComputeRoots();
+    if (!e.RootsAcceptable()) return "accepted roots that are neither whole nor halves";
+    if (row.lead.toStdString() != FormatATerm(row.a)) return "lead is not the program's";
+    if (row.tail.toStdString() != FormatBTerm(row.b) + FormatCTerm(row.c))
+        return "tail is not the program's";
+    const std::string answer = row.answer.toStdString();
+    const std::string point = FormatAnswer(e.D, e.X1, e.X2, ".");
+    const std::string comma = FormatAnswer(e.D, e.X1, e.X2, ",");
+    if (answer != point && answer != comma) return "answer is not the program's";
+    if (point == comma) return {};
+    const char used = answer == point ? '.' : ',';
+    if (separator != 0 && separator != used) return "two decimal separators in one file";
+    separator = used;
+    return {};
+}
+
 std::string CheckValues(const SheetRecord& sheet) {
+    char separator = 0;
     for (const CardRecord& card : sheet.cards) {
         if (card.number < limits::kCardNumberMin || card.number > limits::kCardNumberMax)
             return "card number out of range: " + std::to_string(card.number);
@@ -35,6 +67,8 @@ std::string CheckValues(const SheetRecord& sheet) {
             for (const auto& [text, what] :
                  {std::pair{&row.lead, "lead"}, {&row.tail, "tail"}, {&row.answer, "answer"}})
                 if (std::string problem = CheckText(*text, what); !problem.empty()) return problem;
+            if (std::string problem = CheckRowTexts(row, separator); !problem.empty())
+                return problem;
         }
     }
     return {};

@@ -92,16 +92,22 @@ void PrintTo(Writer w, std::ostream* out) {
     *out << WriterName(w);
 }
 
+// A file size limit of room bytes, as `ulimit -f` sets it. A write past it
+// fails with EFBIG only where SIGXFSZ is ignored: the program ignores it
+// itself, so it gets the signal's default here, as from a shell; writers in
+// this process are the library, whose callers ignore it as the program does.
+void LimitFileSize(qint64 room, Writer writer) {
+    std::signal(SIGXFSZ, writer == Writer::Program ? SIG_DFL : SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(room);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(99);
+}
+
 // Runs in the child between fork and the write (or exec): only calls that
 // are safe there. The other faults are in place before the child starts.
-void TakeFault(Fault fault) {
-    if (fault == Fault::FileSizeLimit) {
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = kRoomBytes;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(99);
-    }
+void TakeFault(Fault fault, Writer writer) {
+    if (fault == Fault::FileSizeLimit) LimitFileSize(kRoomBytes, writer);
 }
 
 struct Outcome {
@@ -283,7 +289,7 @@ class DiskFault : public testing::TestWithParam<Case> {
 
     Outcome Write() {
         const auto [fault, writer, existing] = GetParam();
-        const auto takeFault = [fault = fault] { TakeFault(fault); };
+        const auto takeFault = [fault = fault, writer = writer] { TakeFault(fault, writer); };
         switch (writer) {
             case Writer::Program:
                 return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault, home_);
@@ -350,6 +356,44 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
                                                           Writer::SheetPdf),
                                           testing::Bool()),
                          CaseName);
+
+// Wherever the disk fills up or the size limit stops the PDF, part-way
+// through a page or between pages, the message gives the system's reason,
+// never Qt's "Unknown error", and no temporary file is left.
+TEST(PartWay, TheSystemsReasonWhereverTheWriteStops) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(u"place"_s);
+    const QString home = root.filePath(u"home"_s);
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(home));
+    ASSERT_EQ(chmod(QFile::encodeName(home).constData(), 0700), 0);
+    const QString path = QDir(folder).filePath(u"класс.pdf"_s);
+    const QStringList arguments{u"--pdf"_s, path, u"--sheets"_s, u"30"_s};
+    for (const qint64 room : {8 << 10, 16 << 10, 24 << 10, 40 << 10, 56 << 10}) {
+        SCOPED_TRACE(room);
+        const Outcome limited = RunProgram(
+            arguments, [room] { LimitFileSize(room, Writer::Program); }, home);
+        EXPECT_EQ(limited.status, 1) << limited.message.toStdString();
+        EXPECT_TRUE(limited.message.contains(
+            MessageLine(path, QRegularExpression::escape(qt_error_string(EFBIG)))))
+            << limited.message.toStdString();
+        EXPECT_TRUE(Entries(folder).isEmpty()) << Entries(folder).join(u' ').toStdString();
+        if (!g_ownMounts) continue;  // a full disk needs a mount of its own
+        const QByteArray options = "size=" + QByteArray::number(room) + ",mode=0755";
+        ASSERT_EQ(
+            mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()),
+            0)
+            << std::strerror(errno);
+        const Outcome full = RunProgram(
+            arguments, [] {}, home);
+        EXPECT_EQ(full.status, 1) << full.message.toStdString();
+        EXPECT_TRUE(full.message.contains(
+            MessageLine(path, QRegularExpression::escape(qt_error_string(ENOSPC)))))
+            << full.message.toStdString();
+        EXPECT_TRUE(Entries(folder).isEmpty()) << Entries(folder).join(u' ').toStdString();
+        umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+    }
+}
 
 // /dev/full takes no file: renaming over it would replace the device, so it is
 // refused before anything is written, and as standard output every write to

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the .deb from an already built tree into a temporary folder and checks
 # what a user would get from it: the program, a valid desktop entry, the icon
-# it names, valid metainfo, and the dependencies dpkg needs to pull in Qt and
-# the fonts.
+# it names, valid metainfo, the manual page, the changelog and copyright, the
+# dependencies dpkg needs to pull in Qt and the fonts, and no error or warning
+# from lintian.
 # Usage: check_package.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 
@@ -27,7 +28,9 @@ deb="$tmp/out/quadcards_${version}_${arch}.deb"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
 [[ $(dpkg-deb -f "$deb" Architecture) == "$arch" ]] || fail "architecture"
 [[ $(dpkg-deb -f "$deb" Section) == education ]] || fail "section"
-[[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no maintainer"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ $maintainer =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\.[a-z]+\>$ ]] || fail "maintainer: $maintainer"
+[[ $maintainer != *@localhost* ]] || fail "maintainer address on localhost: $maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Split on commas and drop version constraints so a name cannot match inside
@@ -74,6 +77,35 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --strict "$metainfo" || fail "metainfo is not valid"
 else
   echo "appstreamcli not installed: metainfo validation skipped"
+fi
+
+# The manual page: compressed, and it renders with the options and statuses.
+manpage="$root/usr/share/man/man1/quadcards.1.gz"
+[[ -f $manpage ]] || fail "no manual page usr/share/man/man1/quadcards.1.gz"
+gzip -t "$manpage" || fail "the manual page is not gzip"
+zcat "$manpage" | grep -qF "quadcards @PROJECT_VERSION@" && fail "manual page version not filled in"
+zcat "$manpage" | grep -qF "\"quadcards $version\"" || fail "manual page is not of version $version"
+if command -v man >/dev/null; then
+  page=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$manpage" 2>/dev/null | tr -s " ")
+  for want in --pdf --json --load --sheets --a-lower --c-upper --first-card \
+              "EXIT STATUS" EXAMPLES "-30 to 0" "0 to 30" "1 to 1000"; do
+    grep -qF -- "$want" <<<"$page" || fail "manual page lacks $want"
+  done
+fi
+
+doc="$root/usr/share/doc/quadcards"
+zcat "$doc/changelog.gz" | head -n 1 | grep -qF "quadcards ($version)" ||
+  fail "changelog does not start with version $version"
+grep -qE '^Copyright: [0-9]{4}' "$doc/copyright" || fail "copyright file without a notice"
+
+if command -v lintian >/dev/null; then
+  # Errors and warnings fail; informational tags (hardening flags of the
+  # build) are shown only.
+  lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1 |
+    grep -v 'running with root privileges' || true
+  lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian reports errors or warnings"
+else
+  echo "lintian not installed: package lint skipped"
 fi
 
 echo "OK: $(basename "$deb")"

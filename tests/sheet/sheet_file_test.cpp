@@ -12,107 +12,32 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// Every row different, so that a message naming the wrong place shows.
-SheetRecord SampleSheet() {
-    SheetRecord sheet;
-    for (int card = 0; card < 4; ++card) {
-        CardRecord& c = sheet.cards[static_cast<std::size_t>(card)];
-        c.number = 41 + card;
-        for (int row = 0; row < 5; ++row) {
-            RowRecord& r = c.rows[static_cast<std::size_t>(row)];
-            r.a = -(7 * card + row + 1);
-            r.b = 59 - row;
-            r.c = -30 + card;
-            r.lead = QString::number(r.a) + u" x"_s;
-            r.tail = u" + %1 x   -%2 = 0"_s.arg(r.b).arg(-r.c);
-            r.answer = u"D = %1;       x1 = -1,5;        x2 = 0,5"_s.arg(card * 5 + row);
-        }
-    }
-    return sheet;
-}
-
-QByteArray SampleJson() {
-    const SheetRecord sheet = SampleSheet();
-    return SheetsToJson({&sheet, 1});
-}
-
-// A document (the sample unless another is given) with the value at a path
-// like "sheets/0/cards/1/number" replaced by what edit makes of it; an
-// undefined result removes the key.
-QJsonValue EditAt(const QJsonValue& value, QStringList path,
-                  const std::function<QJsonValue(QJsonValue)>& edit) {
-    if (path.isEmpty()) return edit(value);
-    const QString step = path.takeFirst();
-    bool isIndex = false;
-    const int index = step.toInt(&isIndex);
-    if (isIndex) {
-        QJsonArray array = value.toArray();
-        array[index] = EditAt(array.at(index), path, edit);
-        return array;
-    }
-    QJsonObject object = value.toObject();
-    const QJsonValue edited = EditAt(object.value(step), path, edit);
-    if (edited.isUndefined()) {
-        object.remove(step);
-    } else {
-        object[step] = edited;
-    }
-    return object;
-}
-
-QByteArray Edited(const QString& path, const std::function<QJsonValue(QJsonValue)>& edit,
-                  const QByteArray& base = SampleJson()) {
-    const QJsonValue root = QJsonDocument::fromJson(base).object();
-    return QJsonDocument(EditAt(root, path.split(u'/', Qt::SkipEmptyParts), edit).toObject())
-        .toJson(QJsonDocument::Compact);
-}
-
-QByteArray With(const QString& path, const QJsonValue& value,
-                const QByteArray& base = SampleJson()) {
-    const auto replace = [&](const QJsonValue&) { return value; };
-    return Edited(path, replace, base);
-}
-
-QByteArray Without(const QString& path) {
-    return With(path, QJsonValue(QJsonValue::Undefined));
-}
-
-QByteArray WithKey(const QString& path, const QString& key, const QJsonValue& value) {
-    return Edited(path, [&](const QJsonValue& v) {
-        QJsonObject object = v.toObject();
-        object[key] = value;
-        return QJsonValue(object);
-    });
-}
-
-QByteArray Resized(const QString& path, qsizetype size) {
-    return Edited(path, [&](const QJsonValue& v) {
-        QJsonArray array = v.toArray();
-        while (array.size() > size) array.removeLast();
-        while (array.size() < size) array.append(array.first());
-        return QJsonValue(array);
-    });
-}
-
-}  // namespace
+#include "sheet_json_edits.h"
 
 TEST(SheetFile, RoundTrip) {
-    SheetRecord sheet = SampleSheet();
-    // Texts that need escaping, and non-ASCII, come back unchanged.
-    sheet.cards[1].rows[2].lead = u"«x» \"кв\" \\ €"_s;
-    sheet.cards[3].rows[4].answer = u"D = 0; ∅ 😀"_s;
+    const SheetRecord sheet = SampleSheet();
     const SheetFileResult result = ParseSheetFile(SheetsToJson({&sheet, 1}));
     ASSERT_TRUE(result.sheet.has_value()) << result.error.toStdString();
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_EQ(*result.sheet, sheet);
+}
+
+// The writer writes whatever the texts hold; only the loader insists on the
+// program's own texts.
+TEST(SheetFile, TextsThatNeedEscapingComeBackUnchanged) {
+    SheetRecord sheet = SampleSheet();
+    sheet.cards[1].rows[2].lead = u"«x» \"кв\" \\ €"_s;
+    sheet.cards[3].rows[4].answer = u"D = 0; ∅ 😀"_s;
+    const QJsonObject root = QJsonDocument::fromJson(SheetsToJson({&sheet, 1})).object();
+    const auto row = [&](int card, int index) {
+        return root["sheets"_L1][0]["cards"_L1][card]["rows"_L1][index].toObject();
+    };
+    EXPECT_EQ(row(1, 2)["lead"_L1].toString(), sheet.cards[1].rows[2].lead);
+    EXPECT_EQ(row(3, 4)["answer"_L1].toString(), sheet.cards[3].rows[4].answer);
+    EXPECT_FALSE(ParseSheetFile(SheetsToJson({&sheet, 1})).sheet.has_value());
 }
 
 TEST(SheetFile, ExactText) {
@@ -179,6 +104,12 @@ TEST(SheetFile, DocumentsOfManySheets) {
 }
 
 TEST(SheetFile, AcceptsEdgesOfTheRanges) {
+    const QString row = u"sheets/0/cards/0/rows/0"_s;
+    const auto withRow = [&](const RowRecord& r, const QByteArray& base = SampleJson()) {
+        return WithRow(row, r, base);
+    };
+    QByteArray withPoints = SampleJson();
+    withPoints.replace(",5", ".5");
     const struct {
         const char* name;
         QByteArray document;
@@ -187,13 +118,13 @@ TEST(SheetFile, AcceptsEdgesOfTheRanges) {
         {"lowest card number", With(u"sheets/0/cards/0/number"_s, 1)},
         {"highest card number", With(u"sheets/0/cards/0/number"_s, 1000000)},
         {"whole number written as a fraction", With(u"sheets/0/cards/0/number"_s, 2.0)},
-        {"lowest coefficient", With(u"sheets/0/cards/0/rows/0/a"_s, -30)},
-        {"highest coefficient", With(u"sheets/0/cards/0/rows/0/c"_s, 59)},
-        {"b and c zero", With(u"sheets/0/cards/0/rows/0/b"_s, 0)},
-        {"empty text", With(u"sheets/0/cards/0/rows/0/answer"_s, u""_s)},
-        {"200 characters", With(u"sheets/0/cards/0/rows/0/lead"_s, QString(200, u'ж'))},
-        {"200 characters beyond the BMP",
-         With(u"sheets/0/cards/0/rows/0/lead"_s, u"😀"_s.repeated(200))},
+        {"coefficient written as a fraction", With(row + u"/a"_s, 2.0)},
+        {"lowest coefficient", withRow(RowOf(-30, 30, 0))},
+        {"highest coefficient", withRow(RowOf(-1, 58, 59))},
+        {"b zero", withRow(RowOf(-5, 0, 5))},
+        {"whole roots: no separator to tell", withRow(RowOf(1, -5, 6))},
+        {"a point throughout", withPoints},
+        {"a point throughout, a whole row first", withRow(RowOf(1, -5, 6), withPoints)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

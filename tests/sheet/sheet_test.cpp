@@ -9,6 +9,7 @@
 #include "sheet/fill.h"
 #include "sheet/layout.h"
 #include "sheet/renderer.h"
+#include "sheet/sheet_font_check.h"
 
 namespace {
 
@@ -288,4 +289,10 @@ TEST(Renderer, LabelsShowTheirTextsInWhiteBoxes) {
     const QImage wide = Render(sheet, PageAids::None);
     EXPECT_EQ(wide.size(), QSize(1123, 794));
     EXPECT_TRUE(IsBlack(wide, 360, 500));
+}
+
+// Where fonts-liberation2 is installed, as the package makes sure, nothing
+// is missing; the tests of the program run it without the font.
+TEST(SheetFont, PresentWithLiberationFonts) {
+    EXPECT_TRUE(MissingSheetFontMessage().isEmpty()) << MissingSheetFontMessage().toStdString();
 }

@@ -1,0 +1,54 @@
+#include "app/display_start.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// Qt's messages while the application object is made, and the handler that
+// was in place before.
+std::vector<HeldMessage> g_held;
+QtMessageHandler g_previous = nullptr;
+
+void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_held.push_back({type, context.category, text});
+        return;
+    }
+    // Qt's fatal text only says that no plugin started; the message before
+    // it says why ("could not connect to display :7").
+    const QString why = g_held.empty() ? text : g_held.front().text;
+    std::fputs(("quadcards: " + NoDisplayMessage(why) + "\n").toUtf8().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+QString NoDisplayMessage(const QString& why) {
+    return QStringLiteral(
+               "нет графического дисплея (%1). Запустите программу в графическом сеансе или "
+               "выгрузите листы без окна: quadcards --pdf FILE")
+        .arg(why);
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    g_previous = qInstallMessageHandler(HoldDuringStart);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
+    for (const HeldMessage& message : std::exchange(g_held, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return app;
+}

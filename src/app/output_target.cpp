@@ -1,0 +1,27 @@
+#include "app/output_target.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+std::optional<int> StreamDescriptor(const QString& path) {
+    if (path == u"-"_s) return STDOUT_FILENO;
+    const QString clean = QDir::cleanPath(path);
+    if (clean == u"/dev/stdout"_s) return STDOUT_FILENO;
+    if (clean == u"/dev/stderr"_s) return STDERR_FILENO;
+    static const QRegularExpression numbered(u"^/(?:dev|proc/self)/fd/(\\d{1,9})$"_s);
+    const QRegularExpressionMatch match = numbered.match(clean);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toInt();
+}
+
+std::unique_ptr<SheetPdfWriter> PdfWriterFor(const QString& path) {
+    const std::optional<int> descriptor = StreamDescriptor(path);
+    if (!descriptor) return std::make_unique<SheetPdfWriter>(path);
+    const QString what = path == u"-"_s ? u"PDF на стандартный вывод"_s
+                                        : u"файл «%1»"_s.arg(QDir::toNativeSeparators(path));
+    return std::make_unique<SheetPdfWriter>(*descriptor, what);
+}

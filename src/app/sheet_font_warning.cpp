@@ -1,0 +1,10 @@
+#include "app/sheet_font_warning.h"
+
+#include <QMessageBox>
+
+#include "sheet/sheet_font_check.h"
+
+void WarnOfMissingSheetFont(QWidget* window) {
+    const QString missing = MissingSheetFontMessage();
+    if (!missing.isEmpty()) QMessageBox::warning(window, QStringLiteral("Нет шрифта"), missing);
+}

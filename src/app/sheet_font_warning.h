@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// At the start of the windows: says in a message box over the window that
+// the sheet's font is missing (see MissingSheetFontMessage), and returns at
+// once when it is there.
+void WarnOfMissingSheetFont(QWidget* window);

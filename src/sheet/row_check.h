@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include "sheet/sheet_record.h"
+
+// Every text of a row follows from its coefficients and the decimal
+// separator. A row whose texts are not exactly the ones the program writes
+// for its A, B, C comes from a hand-edited or foreign file, and printing it
+// could put a wrong answer into the key.
+class RowTextCheck {
+  public:
+    // Empty when the program could have written the row; otherwise what is
+    // wrong with it, to follow "Карточка 2, строка 3: ". A file has one
+    // decimal separator: the first answer that shows one sets it for the
+    // rows checked after it.
+    QString Check(const RowRecord& row);
+
+  private:
+    QChar separator_;  // null until an answer has shown one
+};

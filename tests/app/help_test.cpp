@@ -1,0 +1,91 @@
+// What the command line tells: every option's range and default in --help,
+// what lower and upper mean, the exit statuses; and an empty pool is
+// widened with the options, not in a window the command line has not got.
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "app/export_run.h"
+#include "common/run_program.h"
+#include "generator/settings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The help with its wrapped lines joined: every run of blanks one space.
+QString Help() {
+    const ProgramRun run = RunQuadcards({u"--help"_s}, {.environment = {{u"LC_ALL"_s, u"C"_s}}});
+    EXPECT_EQ(run.status, 0);
+    return QString::fromUtf8(run.out).replace(QRegularExpression(u"\\s+"_s), u" "_s);
+}
+
+// From the option's name to the next option.
+QString EntryOf(const QString& help, const QString& option) {
+    const qsizetype start = help.indexOf(option + u" <"_s);
+    const qsizetype end = help.indexOf(u" --"_s, start + option.size());
+    return start < 0 ? QString() : help.mid(start, end - start);
+}
+
+}  // namespace
+
+TEST(Help, EveryOptionWithItsRangeAndDefault) {
+    using namespace settings_limits;
+    using S = GeneratorSettings;
+    const struct {
+        const char* option;
+        int defaultValue, min, max;
+    } options[] = {
+        {"--sheets", kDefaultExportSheets, 1, kMaxExportSheets},
+        {"--a-lower", S::kDefaultLower, kLowerMin, kLowerMax},
+        {"--b-lower", S::kDefaultLower, kLowerMin, kLowerMax},
+        {"--c-lower", S::kDefaultLower, kLowerMin, kLowerMax},
+        {"--a-upper", S::kDefaultUpper, kUpperMin, kUpperMax},
+        {"--b-upper", S::kDefaultUpper, kUpperMin, kUpperMax},
+        {"--c-upper", S::kDefaultUpper, kUpperMin, kUpperMax},
+        {"--first-card", S::kDefaultFirstCard, kFirstCardMin, kFirstCardMax},
+    };
+    const QString help = Help();
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.option);
+        const QString entry = EntryOf(help, QString::fromLatin1(o.option));
+        EXPECT_TRUE(entry.contains(u"по умолчанию %1"_s.arg(o.defaultValue)))
+            << entry.toStdString();
+        EXPECT_TRUE(entry.contains(u"от %1 до %2"_s.arg(o.min).arg(o.max))) << entry.toStdString();
+    }
+    for (const char* option : {"--pdf <FILE>", "--json", "--load <FILE>", "«--pdf -»"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
+}
+
+TEST(Help, SaysWhatLowerAndUpperMeanAndEveryExitStatus) {
+    const QString help = Help();
+    EXPECT_TRUE(help.contains(u"от нижней настройки L до L + 2·U − 1, где U — верхняя"_s))
+        << help.toStdString();
+    const int last = GeneratorSettings::kDefaultLower + 2 * GeneratorSettings::kDefaultUpper - 1;
+    EXPECT_TRUE(help.contains(
+        u"По умолчанию (%1 и %2) — от %1 до %3."_s.arg(GeneratorSettings::kDefaultLower)
+            .arg(GeneratorSettings::kDefaultUpper)
+            .arg(last)));
+    const QString statuses = help.mid(help.indexOf(u"Коды завершения:"_s));
+    for (const auto& [status, says] :
+         {std::pair{0, u"готово"_s},
+          {kExitWriteFailed, u"не удалось записать файл"_s},
+          {kExitBadInput, u"неверный параметр"_s},
+          {kExitEmptyPool, u"при этих диапазонах нет ни одного уравнения"_s},
+          {kExitBadSheetFile, u"файл листа (--load)"_s}})
+        EXPECT_TRUE(statuses.contains(u" %1 %2"_s.arg(status).arg(says)))
+            << status << ": " << statuses.toStdString();
+    EXPECT_TRUE(statuses.contains(u"128 + номер сигнала"_s));
+}
+
+TEST(CommandLineMessages, AnEmptyPoolPointsToTheOptions) {
+    const ProgramRun run =
+        RunQuadcards({u"--json"_s, u"--a-lower"_s, u"0"_s, u"--a-upper"_s, u"0"_s});
+    EXPECT_EQ(run.status, kExitEmptyPool);
+    EXPECT_TRUE(run.out.isEmpty());
+    for (const char* option :
+         {"--a-lower", "--b-lower", "--c-lower", "--a-upper", "--b-upper", "--c-upper"})
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(option))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"по умолчанию -10 и 10"_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u"Настройки"_s)) << run.err.toStdString();
+}

@@ -1,0 +1,141 @@
+// --load: a saved sheet file printed without a window, through the loader
+// the preview uses. A refused file says why on standard error, exits with
+// status 4 and writes nothing.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "common/run_program.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProgramRun Quadcards(const QStringList& arguments, const QString& locale = u"C.UTF-8"_s) {
+    return RunQuadcards(arguments, {.environment = {{u"LC_ALL"_s, locale}}});
+}
+
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+// Saved under a Russian locale and loaded under C: the file's own comma stays.
+TEST(LoadExport, ASavedSheetComesBackTheSame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList settings{u"--first-card"_s, u"9"_s, u"--b-upper"_s, u"20"_s};
+    const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + settings, u"ru_RU.UTF-8"_s);
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    ASSERT_TRUE(saved.out.contains(",5;"));
+    const QString sheet = dir.filePath(u"лист.json"_s);
+    ASSERT_TRUE(Write(sheet, saved.out));
+
+    const ProgramRun json = Quadcards({u"--load"_s, sheet, u"--json"_s});
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_EQ(json.out, saved.out);
+
+    const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
+    const QString drawnPdf = dir.filePath(u"drawn.pdf"_s);
+    const ProgramRun loaded = Quadcards({u"--load"_s, sheet, u"--pdf"_s, loadedPdf});
+    ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+    EXPECT_TRUE(loaded.err.isEmpty()) << loaded.err.toStdString();
+    const ProgramRun drawn =
+        Quadcards(QStringList{u"--pdf"_s, drawnPdf} + settings, u"ru_RU.UTF-8"_s);
+    ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+    const QString text = PdfText(loadedPdf);
+    EXPECT_TRUE(text.contains(u"Карточка"_s) && text.contains(u"x1 = "_s)) << text.toStdString();
+    EXPECT_EQ(text, PdfText(drawnPdf));
+}
+
+TEST(LoadExport, ARefusedFileWritesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ProgramRun saved = Quadcards({u"--json"_s});
+    ASSERT_EQ(saved.status, 0);
+    const QString wrong = dir.filePath(u"wrong.json"_s);
+    ASSERT_TRUE(Write(wrong, QByteArray(saved.out).replace("x1 = -1.5;", "x1 = 7;")));
+    const QString fifo = dir.filePath(u"fifo.json"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notJson = dir.filePath(u"notes.txt"_s);
+    ASSERT_TRUE(Write(notJson, "x1 = 7\n"));
+    const QString target = dir.filePath(u"out.pdf"_s);
+    ASSERT_TRUE(Write(target, "old contents"));
+    const QStringList before = Entries(dir.path());
+
+    const struct {
+        const char* name;
+        QString file;
+        QString says;
+    } cases[] = {
+        {"a wrong answer", wrong,
+         u"Карточка 1, строка 1: текст «answer» не соответствует коэффициентам"_s},
+        {"a FIFO", fifo, u"«%1»: это не обычный файл."_s.arg(fifo)},
+        {"a folder", dir.path(), u"«%1»: это папка."_s.arg(dir.path())},
+        {"a missing file", dir.filePath(u"missing.json"_s), u"missing.json"_s},
+        {"not JSON", notJson, u"не является документом JSON"_s},
+    };
+    for (const auto& c : cases) {
+        for (const QStringList& output : {QStringList{u"--pdf"_s, target}, QStringList{u"--json"_s},
+                                          QStringList{u"--pdf"_s, u"-"_s}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + output.join(u' ').toStdString());
+            const ProgramRun run = Quadcards(QStringList{u"--load"_s, c.file} + output);
+            EXPECT_EQ(run.status, 4) << run.err.toStdString();
+            EXPECT_TRUE(run.err.startsWith(u"quadcards: "_s)) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_EQ(Entries(dir.path()), before);
+            EXPECT_EQ(Read(target), "old contents");
+        }
+    }
+}
+
+TEST(LoadExport, OnlyWithAnExportAndWithoutSheetOptions) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString says;
+    } cases[] = {
+        {"no export", {u"--load"_s, u"sheet.json"_s}, u"«--pdf» или «--json»"_s},
+        {"sheets to draw",
+         {u"--load"_s, u"sheet.json"_s, u"--json"_s, u"--sheets"_s, u"2"_s},
+         u"вместе с «--load»"_s},
+        {"a setting",
+         {u"--load"_s, u"sheet.json"_s, u"--json"_s, u"--a-upper"_s, u"5"_s},
+         u"вместе с «--load»"_s},
+        {"an empty name", {u"--load"_s, u""_s, u"--json"_s}, u"пустое имя файла"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Quadcards(c.arguments);
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}

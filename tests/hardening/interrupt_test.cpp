@@ -1,0 +1,138 @@
+// Ctrl-C, SIGTERM and SIGHUP during a long export where the file system
+// makes temporary files with names (vfat, some network shares; here an
+// LD_PRELOAD shim refuses O_TMPFILE as they do): the temporary FILE.XXXXXX
+// is removed, a file already at the target keeps its contents, and the
+// shell sees the usual status 128 + the signal's number.
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The program as a job of a shell with job control, which prints the job's
+// process id and, once it ends, its status as $? gives it.
+class ShellJob {
+  public:
+    ShellJob(const QStringList& arguments, const QString& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_NUMERIC", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            env.insert(QString::fromLatin1(name), home);
+        env.insert(u"LD_PRELOAD"_s, QStringLiteral(QUADCARDS_NO_TMPFILE_SHIM));
+        // A sanitized program wants its runtime first; the shim comes before it.
+        env.insert(u"ASAN_OPTIONS"_s,
+                   env.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
+        shell_.setProcessEnvironment(env);
+        shell_.start(u"bash"_s, QStringList{u"-c"_s,
+                                            u"set -m; \"$@\" & echo \"$!\"; wait \"$!\"; "
+                                            "echo \"status $?\""_s,
+                                            u"bash"_s, QStringLiteral(QUADCARDS_BIN)} +
+                                    arguments);
+        if (shell_.waitForReadyRead(30000)) pid_ = shell_.readLine().trimmed().toLongLong();
+    }
+
+    qint64 Pid() const { return pid_; }
+
+    // The status the shell saw; -1 when it saw none.
+    int Status() {
+        shell_.waitForFinished(120000);
+        const QByteArray out = shell_.readAll().trimmed();
+        const qsizetype at = out.lastIndexOf("status ");
+        return at < 0 ? -1 : out.mid(at + 7).toInt();
+    }
+
+  private:
+    QProcess shell_;
+    qint64 pid_ = 0;
+};
+
+}  // namespace
+
+class Interrupt : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
+    const auto [signal, existing] = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(u"stick"_s);
+    const QString home = root.filePath(u"home"_s);
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(home));
+    ASSERT_EQ(chmod(QFile::encodeName(home).constData(), 0700), 0);
+    const QString target = QDir(folder).filePath(u"класс.pdf"_s);
+    if (existing) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old contents") == 12);
+    }
+    const QStringList before = Entries(folder);
+
+    ShellJob job({u"--pdf"_s, target, u"--sheets"_s, u"1000"_s}, home);
+    ASSERT_GT(job.Pid(), 0);
+    // The named temporary file shows that the shim did its work.
+    QElapsedTimer clock;
+    clock.start();
+    bool temporary = false;
+    while (!temporary && clock.elapsed() < 60000) {
+        for (const QString& entry : Entries(folder))
+            temporary = temporary || entry.startsWith(u"класс.pdf."_s);
+        if (!temporary) QThread::msleep(2);
+    }
+    ASSERT_TRUE(temporary) << "no temporary file appeared: "
+                           << Entries(folder).join(u' ').toStdString();
+    ASSERT_EQ(kill(static_cast<pid_t>(job.Pid()), signal), 0);
+
+    EXPECT_EQ(job.Status(), 128 + signal);
+    EXPECT_EQ(Entries(folder), before);
+    if (existing) {
+        EXPECT_EQ(Read(target), "old contents");
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<int, bool>>& param) {
+    const auto [signal, existing] = param.param;
+    const char* name = signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+    return std::string(name) + (existing ? "_OverAnExistingFile" : "_NewFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
+                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
+                                          testing::Bool()),
+                         CaseName);
+
+// Left alone, the same export under the shim completes through its named
+// temporary file.
+TEST(InterruptShim, AnExportLeftAloneCompletes) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0700), 0);
+    const QString target = root.filePath(u"класс.pdf"_s);
+    ShellJob job({u"--pdf"_s, target}, root.path());
+    EXPECT_EQ(job.Status(), 0);
+    EXPECT_TRUE(Read(target).startsWith("%PDF-"));
+    EXPECT_EQ(Entries(root.path()), QStringList{u"класс.pdf"_s});
+}

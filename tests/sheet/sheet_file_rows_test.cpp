@@ -1,0 +1,183 @@
+// The loader's refusals of rows that the program could not have written:
+// texts that do not belong to the coefficients, equations the draw would
+// never accept, two decimal separators, keys given twice, and paths that
+// are not regular files. Each names its place, and none gives a sheet.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "sheet/sheet_file.h"
+#include "sheet_json_edits.h"
+
+namespace {
+
+// Card 2, row 3 of the sample: −2 x² + 13 x + 7 = 0.
+const QString kRow = u"sheets/0/cards/1/rows/2"_s;
+const QString kAnswer = u"D = 225;       x1 = -0,5;        x2 = 7"_s;
+
+RowRecord SampleRow() {
+    return RowOf(-2, 13, 7);
+}
+
+RowRecord RowWith(QString RowRecord::*text, const QString& value) {
+    RowRecord row = SampleRow();
+    row.*text = value;
+    return row;
+}
+
+QByteArray Points(QByteArray json) {
+    return json.replace(",5", ".5");
+}
+
+}  // namespace
+
+TEST(SheetFileRows, TheSampleRowIsTheProgramsOwn) {
+    const RowRecord row = SampleRow();
+    EXPECT_EQ(row.lead, u"-2 x"_s);
+    EXPECT_EQ(row.tail, u" + 13 x + 7 = 0"_s);
+    EXPECT_EQ(row.answer, kAnswer);
+    EXPECT_TRUE(ParseSheetFile(WithRow(kRow, row)).sheet.has_value());
+}
+
+TEST(SheetFileRows, RefusesRowsTheProgramCouldNotHaveWritten) {
+    const QString place = u"Карточка 2, строка 3: "_s;
+    const QString answerShouldBe =
+        u"текст «answer» не соответствует коэффициентам: должно быть «%1»"_s.arg(kAnswer);
+    const QString separators =
+        u"в ответе десятичный разделитель «%1», а в строках выше «%2»; в файле листа он один."_s;
+    QByteArray withDuplicateA = SampleJson();
+    withDuplicateA.replace(R"({"a":-2,"b":13,"c":7,)", R"({"a":2,"b":13,"c":7,"a":-2,)");
+    QByteArray withEscapedDuplicate = SampleJson();
+    withEscapedDuplicate.replace(R"({"a":-2,"b":13,"c":7,)",
+                                 R"({"a":-2,"b":13,"c":7,"\u0061":-2,)");
+    QByteArray withDuplicateNumber = SampleJson();
+    withDuplicateNumber.replace(R"("number":42,)", R"("number":42,"number":43,)");
+    // Written raw, a byte order mark at the start of a string is dropped by
+    // the JSON parser, so it never reaches the sheet; escaped it stays.
+    QByteArray withEscapedMark = SampleJson();
+    withEscapedMark.replace(R"("answer":"D = 225;)", R"("answer":"\ufeffD = 225;)");
+    const QByteArray json = SampleJson();
+    const QByteArray rowsOnly = json.mid(json.indexOf("[{\"cards\""));
+    const struct {
+        const char* name;
+        QByteArray document;
+        QString message;
+    } cases[] = {
+        {"a wrong root", WithRow(kRow, RowWith(&RowRecord::answer, kAnswer.chopped(1) + u"8"_s)),
+         place + answerShouldBe + u'.'},
+        {"the roots swapped",
+         WithRow(kRow, RowWith(&RowRecord::answer, u"D = 225;       x1 = 7;        x2 = -0,5"_s)),
+         place + answerShouldBe + u'.'},
+        {"a wrong discriminant",
+         WithRow(kRow, RowWith(&RowRecord::answer, u"D = 224"_s + kAnswer.mid(7))),
+         place + answerShouldBe + u'.'},
+        {"the spacing changed",
+         WithRow(kRow, RowWith(&RowRecord::answer, u"D = 225; x1 = -0,5; x2 = 7"_s)),
+         place + answerShouldBe + u'.'},
+        {"a wrong lead", WithRow(kRow, RowWith(&RowRecord::lead, u"2 x"_s)),
+         place + u"текст «lead» не соответствует коэффициентам: должно быть «-2 x»."_s},
+        {"a wrong tail", WithRow(kRow, RowWith(&RowRecord::tail, u" + 13 x + 8 = 0"_s)),
+         place + u"текст «tail» не соответствует коэффициентам: должно быть « + 13 x + 7 = 0»."_s},
+        {"free text for the equation", WithRow(kRow, RowWith(&RowRecord::tail, u"решите сами"_s)),
+         place + u"текст «tail» не соответствует коэффициентам: должно быть « + 13 x + 7 = 0»."_s},
+        {"an empty answer", WithRow(kRow, RowWith(&RowRecord::answer, u""_s)),
+         place + answerShouldBe + u'.'},
+        {"texts of another equation",
+         WithRow(kRow, {-2, 13, 7, u"-4 x"_s, u"-4 x + 3 = 0"_s,
+                        u"D = 64;       x1 = -1,5;        x2 = 0,5"_s}),
+         place + u"текст «lead» не соответствует коэффициентам: должно быть «-2 x»."_s},
+        {"coefficients of another equation", With(kRow + u"/c"_s, -3),
+         place + u"корни уравнения — не целые числа и не половины."_s},
+        {"no real roots", With(kRow + u"/a"_s, 20),
+         place + u"у уравнения нет двух различных действительных корней (D = −391)."_s},
+        {"one double root", WithRow(kRow, {1, 2, 1, u"x"_s, u"+ x + 1 = 0"_s, u"D = 0"_s}),
+         place + u"у уравнения нет двух различных действительных корней (D = 0)."_s},
+        {"b and c zero", WithRow(kRow, {-2, 0, 0, u"-2 x"_s, u" = 0"_s, u"D = 0"_s}),
+         place + u"у уравнения нет двух различных действительных корней (D = 0)."_s},
+        {"roots in thirds", WithRow(kRow, RowOf(3, -4, 1)),
+         place + u"корни уравнения — не целые числа и не половины."_s},
+        {"a point among commas",
+         WithRow(kRow, RowWith(&RowRecord::answer, u"D = 225;       x1 = -0.5;        x2 = 7"_s)),
+         place + separators.arg(u".", u",")},
+        {"a comma among points", WithRow(kRow, SampleRow(), Points(SampleJson())),
+         place + separators.arg(u",", u".")},
+        {"a semicolon for the separator",
+         WithRow(kRow, RowWith(&RowRecord::answer, u"D = 225;       x1 = -0;5;        x2 = 7"_s)),
+         place + answerShouldBe + u'.'},
+        {"a bidi override reversing a root",
+         WithRow(kRow, RowWith(&RowRecord::answer,
+                               u"D = 225;       x1 = \u202e5,0-\u202c;        x2 = 7"_s)),
+         place + answerShouldBe + u'.'},
+        {"a right-to-left mark", WithRow(kRow, RowWith(&RowRecord::lead, u"\u200f-2 x"_s)),
+         place + u"текст «lead» не соответствует коэффициентам: должно быть «-2 x»."_s},
+        {"a zero-width space", WithRow(kRow, RowWith(&RowRecord::tail, u" + 13\u200b x + 7 = 0"_s)),
+         place + u"текст «tail» не соответствует коэффициентам: должно быть « + 13 x + 7 = 0»."_s},
+        {"a zero-width joiner", WithRow(kRow, RowWith(&RowRecord::answer, kAnswer + u"\u200d"_s)),
+         place + answerShouldBe + u'.'},
+        {"a byte order mark", withEscapedMark, place + answerShouldBe + u'.'},
+        {"a key twice, the second one right", withDuplicateA, place + u"ключ «a» повторяется."_s},
+        {"a key twice, once escaped", withEscapedDuplicate, place + u"ключ «a» повторяется."_s},
+        {"a card number twice", withDuplicateNumber, u"Карточка 2: ключ «number» повторяется."_s},
+        {"the sheets twice", "{\"sheets\":" + rowsOnly.chopped(2) + ",\"sheets\":" + rowsOnly,
+         u"Файл: ключ «sheets» повторяется."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = ParseSheetFile(c.document);
+        EXPECT_FALSE(result.sheet.has_value());
+        EXPECT_EQ(result.error.toStdString(), c.message.toStdString());
+    }
+}
+
+// A whole sheet of whole roots has no separator at all, and any later
+// separator is the file's.
+TEST(SheetFileRows, OneSeparatorSetByTheFirstAnswerThatShowsOne) {
+    const QString first = u"sheets/0/cards/0/rows/0"_s;
+    const QByteArray wholeFirst = WithRow(first, RowOf(1, -5, 6));
+    EXPECT_TRUE(ParseSheetFile(wholeFirst).sheet.has_value());
+    EXPECT_TRUE(ParseSheetFile(WithRow(first, RowOf(1, -5, 6), Points(SampleJson()))).sheet);
+    const SheetFileResult mixed = ParseSheetFile(WithRow(
+        u"sheets/0/cards/3/rows/4"_s, RowWith(&RowRecord::answer, kAnswer), Points(wholeFirst)));
+    EXPECT_EQ(mixed.error.toStdString(),
+              "Карточка 4, строка 5: в ответе десятичный разделитель «,», а в строках выше «.»; "
+              "в файле листа он один.");
+}
+
+class SheetFileNotAFile : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QTemporaryDir dir_;
+};
+
+// None of these may be opened: a FIFO without a writer would block the
+// loader for good, a device may act on being opened.
+TEST_F(SheetFileNotAFile, RefusedBeforeOpening) {
+    const QString fifo = dir_.filePath(u"лист.json"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir_.filePath(u"link.json"_s);
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"a FIFO", fifo, u"это не обычный файл"_s},
+        {"a link to a FIFO", link, u"это не обычный файл"_s},
+        {"a device", u"/dev/null"_s, u"это не обычный файл"_s},
+        {"a folder", dir_.path(), u"это папка"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = LoadSheetFile(c.path);
+        EXPECT_FALSE(result.sheet.has_value());
+        EXPECT_EQ(result.error, u"Не удалось открыть файл «%1»: %2."_s.arg(
+                                    QDir::toNativeSeparators(c.path), c.reason))
+            << result.error.toStdString();
+    }
+}
