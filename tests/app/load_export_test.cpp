@@ -73,6 +73,33 @@ TEST(LoadExport, ASavedSheetComesBackTheSame) {
     EXPECT_EQ(text, PdfText(drawnPdf));
 }
 
+// A class set's file loads whole: its sheets, with the answers beside them
+// or on key pages, as when the set was made.
+TEST(LoadExport, ASavedSetComesBackWithAllItsSheets) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList made{u"--sheets"_s, u"3"_s, u"--first-card"_s, u"5"_s};
+    const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + made);
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    const QString file = dir.filePath(u"set.json"_s);
+    ASSERT_TRUE(Write(file, saved.out));
+
+    const ProgramRun json = Quadcards({u"--load"_s, file, u"--json"_s});
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_EQ(json.out, saved.out);
+
+    const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
+    const QString madePdf = dir.filePath(u"made.pdf"_s);
+    const QStringList separate{u"--answers"_s, u"separate"_s};
+    const ProgramRun loaded =
+        Quadcards(QStringList{u"--load"_s, file, u"--pdf"_s, loadedPdf} + separate);
+    ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+    ASSERT_EQ(Quadcards(QStringList{u"--pdf"_s, madePdf} + made + separate).status, 0);
+    const QString text = PdfText(loadedPdf);
+    EXPECT_TRUE(text.contains(u"Ответы к карточкам 5"_s)) << text.toStdString();
+    EXPECT_EQ(text, PdfText(madePdf));
+}
+
 TEST(LoadExport, ARefusedFileWritesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -128,6 +155,9 @@ TEST(LoadExport, OnlyWithAnExportAndWithoutSheetOptions) {
          u"вместе с «--load»"_s},
         {"a setting",
          {u"--load"_s, u"sheet.json"_s, u"--json"_s, u"--a-upper"_s, u"5"_s},
+         u"вместе с «--load»"_s},
+        {"no repeats to draw",
+         {u"--load"_s, u"sheet.json"_s, u"--json"_s, u"--no-repeat"_s},
          u"вместе с «--load»"_s},
         {"an empty name", {u"--load"_s, u""_s, u"--json"_s}, u"пустое имя файла"_s},
     };
