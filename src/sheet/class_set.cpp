@@ -3,21 +3,16 @@
 #include "generator/normal_form.h"
 #include "generator/pool.h"
 #include "sheet/fill.h"
+#include "sheet/running_number.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// With a true minus sign, as printed texts write it.
-QString Number(std::int32_t value) {
-    return value < 0 ? u"\u2212"_s + QString::number(-static_cast<std::int64_t>(value))
-                     : QString::number(value);
-}
-
 QString RangeText(char name, std::int32_t lower, std::int32_t upper) {
     const DrawRange range = DrawRangeOf(lower, upper);
-    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), Number(range.first),
-                                   Number(range.last));
+    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), RunningNumber(range.first),
+                                   RunningNumber(range.last));
 }
 
 }  // namespace

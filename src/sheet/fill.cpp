@@ -1,14 +1,10 @@
 #include "sheet/fill.h"
+#include "sheet/running_number.h"
 
 #include "generator/pool.h"
 #include "generator/texts.h"
 
 namespace {
-
-// A negative number as running text writes it, with the minus sign (U+2212).
-QString MinusSign(int value) {
-    return value < 0 ? QStringLiteral("\u2212%1").arg(-value) : QString::number(value);
-}
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -87,7 +83,7 @@ QString EmptyPoolMessage() {
     return EmptyPoolText(
         QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
                        "меньше 0 (по умолчанию %1 и %2)")
-            .arg(MinusSign(GeneratorSettings::kDefaultLower))
+            .arg(RunningNumber(GeneratorSettings::kDefaultLower))
             .arg(GeneratorSettings::kDefaultUpper));
 }
 

@@ -1,4 +1,5 @@
 #include "sheet/row_check.h"
+#include "sheet/running_number.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +15,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// With a true minus sign, as the messages are read by people.
-QString Number(std::int64_t value) {
-    return value < 0 ? u"\u2212"_s + QString::number(-value) : QString::number(value);
-}
-
 QString Mismatch(const char* key, const QString& expected) {
     return u"текст «%1» не соответствует коэффициентам: должно быть «%2»"_s.arg(QLatin1String(key),
                                                                                 expected);
@@ -30,7 +26,8 @@ QString RowTextCheck::Check(const RowRecord& row) {
     if (row.a == 0) return u"коэффициент «a» равен нулю"_s;
     const std::int64_t d = std::int64_t{row.b} * row.b - std::int64_t{row.a} * 4 * row.c;
     if (d <= 0)
-        return u"у уравнения нет двух различных действительных корней (D = %1)"_s.arg(Number(d));
+        return u"у уравнения нет двух различных действительных корней (D = %1)"_s.arg(
+            RunningNumber(d));
 
     // The roots as the filling computes them, so that the texts compare
     // with what it writes, to the last digit.

@@ -1,3 +1,4 @@
+#include "sheet/running_number.h"
 #include "sheet/sheet_file.h"
 
 #include <QDir>
@@ -42,12 +43,8 @@ std::size_t Index(qsizetype index) {
     return static_cast<std::size_t>(index);
 }
 
-// With a true minus sign, as the messages are read by people.
 QString RangeText(int min, int max) {
-    const auto number = [](int value) {
-        return value < 0 ? u"\u2212"_s + QString::number(-value) : QString::number(value);
-    };
-    return number(min) + u" \u2026 "_s + number(max);
+    return RunningNumber(min) + u" \u2026 "_s + RunningNumber(max);
 }
 
 // A key taken from the file itself, made safe to show: short, no controls.
