@@ -63,7 +63,8 @@ PrinterCheck CheckPrinter(const QString& printer, std::chrono::milliseconds limi
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 static_cast<int>(limit.count()), nullptr);
     if (http == nullptr)
-        return {PrintServerExpected() ? PrintService::NotRunning : PrintService::NoPrinter, printer};
+        return {PrintServerExpected() ? PrintService::NotRunning : PrintService::NoPrinter,
+                printer};
     httpSetTimeout(http, std::chrono::duration<double>(limit).count(), GiveUp, nullptr);
     const QString queue = printer.section(u'/', 0, 0);
     PrinterCheck check = Ask(http, queue);

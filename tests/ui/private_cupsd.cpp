@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +42,8 @@ QString PrivateCupsd::WhyNot() {
         return u"cupsd is not installed (package cups)"_s;
     if (!QFileInfo::exists(u"/usr/lib/cups/backend/cups-pdf"_s))
         return u"cups-pdf is not installed (package printer-driver-cups-pdf)"_s;
-    if (!QFileInfo::exists(u"/etc/cups"_s)) return u"no /etc/cups to lay cups-pdf's settings over"_s;
+    if (!QFileInfo::exists(u"/etc/cups"_s))
+        return u"no /etc/cups to lay cups-pdf's settings over"_s;
     if (!Succeeds(u"unshare"_s, {u"-m"_s, u"--propagation"_s, u"private"_s, u"true"_s}))
         return u"no mount namespace of its own (unshare -m) for cups-pdf's settings"_s;
     if (!Succeeds(u"pdftotext"_s, {u"-v"_s}))
@@ -64,8 +65,8 @@ bool PrivateCupsd::Run(const QStringList& arguments, QString* output, QString* e
     if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return true;
     if (error != nullptr)
-        *error = u"private_cupsd.sh %1: %2"_s.arg(arguments.join(u' '),
-                                                   QString::fromUtf8(process.readAllStandardError()));
+        *error = u"private_cupsd.sh %1: %2"_s.arg(
+            arguments.join(u' '), QString::fromUtf8(process.readAllStandardError()));
     return false;
 }
 
