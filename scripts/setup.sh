@@ -12,11 +12,15 @@ preset=${QUADCARDS_PRESET:-release}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n fonts-liberation2
+  # The preview asks the print server through libcups.
+  libcups2-dev
 )
 if [[ $preset != app ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick poppler-utils
+    # The real-print test runs a print server of its own with a PDF queue.
+    cups printer-driver-cups-pdf
     desktop-file-utils appstream dpkg-dev file lintian
     locales libc-l10n
     clang libclang-rt-14-dev

@@ -18,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QStyle>
@@ -35,6 +34,7 @@
 #include "sheet/sheet_file.h"
 #include "ui/SetDialog.h"
 #include "ui/preview_icons.h"
+#include "ui/print_service.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +52,12 @@ QString SuffixOf(const QString& filter) {
 QPageLayout::Orientation LayoutOrientation(PageOrientation orientation) {
     return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait;
+}
+
+// The printer of the print service that Qt's printer names; empty when it
+// prints to a PDF file of its own (no printer was there when it was made).
+QString ChosenPrinter(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
 }
 
 // One row per tool, in the tool bar's order; a row without a name stands
@@ -106,6 +112,9 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     pagePanel_->setObjectName(u"PagePanel"_s);
     statusBar_->addWidget(progressPanel_);
     statusBar_->addWidget(pagePanel_, 1);
+    jobPanel_ = new QLabel(statusBar_);
+    jobPanel_->setObjectName(u"JobPanel"_s);
+    statusBar_->addWidget(jobPanel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -333,18 +342,25 @@ void TPreviewWindow::KeepPageSetup() {
     printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-bool TPreviewWindow::HasPrinterOrOutputFile() const {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) return true;
-    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
-}
-
 void TPreviewWindow::PrinterSetup() {
-    // With no printer installed the dialog offers only printing to a PDF file
-    // and would propose the bare home folder as its name.
+    // Qt's dialog asks the print server with no time limit: a server that
+    // hangs would hang the window.
+    const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
+    if (check.service == PrintService::NotAnswering) {
+        Tell(QMessageBox::Warning, u"Печать"_s, PrintProblemText(check));
+        return;
+    }
+    // With no printer the dialog offers only printing to a PDF file and
+    // would propose the bare home folder as its name.
     const QString fileBefore = printer_.outputFileName();
     const QPrinter::OutputFormat formatBefore = printer_.outputFormat();
-    const bool proposeFile = fileBefore.isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
+    const bool proposeFile = fileBefore.isEmpty() && (check.service == PrintService::NoPrinter ||
+                                                      check.service == PrintService::NotRunning);
     if (proposeFile) printer_.setOutputFileName(QDir(QDir::homePath()).filePath(u"карточки.pdf"_s));
+    // Beside a printer the dialog proposes the document's name for a file: the
+    // name «Save Report» proposes, not the job's title, whose colon no USB
+    // stick (vfat) takes.
+    printer_.setDocName(u"карточки"_s);
 
     QPrintDialog dialog(&printer_, this);
     dialog.setWindowTitle(u"Printer setup"_s);
@@ -371,23 +387,22 @@ void TPreviewWindow::PrinterSetup() {
     const bool turned = chosen != sheet_.Orientation();
     sheet_.SetOrientation(chosen);
     preview_->updatePreview();
-    if (turned) emit OrientationChosen(chosen);
+    if (!turned) return;
+    ApplyZoom();  // the turned page, fitted as the chosen zoom fits
+    emit OrientationChosen(chosen);
 }
 
 void TPreviewWindow::Print() {
-    if (!HasPrinterOrOutputFile()) {
-        Tell(QMessageBox::Information, u"Печать"_s,
-             u"Принтер не установлен, печатать не на чем.\n"
-             "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать "
-             "в файл в «Printer setup»."_s);
-        return;
-    }
+    jobPanel_->clear();
+    const QString file = printer_.outputFileName();
+    if (file.isEmpty() && !ReadyPrinter()) return;
     // Printers without copies of their own get the pages as often as asked.
-    const int copies = printer_.supportsMultipleCopies() ? 1 : qMax(1, printer_.copyCount());
+    const int copies = qMax(1, printer_.copyCount());
+    const int copiesSent = printer_.supportsMultipleCopies() ? 1 : copies;
     std::optional<SetPages> setPages;
     if (set_) setPages.emplace(*set_, sheet_.Orientation());
     const int perCopy = setPages ? setPages->Count() : 1;
-    const int pages = copies * perCopy;
+    const int pages = copiesSent * perCopy;
 
     QProgressDialog progress(u"Printing page 1 of %1"_s.arg(pages), u"Cancel"_s, 0, pages, this);
     progress.setObjectName(u"PrintingProgress"_s);
@@ -405,7 +420,6 @@ void TPreviewWindow::Print() {
     printer_.setCreator(u"quadcards"_s);
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        const QString file = printer_.outputFileName();
         Tell(QMessageBox::Warning, u"Печать"_s,
              file.isEmpty()
                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
@@ -429,8 +443,44 @@ void TPreviewWindow::Print() {
             break;
         }
     }
-    if (!painter.end() && !canceled)
-        Tell(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
+    if (!painter.end()) {
+        if (!canceled)
+            Tell(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
+        return;
+    }
+    if (canceled) return;
+    const QString printed = PagesText(copies * perCopy);
+    if (!file.isEmpty()) {
+        jobPanel_->setText(
+            u"Напечатано в файл «%1»: %2"_s.arg(QFileInfo(file).fileName(), printed));
+        return;
+    }
+    const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};
+    if (taken.service != PrintService::Ready) {
+        Tell(QMessageBox::Warning, u"Печать"_s, PrintProblemText(taken));
+        return;
+    }
+    jobPanel_->setText(u"Отправлено на принтер «%1»: %2"_s.arg(printer_.printerName(), printed));
+}
+
+// Asks the print server, with a time limit, before Qt does without one; tells
+// the user what stands in the way. A printer deleted since, or none when Qt's
+// printer was made, gives way to the server's default.
+bool TPreviewWindow::ReadyPrinter() {
+    const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
+    if (check.service != PrintService::Ready) {
+        Tell(check.service == PrintService::NoPrinter ? QMessageBox::Information
+                                                      : QMessageBox::Warning,
+             u"Печать"_s, PrintProblemText(check));
+        return false;
+    }
+    if (ChosenPrinter(printer_) != check.printer) {
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(check.printer);
+        KeepPageSetup();
+        SetPrinterOrientation(sheet_.Orientation());
+    }
+    return true;
 }
 
 void TPreviewWindow::SaveReport() {

@@ -104,7 +104,7 @@ class TPreviewWindow : public QWidget {
     void SetPrinterOrientation(PageOrientation orientation);
     PageOrientation PrinterOrientation() const;
     void KeepPageSetup();
-    bool HasPrinterOrOutputFile() const;
+    bool ReadyPrinter();
     QString ChooseFile(bool save, QString* filter);
     void Tell(QMessageBox::Icon icon, const QString& title, const QString& text);
 
@@ -125,6 +125,7 @@ class TPreviewWindow : public QWidget {
     QStatusBar* statusBar_;
     QLabel* progressPanel_;
     QLabel* pagePanel_;
+    QLabel* jobPanel_;  // what the last print did
     QAction* printerSetup_ = nullptr;
     QAction* print_ = nullptr;
 };

@@ -2,8 +2,8 @@
 # Builds the .deb from an already built tree into a temporary folder and checks
 # what a user would get from it: the program, a valid desktop entry, the icon
 # it names, valid metainfo, the manual page, the changelog and copyright, the
-# dependencies dpkg needs to pull in Qt and the fonts, and no error or warning
-# from lintian.
+# dependencies dpkg needs to pull in Qt, libcups2 (the preview asks the print
+# server through it) and the fonts, and no error or warning from lintian.
 # Usage: check_package.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 
@@ -36,7 +36,7 @@ echo "Depends: $depends"
 # Split on commas and drop version constraints so a name cannot match inside
 # another one.
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g')
-for want in libqt6widgets6 libqt6core6 fonts-liberation2; do
+for want in libqt6widgets6 libqt6core6 libcups2 fonts-liberation2; do
   grep -qx "$want" <<<"$names" || fail "Depends lacks $want"
 done
 

@@ -4,11 +4,15 @@
 // its messages and file questions answered by the test, and a temporary
 // folder for what it writes.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -59,6 +63,15 @@ inline PageView ViewOfPage(TPreviewWindow& window) {
         result.page = result.view->mapFromScene(item->sceneBoundingRect()).boundingRect();
     }
     return result;
+}
+
+// The button that accepts a dialog: "OK", or "Print" in Qt's print dialog.
+inline QAbstractButton* AcceptButton(QDialog* dialog) {
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    if (box == nullptr) return nullptr;
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
+    return nullptr;
 }
 
 // The base of the preview's suites; Qt Test runs its init() and cleanup()
@@ -117,6 +130,8 @@ class PreviewFixture : public QObject {
 
     QString TempPath(const QString& name) const { return dir_->filePath(name); }
     QAction* Tool(const char* name) { return window_->findChild<QAction*>(QLatin1String(name)); }
+    // What the status bar says the last print did.
+    QString JobStatus() { return window_->findChild<QLabel*>(QStringLiteral("JobPanel"))->text(); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QPrinter> printer_;

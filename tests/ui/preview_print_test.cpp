@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,10 +22,10 @@
 #include <QTimer>
 
 #include <array>
-#include <optional>
 #include <span>
 
 #include "common/modal.h"
+#include "pdf_tools.h"
 #include "preview_fixture.h"
 #include "sheet/atomic_file.h"
 #include "sheet/pdf_export.h"
@@ -51,13 +50,6 @@ QString WithoutSpaces(QString text) {
     return text;
 }
 
-QString PdfInfo(const QString& path) {
-    QProcess process;
-    process.start(u"pdfinfo"_s, {path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return u"<pdfinfo failed>"_s;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // pdfinfo's line that starts with this key.
 QString InfoLine(const QString& info, const QString& key) {
     const QRegularExpressionMatch line =
@@ -65,14 +57,6 @@ QString InfoLine(const QString& info, const QString& key) {
                            QRegularExpression::MultilineOption)
             .match(info);
     return line.hasMatch() ? line.captured() : QString();
-}
-
-// pdfinfo's "Page size: W x H pts (A4)", with W > H.
-std::optional<bool> IsWideA4(const QString& info) {
-    const QRegularExpressionMatch size =
-        QRegularExpression(u"Page size:\\s+([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s).match(info);
-    if (!size.hasMatch()) return std::nullopt;
-    return size.captured(1).toDouble() > size.captured(2).toDouble();
 }
 
 bool HavePopplerTools() {
@@ -93,12 +77,25 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QAbstractButton* AcceptButton(QDialog* dialog) {
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    if (box == nullptr) return nullptr;
-    for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return button;
-    return nullptr;
+// Answers the next "Printer setup" with landscape, chosen in the printer's
+// properties as a user does; *answered tells that it got so far.
+void AnswerSetupWithLandscape(bool* answered) {
+    AnswerNextModal<QPrintDialog>([answered](QPrintDialog* dialog) {
+        QAbstractButton* accept = AcceptButton(dialog);
+        QVERIFY(accept != nullptr);
+        QCOMPARE(accept->text(), u"OK"_s);  // the dialog stores, it does not print
+        auto* properties = dialog->findChild<QAbstractButton*>(u"properties"_s);
+        QVERIFY(properties != nullptr && properties->isEnabled());
+        AnswerNextModal([](QWidget* propertiesDialog) {
+            auto* landscape = propertiesDialog->findChild<QRadioButton*>(u"landscape"_s);
+            QVERIFY(landscape != nullptr);
+            landscape->click();
+            static_cast<QDialog*>(propertiesDialog)->accept();
+        });
+        properties->click();
+        accept->click();
+        *answered = true;
+    });
 }
 
 }  // namespace
@@ -110,11 +107,16 @@ class PreviewPrintTest : public PreviewFixture {
     void printToPdf_data();
     void printToPdf();
     void printShowsProgressAndCancelStops();
-    void printWithoutPrinterSaysSo();
+    void printWithoutPrintServiceSaysSo();
+    void printToFileTellsPages_data();
+    void printToFileTellsPages();
     void printerSetupTurnsToLandscape();
+    void printerSetupTurnedKeepsTheZoom_data();
+    void printerSetupTurnedKeepsTheZoom();
     void printerSetupKeepsPortraitWithoutSignal();
     void printerSetupCancelledChangesNothing();
     void printerSetupProposesAFileWithoutPrinter();
+    void printerSetupProposesANameWithoutColon();
     void saveAndLoadSheetFile();
     void saveFormat_data();
     void saveFormat();
@@ -151,6 +153,7 @@ void PreviewPrintTest::printToPdf() {
 
     QVERIFY(messages_.empty());
     QVERIFY(QFile::exists(printed));
+    QCOMPARE(JobStatus(), u"Напечатано в файл «printed.pdf»: 1 страница"_s);
     const QString info = PdfInfo(printed);
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     QCOMPARE(IsWideA4(info), wide);
@@ -216,18 +219,54 @@ void PreviewPrintTest::printShowsProgressAndCancelStops() {
     QVERIFY(QFile::exists(printed));
 }
 
-void PreviewPrintTest::printWithoutPrinterSaysSo() {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+// The suite's print server is a socket where nothing listens: one that is
+// set up but not running.
+void PreviewPrintTest::printWithoutPrintServiceSaysSo() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is reachable here");
     Window().SetSheet(sheet_);
     ShowWindow();
     QVERIFY(printer_->outputFileName().isEmpty());
     Tool("Print")->trigger();
     QCOMPARE(messages_.size(), std::size_t{1});
-    QCOMPARE(messages_[0].icon, QMessageBox::Information);
+    QCOMPARE(messages_[0].icon, QMessageBox::Warning);
     QCOMPARE(messages_[0].title, u"Печать"_s);
-    QVERIFY2(messages_[0].text.contains(u"Принтер не установлен"_s), qPrintable(messages_[0].text));
-    QVERIFY(messages_[0].text.contains(u"«Save Report»"_s));
+    QVERIFY2(messages_[0].text.startsWith(u"Служба печати не отвечает"_s),
+             qPrintable(messages_[0].text));
+    QVERIFY(!messages_[0].text.contains(u"не установлен"_s));
+    QVERIFY(messages_[0].text.contains(u"в файл PDF кнопкой «Save Report»"_s));
+    QVERIFY(JobStatus().isEmpty());
     QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void PreviewPrintTest::printToFileTellsPages_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("one copy") << 1 << u"Напечатано в файл «копии.pdf»: 1 страница"_s;
+    QTest::newRow("two copies") << 2 << u"Напечатано в файл «копии.pdf»: 2 страницы"_s;
+    QTest::newRow("five copies") << 5 << u"Напечатано в файл «копии.pdf»: 5 страниц"_s;
+}
+
+// A PDF file makes no copies of its own: each copy is a page of it.
+void PreviewPrintTest::printToFileTellsPages() {
+    QFETCH(int, copies);
+    QFETCH(QString, status);
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    const QString printed = TempPath(u"копии.pdf"_s);
+    printer_->setOutputFileName(printed);
+    printer_->setCopyCount(copies);
+    Tool("Print")->trigger();
+    QVERIFY(messages_.empty());
+    QCOMPARE(JobStatus(), status);
+    if (HavePopplerTools())
+        QVERIFY(PdfInfo(printed).contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(copies))));
+
+    // A print that cannot start leaves no word of the last one.
+    printer_->setOutputFileName(TempPath(u"missing/копии.pdf"_s));
+    Tool("Print")->trigger();
+    QCOMPARE(messages_.size(), std::size_t{1});
+    QVERIFY(JobStatus().isEmpty());
 }
 
 void PreviewPrintTest::printerSetupTurnsToLandscape() {
@@ -242,23 +281,7 @@ void PreviewPrintTest::printerSetupTurnsToLandscape() {
     QSignalSpy repainted(preview, &QPrintPreviewWidget::paintRequested);
 
     bool answered = false;
-    AnswerNextModal<QPrintDialog>([&answered](QPrintDialog* dialog) {
-        QAbstractButton* accept = AcceptButton(dialog);
-        QVERIFY(accept != nullptr);
-        QCOMPARE(accept->text(), u"OK"_s);  // the dialog stores, it does not print
-        // Orientation lives in the printer's properties, as for a user.
-        auto* properties = dialog->findChild<QAbstractButton*>(u"properties"_s);
-        QVERIFY(properties != nullptr && properties->isEnabled());
-        AnswerNextModal([](QWidget* propertiesDialog) {
-            auto* landscape = propertiesDialog->findChild<QRadioButton*>(u"landscape"_s);
-            QVERIFY(landscape != nullptr);
-            landscape->click();
-            static_cast<QDialog*>(propertiesDialog)->accept();
-        });
-        properties->click();
-        accept->click();
-        answered = true;
-    });
+    AnswerSetupWithLandscape(&answered);
     Tool("PrinterSetup")->trigger();
     QVERIFY(answered);
 
@@ -280,6 +303,46 @@ void PreviewPrintTest::printerSetupTurnsToLandscape() {
     Tool("Print")->trigger();
     QVERIFY(QFile::exists(target));
     if (HavePopplerTools()) QVERIFY(IsWideA4(PdfInfo(target)));
+}
+
+void PreviewPrintTest::printerSetupTurnedKeepsTheZoom_data() {
+    QTest::addColumn<QString>("tool");
+
+    QTest::newRow("zoom to width") << u"ZoomToWidth"_s;
+    QTest::newRow("zoom to fit") << u"ZoomToFit"_s;
+    QTest::newRow("100%") << u"ZoomTo100"_s;
+}
+
+// The turned page is fitted again as the zoom chosen before fits it.
+void PreviewPrintTest::printerSetupTurnedKeepsTheZoom() {
+    QFETCH(QString, tool);
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    printer_->setOutputFileName(TempPath(u"setup.pdf"_s));
+    Window().findChild<QAction*>(tool)->trigger();
+    bool answered = false;
+    AnswerSetupWithLandscape(&answered);
+    Tool("PrinterSetup")->trigger();
+    QVERIFY(answered);
+    QCoreApplication::processEvents();
+
+    const PageView view = ViewOfPage(Window());
+    QVERIFY(view.view != nullptr && view.page.width() > view.page.height());
+    const QSize viewport = view.view->viewport()->size();
+    const double widthShare = double(view.page.width()) / viewport.width();
+    const double heightShare = double(view.page.height()) / viewport.height();
+    if (tool == u"ZoomToWidth"_s) {
+        QVERIFY2(widthShare > 0.88 && widthShare < 0.95, qPrintable(QString::number(widthShare)));
+    } else if (tool == u"ZoomToFit"_s) {
+        const double share = qMax(widthShare, heightShare);
+        QVERIFY2(qAbs(share - 0.95) < 0.02, qPrintable(QString::number(share)));
+    } else {
+        // 100 % is the paper's own size: A4 across is 1123 px at 96 dpi.
+        QCOMPARE(Window().findChild<QPrintPreviewWidget*>()->zoomFactor(), 1.0);
+        const double paper = view.view->transform().m11() *
+                             printer_->pageLayout().fullRectPixels(printer_->resolution()).width();
+        QVERIFY2(qAbs(paper - 1123) < 1, qPrintable(QString::number(paper)));
+    }
 }
 
 void PreviewPrintTest::printerSetupKeepsPortraitWithoutSignal() {
@@ -351,6 +414,27 @@ void PreviewPrintTest::printerSetupProposesAFileWithoutPrinter() {
     Tool("Print")->trigger();
     QVERIFY(messages_.empty());
     QVERIFY(ReadAll(proposed).startsWith("%PDF"));
+}
+
+// Qt's dialog proposes the document's name for printing to a file (on X11):
+// "карточки", the name «Save Report» proposes, whatever title the last job
+// had. The printed PDF keeps its title.
+void PreviewPrintTest::printerSetupProposesANameWithoutColon() {
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    const QString printed = TempPath(u"printed.pdf"_s);
+    printer_->setOutputFileName(printed);
+    Tool("Print")->trigger();
+    QVERIFY(messages_.empty());
+    if (HavePopplerTools())
+        QCOMPARE(InfoLine(PdfInfo(printed), u"Title"_s),
+                 u"Title:           Карточки: квадратные уравнения"_s);
+
+    QString proposed;
+    AnswerNextModal<QPrintDialog>(
+        [&proposed](QPrintDialog* dialog) { proposed = dialog->printer()->docName(); });
+    Tool("PrinterSetup")->trigger();
+    QCOMPARE(proposed, u"карточки"_s);
 }
 
 void PreviewPrintTest::saveAndLoadSheetFile() {

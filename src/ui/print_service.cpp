@@ -1,0 +1,117 @@
+#include "ui/print_service.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cups/cups.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int GiveUp(http_t*, void*) {
+    return 0;  // no second wait after the time limit
+}
+
+// A print server that is not running is news only where one is set up: a
+// server named in the environment or the clients' settings, or printers of
+// the machine's own. Elsewhere there is simply no printer.
+bool PrintServerExpected() {
+    if (qEnvironmentVariableIsSet("CUPS_SERVER")) return true;
+    for (const QString& path : {u"/etc/cups/printers.conf"_s, u"/etc/cups/client.conf"_s,
+                                QDir::home().filePath(u".cups/client.conf"_s)})
+        if (QFileInfo::exists(path)) return true;
+    return false;
+}
+
+ipp_t* RequestFor(const QString& printer) {
+    if (printer.isEmpty()) return ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", printer.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return request;
+}
+
+// One question about a printer (or the default one) on an open connection.
+PrinterCheck Ask(http_t* http, const QString& printer) {
+    static const char* const wanted[] = {"printer-name", "printer-is-accepting-jobs"};
+    ipp_t* request = RequestFor(printer);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  std::size(wanted), nullptr, wanted);
+    ipp_t* response = cupsDoRequest(http, request, "/");  // frees the request
+    const ipp_status_t status = cupsLastError();
+    PrinterCheck check{PrintService::NotAnswering, printer};
+    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
+        check.service = PrintService::NoPrinter;
+    } else if (response != nullptr && status <= IPP_STATUS_OK_CONFLICTING) {
+        const bool accepting = ippGetBoolean(
+            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
+        check.service = accepting ? PrintService::Ready : PrintService::Refusing;
+        if (const char* name =
+                ippGetString(ippFindAttribute(response, "printer-name", IPP_TAG_NAME), 0, nullptr))
+            check.printer = QString::fromUtf8(name);
+    }
+    ippDelete(response);
+    return check;
+}
+
+}  // namespace
+
+PrinterCheck CheckPrinter(const QString& printer, std::chrono::milliseconds limit) {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                static_cast<int>(limit.count()), nullptr);
+    if (http == nullptr)
+        return {PrintServerExpected() ? PrintService::NotRunning : PrintService::NoPrinter,
+                printer};
+    httpSetTimeout(http, std::chrono::duration<double>(limit).count(), GiveUp, nullptr);
+    const QString queue = printer.section(u'/', 0, 0);
+    PrinterCheck check = Ask(http, queue);
+    // A printer deleted since Qt chose it: the server's default stands in.
+    if (check.service == PrintService::NoPrinter && !queue.isEmpty()) check = Ask(http, QString());
+    httpClose(http);
+    return check;
+}
+
+PrintService LastJobOutcome() {
+    const ipp_status_t status = cupsLastError();
+    if (status <= IPP_STATUS_OK_CONFLICTING) return PrintService::Ready;
+    // libcups reports a lost connection as one of these.
+    if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return PrintService::NotRunning;
+    return PrintService::Refusing;
+}
+
+QString PrintProblemText(const PrinterCheck& check) {
+    switch (check.service) {
+        case PrintService::NotRunning:
+        case PrintService::NotAnswering:
+            return u"Служба печати не отвечает, поэтому напечатать лист сейчас нельзя.\n"
+                   "Лист можно сохранить в файл PDF кнопкой «Save Report» и напечатать его "
+                   "позже."_s;
+        case PrintService::NoPrinter:
+            return u"Принтер не установлен, печатать не на чем.\n"
+                   "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать "
+                   "в файл в «Printer setup»."_s;
+        case PrintService::Refusing:
+            return u"Принтер «%1» отказался принять задание: сейчас он не принимает заданий.\n"
+                   "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать другой "
+                   "принтер в «Printer setup»."_s.arg(check.printer);
+        case PrintService::Ready:
+            break;
+    }
+    return {};
+}
+
+QString PagesText(int count) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char16_t* word = u"страниц";
+    if (last == 1 && lastTwo != 11) {
+        word = u"страница";
+    } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
+        word = u"страницы";
+    }
+    return u"%1 %2"_s.arg(count).arg(QStringView(word));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// What the print server (CUPS) says about the printer a print would use,
+// asked over a connection of our own with a time limit: Qt's own calls wait
+// for a server that accepts but never answers without end, and the window
+// with them.
+enum class PrintService {
+    NotRunning,    // nothing answers where the server should be
+    NotAnswering,  // the server took the connection but gave no answer in time
+    NoPrinter,     // the server has no printer to print on
+    Refusing,      // the printer does not accept jobs (cupsreject)
+    Ready,
+};
+
+struct PrinterCheck {
+    PrintService service = PrintService::NotRunning;
+    // The printer asked about, or the server's default when that one is
+    // gone or none was named.
+    QString printer;
+};
+
+inline constexpr std::chrono::milliseconds kPrintServiceTimeLimit{2000};
+
+// printer: the name Qt's printer holds (an instance after a '/' is ignored);
+// empty for the server's default.
+PrinterCheck CheckPrinter(const QString& printer,
+                          std::chrono::milliseconds limit = kPrintServiceTimeLimit);
+
+// How the server took the job that QPainter::end() on a printer of the print
+// service has just handed over: Qt ignores the answer, but libcups keeps it
+// for this thread. Ready when the job was taken.
+PrintService LastJobOutcome();
+
+// The message for a print that cannot go to the printer; empty for Ready.
+QString PrintProblemText(const PrinterCheck& check);
+
+// "1 страница", "2 страницы", "5 страниц".
+QString PagesText(int count);

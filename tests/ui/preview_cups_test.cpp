@@ -1,0 +1,222 @@
+// Printing from the preview on a print server of the test's own: a real job
+// through cupsd and cups-pdf, and what the preview says when the queue
+// refuses jobs, when the server has stopped or hangs, and when it has no
+// printer. Skipped where no such server can run (not root, no cupsd).
+
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "common/modal.h"
+#include "pdf_tools.h"
+#include "preview_fixture.h"
+#include "private_cupsd.h"
+#include "sheet/pdf_export.h"
+#include "ui/print_service.h"
+
+using namespace Qt::StringLiterals;
+
+class PreviewCupsTest : public PreviewFixture {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void printsOnTheQueue();
+    void refusedJobSaysSo_data();
+    void refusedJobSaysSo();
+    void stoppedServerSaysSo_data();
+    void stoppedServerSaysSo();
+    void frozenServerSaysSo();
+    void printWithoutPrinterSaysSo();
+
+  private:
+    // The server running, its queue there and taking jobs, whatever the last
+    // test did to it.
+    void Restore();
+    // The one message of a print, which must say this.
+    void ExpectOneMessage(QMessageBox::Icon icon, const QString& text);
+
+    std::unique_ptr<PrivateCupsd> server_;
+    QTemporaryDir home_;
+};
+
+void PreviewCupsTest::initTestCase() {
+    const QString whyNot = PrivateCupsd::WhyNot();
+    if (!whyNot.isEmpty()) QSKIP(qPrintable(whyNot));
+    server_ = std::make_unique<PrivateCupsd>();
+    QString error;
+    QVERIFY2(server_->Start(&error), qPrintable(error));
+    // Before the first call of libcups, which keeps the server it found. No
+    // default printer or server of the user's may stand in.
+    qputenv("CUPS_SERVER", QFile::encodeName(server_->Socket()));
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void PreviewCupsTest::Restore() {
+    server_->Thaw();
+    QString error;
+    QVERIFY2(server_->Start(&error), qPrintable(error));
+    QVERIFY2(server_->Queue(u"accept"_s, &error), qPrintable(error));
+}
+
+void PreviewCupsTest::ExpectOneMessage(QMessageBox::Icon icon, const QString& text) {
+    QCOMPARE(messages_.size(), std::size_t{1});
+    QCOMPARE(messages_[0].icon, icon);
+    QCOMPARE(messages_[0].title, u"Печать"_s);
+    QCOMPARE(messages_[0].text, text);
+    QVERIFY(JobStatus().isEmpty());
+}
+
+void PreviewCupsTest::printsOnTheQueue() {
+    Fill(sheet_, settings_, draw_);
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    QString shownPrinter;
+    AnswerNextModal<QPrintDialog>([&shownPrinter](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(u"printers"_s);
+        QVERIFY(printers != nullptr);
+        shownPrinter = printers->currentText();
+        AcceptButton(dialog)->click();
+    });
+    Tool("PrinterSetup")->trigger();
+    QCOMPARE(shownPrinter, u"PDF"_s);
+
+    const int before = server_->LastJob();
+    QVERIFY(before >= 0);
+    Tool("Print")->trigger();
+    QVERIFY(messages_.empty());
+    QCOMPARE(JobStatus(), u"Отправлено на принтер «PDF»: 1 страница"_s);
+    QString error;
+    const QString printed = server_->WaitForJob(before + 1, &error);
+    QVERIFY2(!printed.isEmpty(), qPrintable(error));
+
+    const QString info = PdfInfo(printed);
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
+    QCOMPARE(IsWideA4(info), false);
+    // Every word of the exported sheet, at its place, on the queue's page.
+    // Ghostscript, the queue's last filter, embeds the fonts again with boxes
+    // of their own and cuts some words apart (x1 = -1,5) or joins them: so
+    // what the queue has across a word's box, on its line, holds the word.
+    const QString exported = dir_->filePath(u"export.pdf"_s);
+    QVERIFY2(WriteSheetPdf(exported, sheet_, &error), qPrintable(error));
+    const std::vector<PdfWord> expected = PdfWords(exported);
+    const std::vector<PdfWord> got = PdfWords(printed);
+    QVERIFY(expected.size() > 300);
+    constexpr double kSameLine = 3.0;  // points; the closest lines lie 12 apart
+    constexpr double kSlack = 1.0;     // points at either side
+    QStringList missing;
+    for (const PdfWord& word : expected) {
+        QString there;
+        for (const PdfWord& other : got) {
+            if (qAbs(other.box.center().y() - word.box.center().y()) < kSameLine &&
+                other.box.right() > word.box.left() - kSlack &&
+                other.box.left() < word.box.right() + kSlack)
+                there += other.text;
+        }
+        if (!there.contains(word.text))
+            missing << u"%1 at (%2, %3)"_s.arg(word.text).arg(word.box.left()).arg(word.box.top());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"; "_s)));
+}
+
+void PreviewCupsTest::refusedJobSaysSo_data() {
+    QTest::addColumn<bool>("whilePrinting");
+
+    QTest::newRow("refusing before the print") << false;
+    QTest::newRow("refusing once the print has begun") << true;
+}
+
+// Whether the refusal is seen before printing or only in the job's answer,
+// the user hears the same.
+void PreviewCupsTest::refusedJobSaysSo() {
+    QFETCH(bool, whilePrinting);
+    const auto restore = qScopeGuard([this] { Restore(); });
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    QString error;
+    const auto reject = [this] {
+        QString rejectError;
+        QVERIFY2(server_->Queue(u"reject"_s, &rejectError), qPrintable(rejectError));
+    };
+    if (whilePrinting) {
+        // Runs while the progress window is up, after the check.
+        QTimer::singleShot(0, qApp, reject);
+    } else {
+        reject();
+    }
+    const int before = server_->LastJob();
+    Tool("Print")->trigger();
+    ExpectOneMessage(QMessageBox::Warning, PrintProblemText({PrintService::Refusing, u"PDF"_s}));
+    QVERIFY(messages_[0].text.startsWith(u"Принтер «PDF» отказался принять задание"_s));
+    QCOMPARE(server_->LastJob(), before);
+}
+
+void PreviewCupsTest::stoppedServerSaysSo_data() {
+    QTest::addColumn<bool>("whilePrinting");
+
+    QTest::newRow("stopped before the print") << false;
+    QTest::newRow("stopped once the print has begun") << true;
+}
+
+void PreviewCupsTest::stoppedServerSaysSo() {
+    QFETCH(bool, whilePrinting);
+    const auto restore = qScopeGuard([this] { Restore(); });
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    if (whilePrinting) {
+        QTimer::singleShot(0, qApp, [this] { server_->Stop(); });
+    } else {
+        server_->Stop();
+    }
+    Tool("Print")->trigger();
+    ExpectOneMessage(QMessageBox::Warning, PrintProblemText({PrintService::NotRunning, {}}));
+    QVERIFY(messages_[0].text.startsWith(u"Служба печати не отвечает"_s));
+    QVERIFY(messages_[0].text.contains(u"«Save Report»"_s));
+}
+
+// A server that takes the connection and never answers: the preview gives up
+// after its time limit instead of hanging with the server (the suite's
+// timeout stops a hang).
+void PreviewCupsTest::frozenServerSaysSo() {
+    const auto restore = qScopeGuard([this] { Restore(); });
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    server_->Freeze();
+    Tool("Print")->trigger();
+    ExpectOneMessage(QMessageBox::Warning, PrintProblemText({PrintService::NotAnswering, {}}));
+    // Qt's print dialog would wait for the server without end: not opened.
+    Tool("PrinterSetup")->trigger();
+    QCOMPARE(messages_.size(), std::size_t{2});
+    QCOMPARE(messages_[1].text, messages_[0].text);
+    server_->Thaw();
+}
+
+void PreviewCupsTest::printWithoutPrinterSaysSo() {
+    const auto restore = qScopeGuard([this] {
+        QString error;
+        QVERIFY2(server_->Queue(u"add"_s, &error), qPrintable(error));
+    });
+    QString error;
+    QVERIFY2(server_->Queue(u"remove"_s, &error), qPrintable(error));
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    QVERIFY(printer_->outputFileName().isEmpty());
+    Tool("Print")->trigger();
+    QCOMPARE(messages_.size(), std::size_t{1});
+    QCOMPARE(messages_[0].icon, QMessageBox::Information);
+    QCOMPARE(messages_[0].title, u"Печать"_s);
+    QVERIFY2(messages_[0].text.contains(u"Принтер не установлен"_s), qPrintable(messages_[0].text));
+    QVERIFY(messages_[0].text.contains(u"«Save Report»"_s));
+    QVERIFY(QDir(dir_->path()).isEmpty());
+    QVERIFY(JobStatus().isEmpty());
+}
+
+QTEST_MAIN(PreviewCupsTest)
+#include "preview_cups_test.moc"

@@ -1,0 +1,98 @@
+// The preview's questions to the print server, on a socket of this suite's
+// own: nothing there, then a server that takes connections and never
+// answers; and the count of pages in the words of the status bar.
+
+#include <QLocalServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "preview_fixture.h"
+#include "ui/print_service.h"
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PrintService)
+
+class PrintServiceTest : public PreviewFixture {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void pagesText_data();
+    void pagesText();
+    void serverNotRunning_data();
+    void serverNotRunning();
+    void frozenServerDoesNotFreezeThePreview();
+
+  private:
+    QString Socket() const { return socketDir_.filePath(u"cups.sock"_s); }
+    QTemporaryDir socketDir_;
+};
+
+void PrintServiceTest::initTestCase() {
+    QVERIFY(socketDir_.isValid());
+    // Before the first call of libcups, which keeps the server it found.
+    qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
+}
+
+void PrintServiceTest::pagesText_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    const std::pair<int, const char16_t*> cases[] = {
+        {1, u"1 страница"},    {2, u"2 страницы"},    {4, u"4 страницы"},
+        {5, u"5 страниц"},     {10, u"10 страниц"},   {11, u"11 страниц"},
+        {12, u"12 страниц"},   {14, u"14 страниц"},   {21, u"21 страница"},
+        {22, u"22 страницы"},  {25, u"25 страниц"},   {101, u"101 страница"},
+        {111, u"111 страниц"}, {112, u"112 страниц"}, {1004, u"1004 страницы"},
+    };
+    for (const auto& [count, text] : cases)
+        QTest::addRow("%d", count) << count << QString::fromUtf16(text);
+}
+
+void PrintServiceTest::pagesText() {
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(PagesText(count), text);
+}
+
+void PrintServiceTest::serverNotRunning_data() {
+    QTest::addColumn<QString>("printer");
+
+    QTest::newRow("the server's default") << QString();
+    QTest::newRow("a printer by name") << u"PDF"_s;
+}
+
+// CUPS_SERVER names a server, so nothing there is a server not running,
+// not a machine without printers.
+void PrintServiceTest::serverNotRunning() {
+    QFETCH(QString, printer);
+    const PrinterCheck check = CheckPrinter(printer);
+    QCOMPARE(check.service, PrintService::NotRunning);
+    QCOMPARE(check.printer, printer);
+    QVERIFY(PrintProblemText(check).startsWith(u"Служба печати не отвечает"_s));
+    QVERIFY(PrintProblemText({PrintService::Ready, printer}).isEmpty());
+}
+
+// The suite's timeout stops a hang.
+void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
+    Window().SetSheet(sheet_);
+    ShowWindow();
+    QLocalServer frozen;  // listens, and never reads a question
+    QVERIFY2(frozen.listen(Socket()), qPrintable(frozen.errorString()));
+    QCOMPARE(CheckPrinter(QString(), std::chrono::milliseconds(100)).service,
+             PrintService::NotAnswering);
+
+    Tool("Print")->trigger();
+    QCOMPARE(messages_.size(), std::size_t{1});
+    QCOMPARE(messages_[0].icon, QMessageBox::Warning);
+    QCOMPARE(messages_[0].text, PrintProblemText({PrintService::NotAnswering, {}}));
+    // Qt's print dialog would wait for the server without end: not opened.
+    Tool("PrinterSetup")->trigger();
+    QCOMPARE(messages_.size(), std::size_t{2});
+    QCOMPARE(messages_[1].text, messages_[0].text);
+    QVERIFY(JobStatus().isEmpty());
+}
+
+QTEST_MAIN(PrintServiceTest)
+#include "print_service_test.moc"
