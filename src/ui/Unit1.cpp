@@ -17,6 +17,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/enter_presses.h"
+#include "ui/print_service.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void TForm1::ShowSheetPreview() {
         return;
     }
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = MakePrinterWithoutWaiting();
         TPreviewWindow::PreparePrinter(*printer_);
     }
     preview_ = new TPreviewWindow(*printer_);

@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+
+#include <string>
 
 #include <cups/cups.h>
 
@@ -102,6 +105,18 @@ QString PrintProblemText(const PrinterCheck& check) {
             break;
     }
     return {};
+}
+
+std::unique_ptr<QPrinter> MakePrinterWithoutWaiting() {
+    if (CheckPrinter({}).service != PrintService::NotAnswering)
+        return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A socket that cannot exist: Qt's questions fail at once. The real
+    // server comes back for later questions, which are asked with a limit first.
+    const std::string server = cupsServer();
+    cupsSetServer("/dev/null/no-print-server");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    cupsSetServer(server.c_str());
+    return printer;
 }
 
 QString PagesText(int count) {

@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
+
+class QPrinter;
 
 // What the print server (CUPS) says about the printer a print would use,
 // asked over a connection of our own with a time limit: Qt's own calls wait
@@ -37,6 +40,12 @@ PrintService LastJobOutcome();
 
 // The message for a print that cannot go to the printer; empty for Ready.
 QString PrintProblemText(const PrinterCheck& check);
+
+// A printer for the preview, made without waiting: Qt asks the server for
+// its default printer with no time limit, so where the server took the
+// connection but does not answer, the printer is made as if there were no
+// print server (for PDF files); Print and Printer setup ask again first.
+std::unique_ptr<QPrinter> MakePrinterWithoutWaiting();
 
 // "1 страница", "2 страницы", "5 страниц".
 QString PagesText(int count);

@@ -2,11 +2,15 @@
 // own: nothing there, then a server that takes connections and never
 // answers; and the count of pages in the words of the status bar.
 
+#include <QAction>
 #include <QLocalServer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/main_windows.h"
 #include "preview_fixture.h"
+#include "ui/PreviewWindow.h"
 #include "ui/print_service.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +27,7 @@ class PrintServiceTest : public PreviewFixture {
     void serverNotRunning_data();
     void serverNotRunning();
     void frozenServerDoesNotFreezeThePreview();
+    void frozenServerDoesNotFreezeTheFirstPreview();
 
   private:
     QString Socket() const { return socketDir_.filePath(u"cups.sock"_s); }
@@ -92,6 +97,27 @@ void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
     QCOMPARE(messages_.size(), std::size_t{2});
     QCOMPARE(messages_[1].text, messages_[0].text);
     QVERIFY(JobStatus().isEmpty());
+}
+
+
+// The main window's first preview makes the printer, for which Qt asks the
+// server's default printer without a time limit: with a server that never
+// answers, the preview still opens, and a print says why it cannot go.
+void PrintServiceTest::frozenServerDoesNotFreezeTheFirstPreview() {
+    QLocalServer frozen;
+    QVERIFY2(frozen.listen(Socket()), qPrintable(frozen.errorString()));
+    MainWindows windows;
+    windows.form1.show();
+    QTest::mouseClick(windows.form1.Button2, Qt::LeftButton);
+    TPreviewWindow* preview = windows.form1.Preview();
+    QVERIFY(preview != nullptr);
+    QVERIFY(preview->isVisible());
+    std::vector<QString> told;
+    preview->SetMessenger([&told](QMessageBox::Icon, const QString&, const QString& text) {
+        told.push_back(text);
+    });
+    preview->findChild<QAction*>(u"Print"_s)->trigger();
+    QCOMPARE(told, std::vector<QString>{PrintProblemText({PrintService::NotAnswering, {}})});
 }
 
 QTEST_MAIN(PrintServiceTest)
