@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include <cups/cups.h>
+#include "ui/libcups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,58 +27,64 @@ bool PrintServerExpected() {
     return false;
 }
 
-ipp_t* RequestFor(const QString& printer) {
-    if (printer.isEmpty()) return ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+ipp_t* RequestFor(const LibCups& cups, const QString& printer) {
+    if (printer.isEmpty()) return cups.newRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.toUtf8().constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    const QByteArray resource = "/printers/" + printer.toUtf8();
+    cups.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                     cups.port(), resource.constData());
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     return request;
 }
 
 // One question about a printer (or the default one) on an open connection.
-PrinterCheck Ask(http_t* http, const QString& printer) {
+PrinterCheck Ask(const LibCups& cups, http_t* http, const QString& printer) {
     static const char* const wanted[] = {"printer-name", "printer-is-accepting-jobs"};
-    ipp_t* request = RequestFor(printer);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  std::size(wanted), nullptr, wanted);
-    ipp_t* response = cupsDoRequest(http, request, "/");  // frees the request
-    const ipp_status_t status = cupsLastError();
+    ipp_t* request = RequestFor(cups, printer);
+    cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    std::size(wanted), nullptr, wanted);
+    ipp_t* response = cups.doRequest(http, request, "/");  // frees the request
+    const ipp_status_t status = cups.lastError();
     PrinterCheck check{PrintService::NotAnswering, printer};
     if (status == IPP_STATUS_ERROR_NOT_FOUND) {
         check.service = PrintService::NoPrinter;
     } else if (response != nullptr && status <= IPP_STATUS_OK_CONFLICTING) {
-        const bool accepting = ippGetBoolean(
-            ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
+        const bool accepting = cups.getBoolean(
+            cups.findAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
         check.service = accepting ? PrintService::Ready : PrintService::Refusing;
-        if (const char* name =
-                ippGetString(ippFindAttribute(response, "printer-name", IPP_TAG_NAME), 0, nullptr))
+        if (const char* name = cups.getString(
+                cups.findAttribute(response, "printer-name", IPP_TAG_NAME), 0, nullptr))
             check.printer = QString::fromUtf8(name);
     }
-    ippDelete(response);
+    cups.deleteMessage(response);
     return check;
 }
 
 }  // namespace
 
 PrinterCheck CheckPrinter(const QString& printer, std::chrono::milliseconds limit) {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                static_cast<int>(limit.count()), nullptr);
+    const LibCups* cups = OpenLibCups();
+    if (cups == nullptr) return {PrintService::Ready, printer};  // Qt asks on its own
+    http_t* http = cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC,
+                                 cups->encryption(), 1, static_cast<int>(limit.count()), nullptr);
     if (http == nullptr)
         return {PrintServerExpected() ? PrintService::NotRunning : PrintService::NoPrinter,
                 printer};
-    httpSetTimeout(http, std::chrono::duration<double>(limit).count(), GiveUp, nullptr);
+    cups->setTimeout(http, std::chrono::duration<double>(limit).count(), GiveUp, nullptr);
     const QString queue = printer.section(u'/', 0, 0);
-    PrinterCheck check = Ask(http, queue);
+    PrinterCheck check = Ask(*cups, http, queue);
     // A printer deleted since Qt chose it: the server's default stands in.
-    if (check.service == PrintService::NoPrinter && !queue.isEmpty()) check = Ask(http, QString());
-    httpClose(http);
+    if (check.service == PrintService::NoPrinter && !queue.isEmpty())
+        check = Ask(*cups, http, QString());
+    cups->close(http);
     return check;
 }
 
 PrintService LastJobOutcome() {
-    const ipp_status_t status = cupsLastError();
+    const LibCups* cups = OpenLibCups();
+    if (cups == nullptr) return PrintService::Ready;
+    const ipp_status_t status = cups->lastError();
     if (status <= IPP_STATUS_OK_CONFLICTING) return PrintService::Ready;
     // libcups reports a lost connection as one of these.
     if (status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
@@ -108,14 +114,15 @@ QString PrintProblemText(const PrinterCheck& check) {
 }
 
 std::unique_ptr<QPrinter> MakePrinterWithoutWaiting() {
-    if (CheckPrinter({}).service != PrintService::NotAnswering)
+    const LibCups* cups = OpenLibCups();
+    if (cups == nullptr || CheckPrinter({}).service != PrintService::NotAnswering)
         return std::make_unique<QPrinter>(QPrinter::HighResolution);
     // A socket that cannot exist: Qt's questions fail at once. The real
     // server comes back for later questions, which are asked with a limit first.
-    const std::string server = cupsServer();
-    cupsSetServer("/dev/null/no-print-server");
+    const std::string server = cups->server();
+    cups->setServer("/dev/null/no-print-server");
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    cupsSetServer(server.c_str());
+    cups->setServer(server.c_str());
     return printer;
 }
 
