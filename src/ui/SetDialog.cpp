@@ -13,23 +13,13 @@
 #include "generator/normal_form.h"
 #include "sheet/fill.h"
 #include "ui/program_look.h"
+#include "ui/russian_count.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kRowsOnSheet = 20;
-
-// Russian numerals agree with the number: 1 лист, 2 листа, 5 листов, 21 лист.
-QString Counted(std::int64_t n, const QString& one, const QString& few, const QString& many) {
-    const std::int64_t tens = n % 100;
-    const std::int64_t units = n % 10;
-    const QString& word = tens >= 11 && tens <= 14   ? many
-                          : units == 1               ? one
-                          : units >= 2 && units <= 4 ? few
-                                                     : many;
-    return u"%1 %2"_s.arg(n).arg(word);
-}
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int value) {
     auto* spin = new QSpinBox(parent);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/libcups.h"
+#include "ui/russian_count.h"
 
 using namespace Qt::StringLiterals;
 
@@ -127,13 +128,5 @@ std::unique_ptr<QPrinter> MakePrinterWithoutWaiting() {
 }
 
 QString PagesText(int count) {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    const char16_t* word = u"страниц";
-    if (last == 1 && lastTwo != 11) {
-        word = u"страница";
-    } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        word = u"страницы";
-    }
-    return u"%1 %2"_s.arg(count).arg(QStringView(word));
+    return Counted(count, u"страница"_s, u"страницы"_s, u"страниц"_s);
 }
