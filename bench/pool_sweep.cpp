@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bare_draw.h"
+#include "common/ranges.h"
 #include "generator/pool.h"
 #include "sheet/fill.h"
 
@@ -60,18 +61,6 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-GeneratorSettings Bounds(std::int32_t aLower, std::int32_t aUpper, std::int32_t bLower,
-                         std::int32_t bUpper, std::int32_t cLower, std::int32_t cUpper) {
-    GeneratorSettings s;
-    s.AMin = aLower;
-    s.AMax = aUpper;
-    s.BMin = bLower;
-    s.BMax = bUpper;
-    s.CMin = cLower;
-    s.CMax = cUpper;
-    return s;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,7 +83,7 @@ int main(int argc, char* argv[]) {
                         bool bGrew = true;
                         for (const std::int32_t cUpper : kUppers) {
                             const GeneratorSettings s =
-                                Bounds(aLower, aUpper, bLower, bUpper, cLower, cUpper);
+                                Ranges(aLower, aUpper, bLower, bUpper, cLower, cUpper);
                             const std::int64_t pool = CountAcceptable(s);
                             ++counted;
                             if (pool > kLargestSmallPool) break;

@@ -475,13 +475,7 @@ void Monkey::SettingsStep(bool first) {
 void Monkey::OnAccept() {
     ++counts_.accepted;
     TForm2& form = w_->form2;
-    const Bounds bars = Positions();
-    model_.AMin = bars[0];
-    model_.BMin = bars[1];
-    model_.CMin = bars[2];
-    model_.AMax = bars[3];
-    model_.BMax = bars[4];
-    model_.CMax = bars[5];
+    model_ = form.BoundsOnBars();
     // The next sheet starts with the number in the field: anything that is no
     // integer counts as the smallest, and the number stays within the range.
     model_.CardCounter = std::clamp(form.SpinEdit1->value(), settings_limits::kFirstCardMin,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/first_sheet.h"
+#include "common/ranges.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
 #include "monkey.h"
@@ -20,13 +21,7 @@ using namespace Qt::StringLiterals;
 std::int64_t Monkey::Pool(const Bounds& bars) {
     auto it = pools_.find(bars);
     if (it == pools_.end()) {
-        GeneratorSettings s;
-        s.AMin = bars[0];
-        s.BMin = bars[1];
-        s.CMin = bars[2];
-        s.AMax = bars[3];
-        s.BMax = bars[4];
-        s.CMax = bars[5];
+        const GeneratorSettings s = Ranges(bars[0], bars[3], bars[1], bars[4], bars[2], bars[5]);
         it = pools_.emplace(bars, CountAcceptable(s)).first;
     }
     return it->second;
