@@ -196,9 +196,13 @@ GeneratorSettings TForm2::BoundsOnBars() const {
 
 void TForm2::ShowBounds(const GeneratorSettings& bounds) {
     for (std::size_t i = 0; i < kBars.size(); ++i) {
-        // The label follows the bar's move; one already in place moves nothing.
-        (this->*kBars[i].bar)->setValue(bounds.*kBars[i].bound);
-        ShowPosition(i);
+        QScrollBar* bar = this->*kBars[i].bar;
+        const int value = bounds.*kBars[i].bound;
+        // A move shows itself; a bar already in place moves nothing.
+        if (bar->value() == value)
+            ShowPosition(i);
+        else
+            bar->setValue(value);
     }
 }
 
