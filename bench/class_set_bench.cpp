@@ -18,7 +18,8 @@
 #include "generator/no_repeat.h"
 #include "generator/normal_form.h"
 #include "sheet/class_set.h"
-#include "sheet/set_pages.h"
+#include "sheet/page_painter.h"
+#include "session/session.h"
 #include "ui/PreviewWindow.h"
 
 namespace {
@@ -66,7 +67,7 @@ static void BM_SetPdfInMemory100(benchmark::State& state) {
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        SetPages pages(set, PageOrientation::Portrait);
+        PagePainter pages(set, PageOrientation::Portrait);
         QPainter painter(&writer);
         for (int k = 0; k < pages.Count(); ++k) {
             if (k > 0) writer.newPage();
@@ -84,7 +85,7 @@ static void BM_SetPdfFile100(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("set.pdf"));
     for (auto _ : state) {
         QString error;
-        if (!WriteSetPdf(path, Make(100), PageOrientation::Portrait, &error))
+        if (!WritePagesPdf(path, Make(100), PageOrientation::Portrait, &error))
             state.SkipWithError("cannot write the PDF");
     }
 }
@@ -93,13 +94,13 @@ BENCHMARK(BM_SetPdfFile100)->Unit(benchmark::kMillisecond);
 // A 30-sheet set with separate answers, from "ОК" to its 39 pages in the preview.
 static void BM_PreviewSet30Separate(benchmark::State& state) {
     QPrinter printer(QPrinter::HighResolution);
-    TPreviewWindow::PreparePrinter(printer);
-    TPreviewWindow preview(printer);
-    preview.SetSheet(CardSheet());
+    PreviewPrinter::PreparePrinter(printer);
+    Session session(",");
+    TPreviewWindow preview(printer, session);
     preview.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        preview.ShowSet(Make(30, {.answers = AnswerPlacement::Separate}));
+        session.ShowClassSet({{}, 30, {.answers = AnswerPlacement::Separate}});
         QApplication::processEvents();
     }
     preview.close();

@@ -6,6 +6,7 @@
 #include "floor_pdf.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
+#include "sheet/renderer.h"
 
 // One sheet filled with the defaults: texts and label widths included.
 static void BM_FillCardSheet(benchmark::State& state) {
@@ -62,7 +63,9 @@ static void BM_Export100SheetsToPdf(benchmark::State& state) {
         if (!writer.Open(&error)) state.SkipWithError("cannot write the PDF");
         for (int k = 0; k < 100; ++k) {
             FillCardSheet(sheet, settings, draw, ",");
-            writer.AddPage(sheet);
+            writer.AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
+                PaintPage(painter, device, sheet);
+            });
         }
         if (!writer.Finish(&error)) state.SkipWithError("cannot finish the PDF");
     }

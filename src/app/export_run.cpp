@@ -4,14 +4,11 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
-#include "sheet/class_set.h"
-#include "sheet/fill.h"
+#include "session/session.h"
 #include "sheet/pdf_export.h"
-#include "sheet/set_pages.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_font_check.h"
 
@@ -29,44 +26,27 @@ bool WriteStdout(const QByteArray& bytes) {
 
 }  // namespace
 
-std::string SystemDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
-}
-
 namespace {
 
-// The sheets a run exports: a saved sheet or set file, or a set made afresh
-// as the window's "Комплект…" makes it. None, with the exit status, when
-// there are none.
-std::optional<ClassSet> ExportedSet(const CommandLine& line, int* status) {
+// Shows what a run exports: a saved sheet or set file, or a set made afresh
+// as the window's "Комплект…" makes it. The exit status when there is none.
+int ShowExported(Session& session, const CommandLine& line) {
     if (!line.loadPath.isEmpty()) {
-        SheetSetFileResult loaded = LoadSheetSetFile(line.loadPath);
-        if (loaded.sheets.empty()) {
-            PrintError(loaded.error);
-            *status = kExitBadSheetFile;
-            return std::nullopt;
-        }
-        ClassSet set;
-        set.sheets = std::move(loaded.sheets);
-        set.answers = line.set.answers;
-        return set;
+        const QString error = session.ShowFile(line.loadPath, line.set.answers);
+        if (error.isEmpty()) return 0;
+        PrintError(error);
+        return kExitBadSheetFile;
     }
-    std::optional<ClassSet> set =
-        MakeClassSet({line.settings, line.sheets, line.set}, SystemDecimalSeparator());
-    if (!set) {
-        PrintError(EmptyPoolOptionsMessage());
-        *status = kExitEmptyPool;
-    }
-    return set;
+    if (session.ShowClassSet({line.settings, line.sheets, line.set})) return 0;
+    PrintError(EmptyPoolOptionsMessage());
+    return kExitEmptyPool;
 }
 
 }  // namespace
 
 int RunExport(const CommandLine& line) {
-    int status = 0;
-    const std::optional<ClassSet> set = ExportedSet(line, &status);
-    if (!set) return status;
+    Session session(DecimalSeparatorOf(QLocale::system()));
+    if (const int status = ShowExported(session, line); status != 0) return status;
     const bool pdf = !line.pdfPath.isEmpty();
     if (const QString missing = pdf ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
         PrintError(missing);
@@ -82,14 +62,15 @@ int RunExport(const CommandLine& line) {
             return kExitWriteFailed;
         }
         cleanup.Arm(writer->TemporaryFileName());
-        AddSetPages(*writer, *set, PageOrientation::Portrait);
+        PagePainter pages = session.Pages();
+        AddPages(*writer, pages);
         if (!writer->Finish(&error)) {
             PrintError(error);
             return kExitWriteFailed;
         }
         cleanup.Disarm();
     }
-    if (line.json && !WriteStdout(SheetsToJson(set->sheets))) {
+    if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets))) {
         PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));
         return kExitWriteFailed;
     }

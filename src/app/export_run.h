@@ -11,6 +11,3 @@ inline constexpr int kExitBadSheetFile = 4;  // --load: unreadable or refused
 // Writes the requested sheets: page k is what the k-th press of "Создать
 // карточки" shows after a fresh start with the same settings.
 int RunExport(const CommandLine& line);
-
-// The locale's decimal separator: LC_ALL, then LC_NUMERIC, then LANG.
-std::string SystemDecimalSeparator();

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "sheet/layout.h"
+#include "sheet/page_orientation.h"
 #include "sheet/sheet_record.h"
 
 // The font of every label on the page. Set by pixel size so that it is the
 // same on the screen, in the preview, on paper and in a PDF.
 QFont SheetFont();
-
-enum class PageOrientation { Portrait, Landscape };
 
 // The page with the current text and size of each label. The filling and
 // loading change texts only; positions stay those of the layout.

@@ -38,7 +38,9 @@ struct ClassSetRequest {
     SetChoices choices;
 };
 
-// The pages of a set as data: its sheets in order and how they are shown.
+// Pages to print as data: a set's sheets in order and how they are shown.
+// One sheet is a set of one; no sheets at all is the blank sheet the main
+// window shows before its first fill.
 struct ClassSet {
     std::vector<SheetRecord> sheets;
     AnswerPlacement answers = AnswerPlacement::Beside;

@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "sheet/atomic_file.h"
-#include "sheet/renderer.h"
 #include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
@@ -22,11 +21,6 @@ bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QSt
     while (reason.endsWith(u'.')) reason.chop(1);
     if (error != nullptr) *error = u"Не удалось записать %1: %2."_s.arg(what, reason);
     return false;
-}
-
-QPageLayout::Orientation PdfOrientation(PageOrientation orientation) {
-    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait;
 }
 
 }  // namespace
@@ -59,15 +53,9 @@ bool SheetPdfWriter::Open(QString* error) {
     return true;
 }
 
-void SheetPdfWriter::AddPage(const CardSheet& sheet) {
-    AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
-        PaintPage(painter, device, sheet);
-    });
-}
-
 void SheetPdfWriter::AddPage(PageOrientation orientation,
                              const std::function<void(QPainter&, const QPaintDevice&)>& paint) {
-    writer_->setPageOrientation(PdfOrientation(orientation));
+    writer_->setPageOrientation(LayoutOrientationOf(orientation));
     if (pages_ == 0)
         painter_.begin(writer_.get());
     else
@@ -93,11 +81,4 @@ QString SheetPdfWriter::TemporaryFileName() const {
     // The kernel's name of the open file; an unnamed one reads "/dir/#123 (deleted)".
     const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(file_.handle()));
     return name.endsWith(u" (deleted)"_s) ? QString() : name;
-}
-
-bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error) {
-    SheetPdfWriter writer(path);
-    if (!writer.Open(error)) return false;
-    writer.AddPage(sheet);
-    return writer.Finish(error);
 }

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "sheet/card_sheet.h"
+#include "sheet/page_orientation.h"
 
 class QPdfWriter;
 
-// Writes sheets as A4 pages of one PDF, exactly as they print: vector
+// Writes pages as A4 pages of one PDF, exactly as they print: vector
 // drawing, searchable text, embedded fonts. The file appears only when
 // Finish succeeds; until then an existing file of that name stays intact.
 class SheetPdfWriter {
@@ -29,7 +29,6 @@ class SheetPdfWriter {
 
     // False, with the reason, when the file cannot be written at all.
     bool Open(QString* error);
-    void AddPage(const CardSheet& sheet);
     // A page that paints itself: page pixels are its own to scale.
     void AddPage(PageOrientation orientation,
                  const std::function<void(QPainter&, const QPaintDevice&)>& paint);
@@ -49,7 +48,3 @@ class SheetPdfWriter {
     QPainter painter_;
     int pages_ = 0;
 };
-
-// Opens, writes the sheet as the one page and finishes; the reason of a
-// failure in *error.
-bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error);

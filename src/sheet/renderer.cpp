@@ -151,10 +151,14 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
     painter.restore();
 }
 
-void PaintPage(QPainter& painter, const QPaintDevice& device, const CardSheet& sheet) {
-    painter.save();
+void ScaleToPage(QPainter& painter, const QPaintDevice& device) {
     painter.scale(device.logicalDpiX() / kPagePixelsPerInch,
                   device.logicalDpiY() / kPagePixelsPerInch);
+}
+
+void PaintPage(QPainter& painter, const QPaintDevice& device, const CardSheet& sheet) {
+    painter.save();
+    ScaleToPage(painter, device);
     PaintSheet(painter, sheet, PageAids::None);
     painter.restore();
 }

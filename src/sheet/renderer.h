@@ -9,6 +9,9 @@ class QPainter;
 // corner marks); paper and PDF never carry them.
 enum class PageAids { None, Screen };
 
+// Page pixels onto the device: 96 of them to the inch on every device.
+void ScaleToPage(QPainter& painter, const QPaintDevice& device);
+
 // Paints the page in 96-dpi page pixels onto whatever the painter is set up for.
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids);
 

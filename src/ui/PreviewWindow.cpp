@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -16,10 +17,10 @@
 
 #include <functional>
 
-#include "sheet/renderer.h"
-#include "sheet/set_pages.h"
+#include "session/session.h"
 #include "ui/SetDialog.h"
 #include "ui/preview_icons.h"
+#include "ui/report_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,16 +45,19 @@ struct PreviewTool {
 
 }  // namespace
 
-TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
-    : QWidget(parent), printer_(printer), lastFolder_(QDir::homePath()) {
+TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      printing_(printer, session, *this,
+                [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+                    ShowMessage(icon, title, text);
+                }),
+      lastFolder_(QDir::homePath()) {
     setObjectName(u"PreviewWindow"_s);
     setWindowTitle(u"Print Preview"_s);
     // The main window keeps only a QPointer: closing is the end of this window.
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 700);  // the restored size; the main window shows it maximised
-
-    KeepPageSetup();
-    SetPrinterOrientation(sheet_.Orientation());
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(u"PreviewToolBar"_s);
@@ -67,7 +71,7 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
     setBar->setMovable(false);
     AddSetTool(setBar);
 
-    preview_ = new QPrintPreviewWidget(&printer_, this);
+    preview_ = new QPrintPreviewWidget(&printer, this);
     preview_->setObjectName(u"PreviewWidget"_s);
     preview_->installEventFilter(this);
 
@@ -100,15 +104,10 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
 
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
+    connect(&session_, &Session::PagesChanged, this, &TPreviewWindow::ShowNewPages);
+    connect(&session_, &Session::OrientationChanged, this, &TPreviewWindow::FollowOrientation);
 
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
-}
-
-void TPreviewWindow::SetSheet(const CardSheet& sheet) {
-    sheet_ = sheet;
-    set_.reset();
-    SetPrinterOrientation(sheet_.Orientation());
-    preview_->updatePreview();
 }
 
 void TPreviewWindow::AddTools() {
@@ -166,42 +165,71 @@ void TPreviewWindow::AddSetTool(QToolBar* bar) {
     connect(action, &QAction::triggered, this, &TPreviewWindow::MakeSet);
 }
 
-void TPreviewWindow::SetSetSource(const GeneratorSettings& settings,
-                                  const std::string& decimalSeparator) {
-    settings_ = &settings;
-    decimalSeparator_ = &decimalSeparator;
-}
-
 void TPreviewWindow::MakeSet() {
-    const GeneratorSettings settings = settings_ != nullptr ? *settings_ : GeneratorSettings{};
-    TSetDialog dialog(settings, this);
+    TSetDialog dialog(session_.Settings(), this);
     if (setDialogHook_) setDialogHook_(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    std::optional<ClassSet> set = MakeClassSet(
-        dialog.Request(), decimalSeparator_ != nullptr ? *decimalSeparator_ : std::string("."));
-    if (set) ShowSet(std::move(*set));
+    if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
 }
 
-void TPreviewWindow::ShowSet(ClassSet set) {
-    set_ = std::move(set);
+// The new pages from the first.
+void TPreviewWindow::ShowNewPages() {
     preview_->updatePreview();
     preview_->setCurrentPage(1);
 }
 
-// The pages in the preview as on paper: the one sheet, or the whole set.
+void TPreviewWindow::FollowOrientation(PageOrientation orientation) {
+    printing_.FollowOrientation(orientation);
+    preview_->updatePreview();
+    ApplyZoom();  // the turned page, fitted as the chosen zoom fits
+}
+
+// The pages in the preview as on paper.
 void TPreviewWindow::PaintPreview(QPrinter* printer) {
     QPainter painter;
     if (!painter.begin(printer)) return;
-    if (set_) {
-        SetPages pages(*set_, sheet_.Orientation());
-        for (int k = 0; k < pages.Count(); ++k) {
-            if (k > 0) printer->newPage();
-            pages.Paint(painter, *printer, k);
-        }
-    } else {
-        PaintPage(painter, *printer, sheet_);
+    PagePainter pages = session_.Pages();
+    for (int k = 0; k < pages.Count(); ++k) {
+        if (k > 0) printer->newPage();
+        pages.Paint(painter, *printer, k);
     }
     painter.end();
+}
+
+void TPreviewWindow::PrinterSetup() {
+    const PageOrientation before = session_.Orientation();
+    // A turn repaints the pages by itself; other choices may change the paper.
+    if (printing_.Setup(preview_->pageCount()) && session_.Orientation() == before)
+        preview_->updatePreview();
+}
+
+void TPreviewWindow::Print() {
+    jobPanel_->clear();
+    jobPanel_->setText(printing_.Print());
+}
+
+void TPreviewWindow::SaveReport() {
+    QString filter = PdfFilter();
+    QString path = ChooseFile(true, &filter);
+    if (path.isEmpty()) return;
+    const Session::FileFormat format = SavedFormat(&path, filter);
+    lastFolder_ = QFileInfo(path).absolutePath();
+    if (const QString error = session_.Save(path, format); !error.isEmpty())
+        ShowMessage(QMessageBox::Warning, u"Сохранение листа"_s, error);
+}
+
+void TPreviewWindow::LoadReport() {
+    QString filter = SheetFileFilter();
+    const QString path = ChooseFile(false, &filter);
+    if (path.isEmpty()) return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    // The loaded sheets are shown with their answers beside them.
+    if (const QString error = session_.ShowFile(path); !error.isEmpty())
+        ShowMessage(QMessageBox::Warning, u"Загрузка листа"_s, error);
+}
+
+QString TPreviewWindow::ChooseFile(bool save, QString* filter) {
+    if (chooseFile_) return chooseFile_(save, filter);
+    return AskReportFile(this, lastFolder_, save, filter);
 }
 
 bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -277,7 +305,8 @@ void TPreviewWindow::UpdateStatus() {
     print_->setEnabled(count > 0);
 }
 
-void TPreviewWindow::Tell(QMessageBox::Icon icon, const QString& title, const QString& text) {
+void TPreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title,
+                                 const QString& text) {
     if (tell_) {
         tell_(icon, title, text);
         return;

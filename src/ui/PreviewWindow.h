@@ -5,13 +5,9 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
-#include <string>
 #include <utility>
 
-#include "generator/settings.h"
-#include "sheet/card_sheet.h"
-#include "sheet/class_set.h"
+#include "ui/preview_printer.h"
 
 class QAction;
 class QLabel;
@@ -19,37 +15,20 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QStatusBar;
 class QToolBar;
+class Session;
 class TSetDialog;
 
-// The print preview: one A4 page of the sheet, drawn exactly as it prints,
-// with zoom, page keys, printer setup, printing, and saving and loading of
-// the sheet. Not modal, so the main window stays usable while it is open.
+// The print preview of the session's pages, drawn exactly as they print,
+// with zoom, page keys, printer setup, printing, saving and loading, and
+// class sets. Not modal, so the main window stays usable while it is open.
 // It deletes itself when closed (Qt::WA_DeleteOnClose); hold it in a QPointer.
 class TPreviewWindow : public QWidget {
     Q_OBJECT
   public:
-    // printer: the one printer object of the run, owned by the main window.
-    // It must outlive this window.
-    explicit TPreviewWindow(QPrinter& printer, QWidget* parent = nullptr);
+    // printer: the one printer object of the run; it and the session must
+    // outlive this window.
+    TPreviewWindow(QPrinter& printer, Session& session, QWidget* parent = nullptr);
 
-    // A4, full page, no margins, portrait: the sheet's own coordinates are
-    // the paper's. Call once on a new printer. The constructor and "Printer
-    // setup" hold A4, full page and no margins too, and leave the other
-    // choices (printer, copies, output file) alone.
-    static void PreparePrinter(QPrinter& printer);
-
-    // Shows a copy of this sheet (taken now; later fills of the main sheet
-    // don't reach it) in its orientation.
-    void SetSheet(const CardSheet& sheet);
-    const CardSheet& Sheet() const { return sheet_; }
-
-    // Where "Комплект…" takes the ranges, the next card and the decimal
-    // separator in effect; both belong to the main window and outlive this one.
-    void SetSetSource(const GeneratorSettings& settings, const std::string& decimalSeparator);
-    // The class set shown instead of the one sheet, if any.
-    const std::optional<ClassSet>& Set() const { return set_; }
-    // Shows the set's pages from the first, as "Комплект…" does after "ОК".
-    void ShowSet(ClassSet set);
     // Tests answer the set dialog in place of the user: called once it is set up.
     using SetDialogHook = std::function<void(TSetDialog&)>;
     void SetSetDialogHook(SetDialogHook hook) { setDialogHook_ = std::move(hook); }
@@ -58,22 +37,10 @@ class TPreviewWindow : public QWidget {
     // preselected filter and receives the chosen one), false for "Load
     // Report". An empty result means the user gave up.
     using FileChooser = std::function<QString(bool save, QString* filter)>;
-    // Tells the user something: a warning or a piece of information.
-    using Messenger =
-        std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
     // Tests answer in place of the user; without one (or with an empty one)
     // the real dialogs ask.
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
-    void SetMessenger(Messenger messenger) { tell_ = std::move(messenger); }
-
-    // The filters offered by "Save Report" and "Load Report".
-    static QString PdfFilter();
-    static QString SheetFileFilter();
-
-  signals:
-    // The user chose this orientation in "Printer setup": the main window
-    // turns its sheet.
-    void OrientationChosen(PageOrientation orientation);
+    void SetMessenger(PreviewPrinter::Messenger messenger) { tell_ = std::move(messenger); }
 
   public slots:
     void ZoomToFit();
@@ -98,27 +65,22 @@ class TPreviewWindow : public QWidget {
     void AddTools();
     void AddSetTool(QToolBar* bar);
     void PaintPreview(QPrinter* printer);
+    void ShowNewPages();
+    void FollowOrientation(PageOrientation orientation);
     void ApplyZoom();
     void ScheduleZoom();
     void UpdateStatus();
-    void SetPrinterOrientation(PageOrientation orientation);
-    PageOrientation PrinterOrientation() const;
-    void KeepPageSetup();
-    bool ReadyPrinter();
     QString ChooseFile(bool save, QString* filter);
-    void Tell(QMessageBox::Icon icon, const QString& title, const QString& text);
+    void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
-    QPrinter& printer_;
-    CardSheet sheet_;
-    std::optional<ClassSet> set_;
-    const GeneratorSettings* settings_ = nullptr;
-    const std::string* decimalSeparator_ = nullptr;
+    Session& session_;
+    PreviewPrinter printing_;
     SetDialogHook setDialogHook_;
     Zoom zoom_ = Zoom::Width;
     bool zoomPending_ = false;
     QString lastFolder_;
     FileChooser chooseFile_;
-    Messenger tell_;
+    PreviewPrinter::Messenger tell_;
 
     QToolBar* toolBar_;
     QPrintPreviewWidget* preview_;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "session/session.h"
 #include "sheet/renderer.h"
 #include "ui/PreviewWindow.h"
 #include "ui/Unit2.h"
@@ -91,7 +92,7 @@ void TQuickRep::paintEvent(QPaintEvent*) {
     PaintSheet(painter, sheet_, PageAids::Screen);
 }
 
-TForm1::TForm1(GeneratorSettings& settings) : settings_(settings) {
+TForm1::TForm1(Session& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
     setFont(WindowFont("MS Sans Serif", 11, false));
@@ -132,12 +133,14 @@ TForm1::TForm1(GeneratorSettings& settings) : settings_(settings) {
     Image1->setPixmap(AlgebraPicture());
 
     // The page lies over the picture's left edge, as a windowed control over a picture.
-    QuickRep1 = new TQuickRep(sheet_, content_);
+    QuickRep1 = new TQuickRep(session_.Sheet(), content_);
     QuickRep1->move(kSheetOrigin);
     QuickRep1->raise();
 
     FitContent();
     scrollArea_->setWidget(content_);
+    connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
+    connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
     FormCreate();
 }
 
@@ -172,22 +175,17 @@ void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
 }
 
 void TForm1::FormCreate() {
-    settings_.ResetToDefaults();
+    session_.ResetSettings();
     ReadDecimalSeparator();
 }
 
 void TForm1::ReadDecimalSeparator() {
-    const QString point = locale().decimalPoint();
-    decimalSeparator_ = point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+    session_.SetDecimalSeparator(DecimalSeparatorOf(locale()));
 }
 
 void TForm1::Button1Click() {
-    if (!FillCardSheet(sheet_, settings_, draw_, decimalSeparator_)) {
+    if (!session_.FillNextSheet())
         QMessageBox::warning(this, QStringLiteral("Создать карточки"), EmptyPoolMessage());
-        return;
-    }
-    ++sheetVersion_;
-    QuickRep1->update();
 }
 
 void TForm1::Button2Click() {
@@ -203,11 +201,11 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::ShowSheetPreview() {
-    // One preview at a time: given again, the command brings the open one
-    // forward, showing the sheet of the main window if that changed since.
+    // Whatever the preview showed last (a loaded file, a class set), the
+    // command prints the sheet on screen now.
+    session_.ShowSheet();
+    // One preview at a time: given again, the command brings the open one forward.
     if (preview_) {
-        if (previewVersion_ != sheetVersion_) preview_->SetSheet(sheet_);
-        previewVersion_ = sheetVersion_;
         preview_->showMaximized();
         preview_->raise();
         preview_->activateWindow();
@@ -215,18 +213,13 @@ void TForm1::ShowSheetPreview() {
     }
     if (!printer_) {
         printer_ = MakePrinterWithoutWaiting();
-        TPreviewWindow::PreparePrinter(*printer_);
+        PreviewPrinter::PreparePrinter(*printer_);
     }
-    preview_ = new TPreviewWindow(*printer_);
-    connect(preview_, &TPreviewWindow::OrientationChosen, this, &TForm1::SetPageOrientation);
-    preview_->SetSheet(sheet_);
-    preview_->SetSetSource(settings_, decimalSeparator_);
-    previewVersion_ = sheetVersion_;
+    preview_ = new TPreviewWindow(*printer_, session_);
     preview_->showMaximized();
 }
 
-void TForm1::SetPageOrientation(PageOrientation orientation) {
-    sheet_.SetOrientation(orientation);
+void TForm1::FollowOrientation() {
     QuickRep1->UpdatePageSize();
     FitContent();
 }

@@ -3,18 +3,15 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
-#include "generator/settings.h"
 #include "sheet/card_sheet.h"
-#include "sheet/fill.h"
 
 class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class Session;
 class TForm2;
 class TForm3;
 class TPreviewWindow;
@@ -38,12 +35,11 @@ class TQuickRep : public QWidget {
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm1(GeneratorSettings& settings);
+    explicit TForm1(Session& session);
     ~TForm1() override;
     // The dialogs are created after this window; it shows them.
     void SetDialogs(TForm2* form2, TForm3* form3);
 
-    const CardSheet& Sheet() const { return sheet_; }
     TPreviewWindow* Preview() const;
 
     // The controls, by the names they carry as objects too.
@@ -63,7 +59,6 @@ class TForm1 : public QWidget {
     void Button3Click();
     void Button4Click();
     void ShowSheetPreview();
-    void SetPageOrientation(PageOrientation orientation);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -73,22 +68,17 @@ class TForm1 : public QWidget {
 
   private:
     void ReadDecimalSeparator();
+    void FollowOrientation();
     QPushButton* MakeButton(const char* name, const QString& text, const QRect& geometry,
                             int pixelSize, bool bold);
     void FitContent();
 
-    GeneratorSettings& settings_;
-    DrawState draw_;
-    CardSheet sheet_;
-    std::string decimalSeparator_;
+    Session& session_;
     std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
     QPointer<TPreviewWindow> preview_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     bool scrolledAtStart_ = false;
-    // Counts the fills of the sheet; the preview shows the fill it was last given.
-    std::uint64_t sheetVersion_ = 0;
-    std::uint64_t previewVersion_ = 0;
 
     QScrollArea* scrollArea_;
     QWidget* content_;

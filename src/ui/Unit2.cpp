@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "generator/pool.h"
+#include "session/session.h"
 #include "ui/SpinEdit.h"
 #include "ui/enter_presses.h"
 
@@ -73,8 +74,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int wid
 
 }  // namespace
 
-TForm2::TForm2(GeneratorSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Настройки"));
     // 791 x 381 outside with a sizeable frame and a caption leaves 783 x 350
@@ -257,8 +257,9 @@ void TForm2::Button1Click() {
     // A click always takes the focus from the field, which clamps it; a call by
     // program does not, so the counter is kept in range here as well.
     const int firstCard = std::clamp(SpinEdit1->value(), kFirstCardMin, kFirstCardMax);
-    settings_ = BoundsOnBars();
-    settings_.CardCounter = firstCard - 1;
+    GeneratorSettings settings = BoundsOnBars();
+    settings.CardCounter = firstCard - 1;
+    session_.AcceptSettings(settings);
     accept();
 }
 
@@ -267,8 +268,8 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button3Click() {
-    settings_.ResetToDefaults();
-    ShowBounds(settings_);
+    session_.ResetSettings();
+    ShowBounds(session_.Settings());
     SpinEdit1->setValue(GeneratorSettings::kDefaultFirstCard);
     accept();
 }

@@ -9,6 +9,7 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class Session;
 class TSpinEdit;
 
 // The settings dialog "Настройки": coefficient ranges and the first card number.
@@ -17,7 +18,7 @@ class TSpinEdit;
 class TForm2 : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm2(GeneratorSettings& settings, QWidget* parent = nullptr);
+    explicit TForm2(Session& session, QWidget* parent = nullptr);
 
     // The six bounds as the scroll bars hold them (the card counter as in
     // the defaults), and the bars and their labels set to the given bounds.
@@ -73,5 +74,5 @@ class TForm2 : public QDialog {
     void ShowPosition(std::size_t bar);  // index into the bars' table
     void UpdatePool();
 
-    GeneratorSettings& settings_;
+    Session& session_;
 };

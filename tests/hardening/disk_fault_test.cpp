@@ -41,7 +41,7 @@
 #include "sheet/atomic_file.h"
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
-#include "sheet/pdf_export.h"
+#include "sheet/page_painter.h"
 #include "sheet/sheet_file.h"
 
 using namespace Qt::StringLiterals;
@@ -159,12 +159,9 @@ Outcome RunProgram(const QStringList& arguments, const std::function<void()>& fa
     return {run.status, run.err, run.out};
 }
 
-CardSheet FilledSheet() {
-    CardSheet sheet;
-    GeneratorSettings settings;
-    DrawState draw;
-    FillCardSheet(sheet, settings, draw, ",");
-    return sheet;
+// The first sheet of a fresh start, as its one page prints.
+ClassSet FilledSheetPages() {
+    return *MakeClassSet({}, ",");
 }
 
 // A document of several sheets: larger than the room any fault leaves.
@@ -301,9 +298,10 @@ class DiskFault : public testing::TestWithParam<Case> {
                 });
             }
             case Writer::SheetPdf: {
-                const CardSheet sheet = FilledSheet();
-                return InChild(takeFault,
-                               [&](QString* error) { return WriteSheetPdf(path_, sheet, error); });
+                const ClassSet sheet = FilledSheetPages();
+                return InChild(takeFault, [&](QString* error) {
+                    return WritePagesPdf(path_, sheet, PageOrientation::Portrait, error);
+                });
             }
         }
         return {};
@@ -409,7 +407,7 @@ TEST(DeviceTarget, DevFullIsRefusedAndStaysADevice) {
                                          QDir::AllEntries | QDir::System | QDir::Hidden);
     };
     const QStringList devBefore = devEntries();
-    const CardSheet sheet = FilledSheet();
+    const ClassSet sheet = FilledSheetPages();
     const QString notAFile = u"это не обычный файл"_s;
 
     const struct {
@@ -431,8 +429,9 @@ TEST(DeviceTarget, DevFullIsRefusedAndStaysADevice) {
          notAFile},
         {"sheet PDF",
          [&] {
-             return InChild(noFault,
-                            [&](QString* error) { return WriteSheetPdf(device, sheet, error); });
+             return InChild(noFault, [&](QString* error) {
+                 return WritePagesPdf(device, sheet, PageOrientation::Portrait, error);
+             });
          },
          notAFile},
         {"--json > /dev/full",

@@ -13,7 +13,8 @@
 #include "sheet/fill.h"
 #include "sheet/key_page.h"
 #include "sheet/pdf_export.h"
-#include "sheet/set_pages.h"
+#include "sheet/page_painter.h"
+#include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
 
 using namespace Qt::StringLiterals;
@@ -61,11 +62,13 @@ TEST(ClassSet, SetZeroIsThePressesOfAFreshStart) {
     for (const SheetRecord& record : set.sheets) {
         ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
         EXPECT_EQ(record, sheet.Record());
-        pdf.AddPage(sheet);
+        pdf.AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
+            PaintPage(painter, device, sheet);
+        });
     }
     ASSERT_TRUE(pdf.Finish(&error));
     EXPECT_TRUE(set.mark.isEmpty());
-    ASSERT_TRUE(WriteSetPdf(dir.filePath(u"set.pdf"_s), set, PageOrientation::Portrait, &error));
+    ASSERT_TRUE(WritePagesPdf(dir.filePath(u"set.pdf"_s), set, PageOrientation::Portrait, &error));
     EXPECT_EQ(Timeless(dir.filePath(u"set.pdf"_s)), Timeless(dir.filePath(u"presses.pdf"_s)));
 }
 
@@ -126,7 +129,7 @@ TEST(ClassSet, PagesOfTheSet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sheets << " sheets");
         const ClassSet set = Make(c.sheets, {.answers = c.answers});
-        EXPECT_EQ(SetPages(set, c.orientation).Count(), c.pages);
+        EXPECT_EQ(PagePainter(set, c.orientation).Count(), c.pages);
     }
     EXPECT_EQ(KeyCardsPerPage(kPortrait), 14);
     EXPECT_EQ(KeyCardsPerPage(kLandscape), 12);

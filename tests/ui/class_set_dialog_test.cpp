@@ -157,7 +157,7 @@ void ClassSetDialogTest::countText() {
 
 void ClassSetDialogTest::offersTheNextCardAndTheWindowsLimits() {
     windows_->form1.Button1->click();  // cards 1 to 4 issued
-    TSetDialog dialog(windows_->settings);
+    TSetDialog dialog(windows_->session.Settings());
     QCOMPARE(dialog.FirstCardEdit->value(), 5);
     QCOMPARE(dialog.SheetsEdit->maximum(), 100);
     QCOMPARE(dialog.SetNumberEdit->maximum(), 999999);
@@ -192,16 +192,16 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
     windows_->form1.Button1->click();
-    const SheetRecord mainSheet = windows_->form1.Sheet().Record();
+    const SheetRecord mainSheet = windows_->session.Sheet().Record();
     OpenPreview();
     QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
     MakeSet({.sheets = 8, .setNumber = 3, .noRepeat = true, .separate = true});
-    QVERIFY(preview_->Set().has_value());
+    QVERIFY(windows_->session.Shown().sheets.size() > 1);
     QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);  // 8 sheets, 32 cards on 3 key pages
-    QCOMPARE(preview_->Set()->sheets.front().cards[0].number, 5);
+    QCOMPARE(windows_->session.Shown().sheets.front().cards[0].number, 5);
     // The main window, its sheet and its counter saw nothing of it.
-    QCOMPARE(windows_->settings.CardCounter, 4);
-    QCOMPARE(windows_->form1.Sheet().Record(), mainSheet);
+    QCOMPARE(windows_->session.Settings().CardCounter, 4);
+    QCOMPARE(windows_->session.Sheet().Record(), mainSheet);
 
     preview_->findChild<QAction*>(u"LastPage"_s)->trigger();
     QTRY_COMPARE(PagePanel(), u"Page 11 of 11"_s);
@@ -211,7 +211,7 @@ void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
     preview_->SaveReport();
     QFile json(saveTo_);
     QVERIFY(json.open(QIODevice::ReadOnly));
-    QCOMPARE(json.readAll(), SheetsToJson(preview_->Set()->sheets));
+    QCOMPARE(json.readAll(), SheetsToJson(windows_->session.Shown().sheets));
     QVERIFY(messages_.empty());
 }
 
@@ -257,10 +257,10 @@ void ClassSetDialogTest::loadsAFileOfManySheets() {
     saveTo_ = path;
     preview_->LoadReport();
     QVERIFY(messages_.empty());
-    QVERIFY(preview_->Set().has_value());
-    QCOMPARE(preview_->Set()->sheets, made->sheets);
-    QCOMPARE(preview_->Set()->answers, AnswerPlacement::Beside);
-    QVERIFY(preview_->Set()->mark.isEmpty());
+    QVERIFY(windows_->session.Shown().sheets.size() > 1);
+    QCOMPARE(windows_->session.Shown().sheets, made->sheets);
+    QCOMPARE(windows_->session.Shown().answers, AnswerPlacement::Beside);
+    QVERIFY(windows_->session.Shown().mark.isEmpty());
     QTRY_COMPARE(PagePanel(), u"Page 1 of 3"_s);
 }
 

@@ -145,7 +145,6 @@ class Monkey {
     GeneratorSettings model_;                            // the settings in effect
     Shown main_;                                         // what the main sheet shows
     Shown preview_;                                      // what the open preview shows
-    bool filledSincePreview_ = false;  // the main sheet changed since the preview got it
     QChar separator_;                                    // what the next filled sheet writes
     bool fresh_ = true;  // no sheet filled since the windows were made
     bool expectMessage_ = false;

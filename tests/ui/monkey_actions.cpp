@@ -26,6 +26,7 @@
 #include "sheet/fill.h"
 #include "sheet/sheet_file.h"
 #include "ui/SpinEdit.h"
+#include "ui/report_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,8 +92,8 @@ void Monkey::MainStep() {
 
 void Monkey::PressCreate() {
     Begin(Where::Main, u"«Создать карточки»"_s);
-    const GeneratorSettings before = w_->settings;
-    const SheetRecord sheetBefore = w_->form1.Sheet().Record();
+    const GeneratorSettings before = w_->session.Settings();
+    const SheetRecord sheetBefore = w_->session.Sheet().Record();
     expectMessage_ = Pool(before) == 0;
     messageAnswered_ = false;
     // Queued first: it runs inside the message box's loop when there is one,
@@ -103,20 +104,19 @@ void Monkey::PressCreate() {
         ++counts_.refusals;
         More(u"refused: the settings admit no equation"_s);
         MONKEY_CHECK(messageAnswered_, u"settings that admit no equation gave no warning"_s);
-        MONKEY_CHECK(w_->form1.Sheet().Record() == sheetBefore,
+        MONKEY_CHECK(w_->session.Sheet().Record() == sheetBefore,
                      u"a refused «Создать карточки» changed the sheet"_s);
-        MONKEY_CHECK(w_->form1.Sheet().HasCards() == main_.hasCards,
+        MONKEY_CHECK(w_->session.Sheet().HasCards() == main_.hasCards,
                      u"a refused «Создать карточки» changed the sheet"_s);
-        MONKEY_CHECK(w_->settings == before,
+        MONKEY_CHECK(w_->session.Settings() == before,
                      u"a refused «Создать карточки» changed the settings to %1"_s.arg(
-                         Describe(w_->settings)));
+                         Describe(w_->session.Settings())));
         return;
     }
     ++counts_.fills;
-    const CardSheet& sheet = w_->form1.Sheet();
+    const CardSheet& sheet = w_->session.Sheet();
     MONKEY_CHECK(sheet.HasCards(), u"«Создать карточки» left the sheet without cards"_s);
     main_ = {sheet.Record(), true, separator_};
-    filledSincePreview_ = true;
     MONKEY_CHECK(main_.record.cards[0].number == before.CardCounter + 1,
                  u"the first card is %1 after counter %2"_s.arg(main_.record.cards[0].number)
                      .arg(before.CardCounter));
@@ -173,17 +173,14 @@ void Monkey::PressPrint() {
     TPreviewWindow* preview = OpenPreview();
     MONKEY_CHECK(preview != nullptr, u"«Напечатать карточки» showed no preview"_s);
     if (preview == nullptr) return;
-    // The preview shows the sheet on screen, unless that is what it was last
-    // given (it may show a loaded sheet since).
-    if (filledSincePreview_) preview_ = main_;
-    filledSincePreview_ = false;
+    // The preview shows the sheet on screen, whatever it showed before.
+    preview_ = main_;
     if (before != nullptr) {
         More(u"the open preview comes forward"_s);
         MONKEY_CHECK(preview == before, u"a second preview opened"_s);
         return;
     }
     ++counts_.previews;
-    preview_ = main_;
     HookPreview(preview);
 }
 
@@ -312,7 +309,7 @@ void Monkey::PreviewSave() {
             break;
         case 4:  // no suffix: the chosen filter lends it
             path = dir_.filePath(u"named"_s);
-            answerFilter_ = TPreviewWindow::SheetFileFilter();
+            answerFilter_ = SheetFileFilter();
             break;
         default:  // the user gives up
             break;

@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
+#include "common/shown_sheet.h"
 #include "common/first_sheet.h"
 #include "common/ranges.h"
 #include "generator/pool.h"
@@ -34,10 +35,10 @@ std::int64_t Monkey::Pool(const GeneratorSettings& s) {
 void Monkey::CheckAll() {
     if (!w_) return;
     MONKEY_CHECK(w_->form1.isVisible(), u"the main window is gone"_s);
-    MONKEY_CHECK(w_->settings == model_, u"the settings in effect are %1, not %2"_s.arg(
-                                             Describe(w_->settings), Describe(model_)));
+    MONKEY_CHECK(w_->session.Settings() == model_, u"the settings in effect are %1, not %2"_s.arg(
+                                             Describe(w_->session.Settings()), Describe(model_)));
 
-    const CardSheet& sheet = w_->form1.Sheet();
+    const CardSheet& sheet = w_->session.Sheet();
     CheckSheet(sheet, main_, u"the main sheet"_s);
 
     int previews = 0;
@@ -45,9 +46,7 @@ void Monkey::CheckAll() {
         previews += qobject_cast<TPreviewWindow*>(top) != nullptr;
     MONKEY_CHECK(previews <= 1, u"%1 preview windows"_s.arg(previews));
     if (TPreviewWindow* preview = OpenPreview()) {
-        CheckSheet(preview->Sheet(), preview_, u"the preview's sheet"_s);
-        MONKEY_CHECK(preview->Sheet().Orientation() == sheet.Orientation(),
-                     u"the preview turned the page"_s);
+        CheckSheet(ShownSheet(w_->session), preview_, u"the preview's sheet"_s);
         const auto* view = preview->findChild<QPrintPreviewWidget*>();
         const auto* pages = preview->findChild<QLabel*>(u"PagePanel"_s);
         MONKEY_CHECK(

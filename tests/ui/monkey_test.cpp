@@ -128,7 +128,7 @@ void Monkey::Fail(const QString& what) {
         "QUADCARDS_MONKEY_TRACE=1"_s.arg(seed_)
             .arg(done_)
             .arg(total_)
-            .arg(what, w_ ? Describe(w_->settings) : u"(no windows)"_s, last);
+            .arg(what, w_ ? Describe(w_->session.Settings()) : u"(no windows)"_s, last);
 }
 
 void Monkey::Pick(const std::vector<Move>& moves) {
@@ -199,7 +199,6 @@ void Monkey::StartWindows() {
     model_ = GeneratorSettings{};
     main_ = Shown{};
     preview_ = Shown{};
-    filledSincePreview_ = false;
     saved_.clear();  // the files stay, but a fresh start knows nothing of them
     fresh_ = true;
     showedSettings_ = false;

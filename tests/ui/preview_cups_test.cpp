@@ -16,7 +16,7 @@
 #include "pdf_tools.h"
 #include "preview_fixture.h"
 #include "private_cupsd.h"
-#include "sheet/pdf_export.h"
+#include "sheet/page_painter.h"
 #include "ui/print_service.h"
 
 using namespace Qt::StringLiterals;
@@ -75,8 +75,8 @@ void PreviewCupsTest::ExpectOneMessage(QMessageBox::Icon icon, const QString& te
 }
 
 void PreviewCupsTest::printsOnTheQueue() {
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
     QString shownPrinter;
     AnswerNextModal<QPrintDialog>([&shownPrinter](QPrintDialog* dialog) {
@@ -105,7 +105,7 @@ void PreviewCupsTest::printsOnTheQueue() {
     // of their own and cuts some words apart (x1 = -1,5) or joins them: so
     // what the queue has across a word's box, on its line, holds the word.
     const QString exported = dir_->filePath(u"export.pdf"_s);
-    QVERIFY2(WriteSheetPdf(exported, sheet_, &error), qPrintable(error));
+    QVERIFY2(WritePagesPdf(exported, Run().Shown(), Run().Orientation(), &error), qPrintable(error));
     const std::vector<PdfWord> expected = PdfWords(exported);
     const std::vector<PdfWord> got = PdfWords(printed);
     QVERIFY(expected.size() > 300);
@@ -138,7 +138,7 @@ void PreviewCupsTest::refusedJobSaysSo_data() {
 void PreviewCupsTest::refusedJobSaysSo() {
     QFETCH(bool, whilePrinting);
     const auto restore = qScopeGuard([this] { Restore(); });
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QString error;
     const auto reject = [this] {
@@ -168,7 +168,7 @@ void PreviewCupsTest::stoppedServerSaysSo_data() {
 void PreviewCupsTest::stoppedServerSaysSo() {
     QFETCH(bool, whilePrinting);
     const auto restore = qScopeGuard([this] { Restore(); });
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     if (whilePrinting) {
         QTimer::singleShot(0, qApp, [this] { server_->Stop(); });
@@ -186,7 +186,7 @@ void PreviewCupsTest::stoppedServerSaysSo() {
 // timeout stops a hang).
 void PreviewCupsTest::frozenServerSaysSo() {
     const auto restore = qScopeGuard([this] { Restore(); });
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     server_->Freeze();
     Tool("Print")->trigger();
@@ -205,7 +205,7 @@ void PreviewCupsTest::printWithoutPrinterSaysSo() {
     });
     QString error;
     QVERIFY2(server_->Queue(u"remove"_s, &error), qPrintable(error));
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QVERIFY(printer_->outputFileName().isEmpty());
     Tool("Print")->trigger();

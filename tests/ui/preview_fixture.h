@@ -23,9 +23,9 @@
 #include <memory>
 #include <vector>
 
-#include "generator/settings.h"
+#include "common/shown_sheet.h"
+#include "session/session.h"
 #include "sheet/card_sheet.h"
-#include "sheet/fill.h"
 #include "sheet/layout.h"
 #include "ui/PreviewWindow.h"
 
@@ -34,11 +34,6 @@ struct Message {
     QString title;
     QString text;
 };
-
-// A sheet as "Создать карточки" leaves it, numbered from the counter.
-inline void Fill(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw) {
-    QVERIFY(FillCardSheet(sheet, settings, draw, ","));
-}
 
 inline std::vector<QString> Texts(const CardSheet& sheet) {
     std::vector<QString> texts;
@@ -84,15 +79,13 @@ class PreviewFixture : public QObject {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        TPreviewWindow::PreparePrinter(*printer_);
-        settings_ = GeneratorSettings{};
-        draw_ = DrawState{};
-        sheet_ = CardSheet{};
+        PreviewPrinter::PreparePrinter(*printer_);
+        session_ = std::make_unique<Session>(",");
         messages_.clear();
         fileQuestions_.clear();
         chosenPath_.clear();
         chosenFilter_.clear();
-        window_ = new TPreviewWindow(*printer_);
+        window_ = new TPreviewWindow(*printer_, *session_);
         window_->SetMessenger(
             [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
                 messages_.push_back({icon, title, text});
@@ -106,12 +99,18 @@ class PreviewFixture : public QObject {
 
     void cleanup() {
         delete window_;
+        session_.reset();
         printer_.reset();
         dir_.reset();
     }
 
   protected:
     TPreviewWindow& Window() { return *window_; }
+    Session& Run() { return *session_; }
+
+    // "Создать карточки" on the session's main sheet, numbered from the counter.
+    void Fill() { QVERIFY(session_->FillNextSheet()); }
+    CardSheet Shown() const { return ShownSheet(*session_); }
 
     void ShowWindow() {
         window_->resize(1000, 800);
@@ -135,10 +134,8 @@ class PreviewFixture : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<Session> session_;
     QPointer<TPreviewWindow> window_;
-    GeneratorSettings settings_;
-    DrawState draw_;
-    CardSheet sheet_;
     std::vector<Message> messages_;
     QString chosenPath_;
     QString chosenFilter_;

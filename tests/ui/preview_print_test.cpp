@@ -29,7 +29,9 @@
 #include "preview_fixture.h"
 #include "sheet/atomic_file.h"
 #include "sheet/pdf_export.h"
+#include "sheet/page_painter.h"
 #include "sheet/sheet_file.h"
+#include "ui/report_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +85,7 @@ void AnswerSetupWithLandscape(bool* answered) {
     AnswerNextModal<QPrintDialog>([answered](QPrintDialog* dialog) {
         QAbstractButton* accept = AcceptButton(dialog);
         QVERIFY(accept != nullptr);
-        QCOMPARE(accept->text(), u"OK"_s);  // the dialog stores, it does not print
+        QCOMPARE(accept->text(), u"ОК"_s);  // the dialog stores, it does not print
         auto* properties = dialog->findChild<QAbstractButton*>(u"properties"_s);
         QVERIFY(properties != nullptr && properties->isEnabled());
         AnswerNextModal([](QWidget* propertiesDialog) {
@@ -142,9 +144,9 @@ void PreviewPrintTest::printToPdf() {
     QFETCH(bool, wide);
     if (!HavePopplerTools()) QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
 
-    Fill(sheet_, settings_, draw_);
-    sheet_.SetOrientation(orientation);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().SetOrientation(orientation);
+    Run().ShowSheet();
     ShowWindow();
     const QString printed = TempPath(u"printed.pdf"_s);
     printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -161,7 +163,7 @@ void PreviewPrintTest::printToPdf() {
     // The same drawing as the PDF of "Save Report", so the same text.
     const QString saved = TempPath(u"saved.pdf"_s);
     QString error;
-    QVERIFY2(WriteSheetPdf(saved, sheet_, &error), qPrintable(error));
+    QVERIFY2(WritePagesPdf(saved, Run().Shown(), Run().Orientation(), &error), qPrintable(error));
     const QString text = PdfText(printed);
     QCOMPARE(text, PdfText(saved));
     const QString savedInfo = PdfInfo(saved);
@@ -173,15 +175,15 @@ void PreviewPrintTest::printToPdf() {
     // labels keep their places when the page turns, so on landscape paper
     // the lower rows lie past its edge, in the saved PDF alike.
     const QString letters = WithoutSpaces(text);
-    const int pageHeight = sheet_.PageSize().height();
+    const int pageHeight = Run().Sheet().PageSize().height();
     int onPaper = 0;
     for (const CardSlot& card : CardSlots()) {
         for (const RowSlot& row : card.rows) {
-            if (sheet_.Box(row.answer).bottom() >= pageHeight) continue;
+            if (Run().Sheet().Box(row.answer).bottom() >= pageHeight) continue;
             ++onPaper;
-            const QString answer = sheet_.Text(row.answer);
+            const QString answer = Run().Sheet().Text(row.answer);
             QVERIFY2(letters.contains(WithoutSpaces(answer)), qPrintable(answer));
-            const QString tail = sheet_.Text(row.tail);
+            const QString tail = Run().Sheet().Text(row.tail);
             QVERIFY2(letters.contains(WithoutSpaces(tail)), qPrintable(tail));
         }
     }
@@ -191,7 +193,7 @@ void PreviewPrintTest::printToPdf() {
 }
 
 void PreviewPrintTest::printShowsProgressAndCancelStops() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     const QString printed = TempPath(u"cancelled.pdf"_s);
     printer_->setOutputFileName(printed);
@@ -223,7 +225,7 @@ void PreviewPrintTest::printShowsProgressAndCancelStops() {
 // set up but not running.
 void PreviewPrintTest::printWithoutPrintServiceSaysSo() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is reachable here");
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QVERIFY(printer_->outputFileName().isEmpty());
     Tool("Print")->trigger();
@@ -251,7 +253,7 @@ void PreviewPrintTest::printToFileTellsPages_data() {
 void PreviewPrintTest::printToFileTellsPages() {
     QFETCH(int, copies);
     QFETCH(QString, status);
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     const QString printed = TempPath(u"копии.pdf"_s);
     printer_->setOutputFileName(printed);
@@ -270,13 +272,13 @@ void PreviewPrintTest::printToFileTellsPages() {
 }
 
 void PreviewPrintTest::printerSetupTurnsToLandscape() {
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
     // A file that must not appear: setup prints nothing.
     const QString target = TempPath(u"setup.pdf"_s);
     printer_->setOutputFileName(target);
-    QSignalSpy chosen(&Window(), &TPreviewWindow::OrientationChosen);
+    QSignalSpy chosen(&Run(), &Session::OrientationChanged);
     auto* preview = Window().findChild<QPrintPreviewWidget*>();
     QSignalSpy repainted(preview, &QPrintPreviewWidget::paintRequested);
 
@@ -287,8 +289,8 @@ void PreviewPrintTest::printerSetupTurnsToLandscape() {
 
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).value<PageOrientation>(), PageOrientation::Landscape);
-    QCOMPARE(Window().Sheet().Orientation(), PageOrientation::Landscape);
-    QCOMPARE(Window().Sheet().Record(), sheet_.Record());  // turned, not refilled
+    QCOMPARE(Shown().Orientation(), PageOrientation::Landscape);
+    QCOMPARE(Shown().Record(), Run().Sheet().Record());  // turned, not refilled
     QCOMPARE(printer_->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(printer_->pageLayout().pageSize().id(), QPageSize::A4);
     QVERIFY(printer_->fullPage());
@@ -316,7 +318,7 @@ void PreviewPrintTest::printerSetupTurnedKeepsTheZoom_data() {
 // The turned page is fitted again as the zoom chosen before fits it.
 void PreviewPrintTest::printerSetupTurnedKeepsTheZoom() {
     QFETCH(QString, tool);
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     printer_->setOutputFileName(TempPath(u"setup.pdf"_s));
     Window().findChild<QAction*>(tool)->trigger();
@@ -346,11 +348,11 @@ void PreviewPrintTest::printerSetupTurnedKeepsTheZoom() {
 }
 
 void PreviewPrintTest::printerSetupKeepsPortraitWithoutSignal() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     printer_->setOutputFileName(TempPath(u"setup.pdf"_s));
     printer_->setCopyCount(1);
-    QSignalSpy chosen(&Window(), &TPreviewWindow::OrientationChosen);
+    QSignalSpy chosen(&Run(), &Session::OrientationChanged);
     AnswerNextModal<QPrintDialog>([](QPrintDialog* dialog) {
         auto* copies = dialog->findChild<QSpinBox*>(u"copies"_s);
         QVERIFY(copies != nullptr);
@@ -359,7 +361,7 @@ void PreviewPrintTest::printerSetupKeepsPortraitWithoutSignal() {
     });
     Tool("PrinterSetup")->trigger();
     QCOMPARE(chosen.count(), 0);
-    QCOMPARE(Window().Sheet().Orientation(), PageOrientation::Portrait);
+    QCOMPARE(Shown().Orientation(), PageOrientation::Portrait);
     QCOMPARE(printer_->copyCount(), 2);  // kept for the next print
     QVERIFY(!QFile::exists(TempPath(u"setup.pdf"_s)));
 
@@ -375,11 +377,11 @@ void PreviewPrintTest::printerSetupKeepsPortraitWithoutSignal() {
 }
 
 void PreviewPrintTest::printerSetupCancelledChangesNothing() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     const QString before = printer_->outputFileName();
     const QPrinter::OutputFormat formatBefore = printer_->outputFormat();
-    QSignalSpy chosen(&Window(), &TPreviewWindow::OrientationChosen);
+    QSignalSpy chosen(&Run(), &Session::OrientationChanged);
     AnswerNextModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     Tool("PrinterSetup")->trigger();
     QCOMPARE(chosen.count(), 0);
@@ -395,7 +397,7 @@ void PreviewPrintTest::printerSetupProposesAFileWithoutPrinter() {
     qputenv("HOME", QFile::encodeName(dir_->path()));
     const QString proposed = QDir(dir_->path()).filePath(u"карточки.pdf"_s);
 
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QString shownName;
     AnswerNextModal<QPrintDialog>([&shownName](QPrintDialog* dialog) {
@@ -420,7 +422,7 @@ void PreviewPrintTest::printerSetupProposesAFileWithoutPrinter() {
 // "карточки", the name «Save Report» proposes, whatever title the last job
 // had. The printed PDF keeps its title.
 void PreviewPrintTest::printerSetupProposesANameWithoutColon() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     const QString printed = TempPath(u"printed.pdf"_s);
     printer_->setOutputFileName(printed);
@@ -438,43 +440,45 @@ void PreviewPrintTest::printerSetupProposesANameWithoutColon() {
 }
 
 void PreviewPrintTest::saveAndLoadSheetFile() {
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
-    AnswerFile(TempPath(u"лист"_s), TPreviewWindow::SheetFileFilter());
+    AnswerFile(TempPath(u"лист"_s), SheetFileFilter());
     Tool("SaveReport")->trigger();
     QVERIFY(messages_.empty());
     QCOMPARE(fileQuestions_, std::vector<bool>{true});
     const QString path = TempPath(u"лист.json"_s);
-    const SheetRecord record = sheet_.Record();
+    const SheetRecord record = Run().Sheet().Record();
     QCOMPARE(ReadAll(path), SheetsToJson(std::span(&record, 1)));
 
     // Another preview, of another sheet, turned to landscape, loads it.
     QPrinter otherPrinter(QPrinter::HighResolution);
-    TPreviewWindow::PreparePrinter(otherPrinter);
-    TPreviewWindow other(otherPrinter);
+    PreviewPrinter::PreparePrinter(otherPrinter);
+    Session otherRun(",");
+    QVERIFY(otherRun.FillNextSheet());
+    QVERIFY(otherRun.FillNextSheet());
+    otherRun.SetOrientation(PageOrientation::Landscape);
+    otherRun.ShowSheet();
+    TPreviewWindow other(otherPrinter, otherRun);
     other.SetMessenger([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
         messages_.push_back({icon, title, text});
     });
     other.SetFileChooser([&path](bool save, QString* filter) {
-        if (save || *filter != TPreviewWindow::SheetFileFilter()) return QString();
+        if (save || *filter != SheetFileFilter()) return QString();
         return path;
     });
-    CardSheet otherSheet;
-    Fill(otherSheet, settings_, draw_);
-    otherSheet.SetOrientation(PageOrientation::Landscape);
-    other.SetSheet(otherSheet);
     auto* preview = other.findChild<QPrintPreviewWidget*>();
     QSignalSpy repainted(preview, &QPrintPreviewWidget::paintRequested);
     other.findChild<QAction*>(u"LoadReport"_s)->trigger();
 
     QVERIFY(messages_.empty());
-    QCOMPARE(other.Sheet().Record(), record);
-    QVERIFY(Texts(other.Sheet()) == Texts(sheet_));
-    QVERIFY(other.Sheet().HasCards());
-    QCOMPARE(other.Sheet().Orientation(), PageOrientation::Landscape);
+    QCOMPARE(otherRun.Shown().sheets, std::vector<SheetRecord>{record});
+    CardSheet loaded;
+    loaded.Show(otherRun.Shown().sheets.front());
+    QVERIFY(Texts(loaded) == Texts(Run().Sheet()));
+    QCOMPARE(otherRun.Orientation(), PageOrientation::Landscape);
     QCOMPARE(repainted.count(), 1);
-    QCOMPARE(otherSheet.Record() == record, false);  // the sheet it was given is untouched
+    QCOMPARE(otherRun.Sheet().Record() == record, false);  // its main sheet is untouched
 }
 
 void PreviewPrintTest::saveFormat_data() {
@@ -483,8 +487,8 @@ void PreviewPrintTest::saveFormat_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("start");
 
-    const QString pdf = TPreviewWindow::PdfFilter();
-    const QString sheet = TPreviewWindow::SheetFileFilter();
+    const QString pdf = PdfFilter();
+    const QString sheet = SheetFileFilter();
     QTest::newRow("pdf filter, no suffix") << u"a"_s << pdf << u"a.pdf"_s << "%PDF"_ba;
     QTest::newRow("sheet filter, no suffix") << u"a"_s << sheet << u"a.json"_s << "{"_ba;
     QTest::newRow("pdf filter, sheet suffix") << u"b.json"_s << pdf << u"b.json"_s << "{"_ba;
@@ -498,8 +502,8 @@ void PreviewPrintTest::saveFormat() {
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(QByteArray, start);
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     AnswerFile(TempPath(name), filter);
     Tool("SaveReport")->trigger();
     QVERIFY(messages_.empty());
@@ -508,8 +512,8 @@ void PreviewPrintTest::saveFormat() {
 }
 
 void PreviewPrintTest::saveUnfilledSheetFileRefused() {
-    Window().SetSheet(sheet_);  // no "Создать карточки" yet
-    AnswerFile(TempPath(u"пустой.json"_s), TPreviewWindow::SheetFileFilter());
+    Run().ShowSheet();  // no "Создать карточки" yet
+    AnswerFile(TempPath(u"пустой.json"_s), SheetFileFilter());
     Tool("SaveReport")->trigger();
     QCOMPARE(messages_.size(), std::size_t{1});
     QCOMPARE(messages_[0].icon, QMessageBox::Warning);
@@ -517,7 +521,7 @@ void PreviewPrintTest::saveUnfilledSheetFileRefused() {
     QVERIFY(QDir(dir_->path()).isEmpty());
 
     // Headers and lines make a fine PDF.
-    AnswerFile(TempPath(u"пустой"_s), TPreviewWindow::PdfFilter());
+    AnswerFile(TempPath(u"пустой"_s), PdfFilter());
     Tool("SaveReport")->trigger();
     QCOMPARE(messages_.size(), std::size_t{1});
     QVERIFY(ReadAll(TempPath(u"пустой.pdf"_s)).startsWith("%PDF"));
@@ -527,12 +531,12 @@ void PreviewPrintTest::saveFailureSaysWhy_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
 
-    QTest::newRow("pdf onto a folder") << u"folder.pdf"_s << TPreviewWindow::PdfFilter();
+    QTest::newRow("pdf onto a folder") << u"folder.pdf"_s << PdfFilter();
     QTest::newRow("sheet file onto a folder")
-        << u"folder.json"_s << TPreviewWindow::SheetFileFilter();
-    QTest::newRow("pdf into a missing folder") << u"missing/a.pdf"_s << TPreviewWindow::PdfFilter();
+        << u"folder.json"_s << SheetFileFilter();
+    QTest::newRow("pdf into a missing folder") << u"missing/a.pdf"_s << PdfFilter();
     QTest::newRow("sheet file into a missing folder")
-        << u"missing/a.json"_s << TPreviewWindow::SheetFileFilter();
+        << u"missing/a.json"_s << SheetFileFilter();
 }
 
 void PreviewPrintTest::saveFailureSaysWhy() {
@@ -540,17 +544,17 @@ void PreviewPrintTest::saveFailureSaysWhy() {
     QFETCH(QString, filter);
     QVERIFY(QDir(dir_->path()).mkdir(u"folder.pdf"_s));
     QVERIFY(QDir(dir_->path()).mkdir(u"folder.json"_s));
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     AnswerFile(TempPath(name), filter);
     Tool("SaveReport")->trigger();
 
     // The writer's own reason, which names the file.
     QString expected;
-    if (filter == TPreviewWindow::PdfFilter()) {
-        QVERIFY(!WriteSheetPdf(TempPath(name), sheet_, &expected));
+    if (filter == PdfFilter()) {
+        QVERIFY(!WritePagesPdf(TempPath(name), Run().Shown(), Run().Orientation(), &expected));
     } else {
-        const SheetRecord record = sheet_.Record();
+        const SheetRecord record = Run().Sheet().Record();
         QVERIFY(
             !WriteFileAtomically(TempPath(name), SheetsToJson(std::span(&record, 1)), &expected));
     }
@@ -605,12 +609,12 @@ void PreviewPrintTest::loadBadFileRefused() {
     QVERIFY(!LoadSheetFile(path).sheet.has_value());
     QVERIFY(!expected.isEmpty());
 
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
     auto* preview = Window().findChild<QPrintPreviewWidget*>();
     QSignalSpy repainted(preview, &QPrintPreviewWidget::paintRequested);
-    AnswerFile(path, TPreviewWindow::SheetFileFilter());
+    AnswerFile(path, SheetFileFilter());
     Tool("LoadReport")->trigger();
 
     QCOMPARE(fileQuestions_, std::vector<bool>{false});
@@ -618,16 +622,16 @@ void PreviewPrintTest::loadBadFileRefused() {
     QCOMPARE(messages_[0].icon, QMessageBox::Warning);
     QCOMPARE(messages_[0].title, u"Загрузка листа"_s);
     QCOMPARE(messages_[0].text, expected);
-    QCOMPARE(Window().Sheet().Record(), sheet_.Record());
-    QVERIFY(Texts(Window().Sheet()) == Texts(sheet_));
+    QCOMPARE(Shown().Record(), Run().Sheet().Record());
+    QVERIFY(Texts(Shown()) == Texts(Run().Sheet()));
     QCOMPARE(repainted.count(), 0);
 }
 
 // The file dialogs and a message box themselves, as the user meets them.
 void PreviewPrintTest::realFileDialogs() {
     Window().SetFileChooser({});
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
 
     const QString base = TempPath(u"через диалог"_s);
@@ -635,28 +639,27 @@ void PreviewPrintTest::realFileDialogs() {
     AnswerNextModal<QFileDialog>([&offered, &base](QFileDialog* dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         offered = dialog->nameFilters();
-        QCOMPARE(dialog->selectedNameFilter(), TPreviewWindow::PdfFilter());
+        QCOMPARE(dialog->selectedNameFilter(), PdfFilter());
         // Choose the sheet file type in the combo box the way a user does.
         auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
         QVERIFY(types != nullptr);
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Down);
-        QCOMPARE(dialog->selectedNameFilter(), TPreviewWindow::SheetFileFilter());
+        QCOMPARE(dialog->selectedNameFilter(), SheetFileFilter());
         dialog->selectFile(base);                 // typed without a suffix
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
     });
     Tool("SaveReport")->trigger();
     QCOMPARE(offered,
-             (QStringList{TPreviewWindow::PdfFilter(), TPreviewWindow::SheetFileFilter()}));
+             (QStringList{PdfFilter(), SheetFileFilter()}));
     QVERIFY(messages_.empty());
     const QString saved = base + u".json"_s;
     QVERIFY(QFile::exists(saved));
 
-    CardSheet other;
-    Window().SetSheet(other);
+    QVERIFY(Run().ShowClassSet({{}, 2, {.setNumber = 5}}));
     AnswerNextModal<QFileDialog>([&saved](QFileDialog* dialog) {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(dialog->nameFilters(), QStringList{TPreviewWindow::SheetFileFilter()});
+        QCOMPARE(dialog->nameFilters(), QStringList{SheetFileFilter()});
         // It opens where the last file went.
         QCOMPARE(QDir(dialog->directory()).canonicalPath(), QFileInfo(saved).canonicalPath());
         dialog->selectFile(saved);
@@ -664,7 +667,7 @@ void PreviewPrintTest::realFileDialogs() {
     });
     Tool("LoadReport")->trigger();
     QVERIFY(messages_.empty());
-    QCOMPARE(Window().Sheet().Record(), sheet_.Record());
+    QCOMPARE(Shown().Record(), Run().Sheet().Record());
 
     // Given up: nothing happens.
     AnswerNextModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
@@ -674,9 +677,9 @@ void PreviewPrintTest::realFileDialogs() {
 
 void PreviewPrintTest::realMessageBox() {
     Window().SetMessenger({});
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
-    AnswerFile(TempPath(u"пустой.json"_s), TPreviewWindow::SheetFileFilter());
+    AnswerFile(TempPath(u"пустой.json"_s), SheetFileFilter());
     QString shown;
     AnswerNextModal<QMessageBox>([&shown](QMessageBox* box) {
         QCOMPARE(box->icon(), QMessageBox::Warning);

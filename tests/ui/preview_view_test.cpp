@@ -50,7 +50,7 @@ void PreviewViewTest::opensWithOnePage() {
     QVERIFY(!Tool("Print")->isEnabled());
     QVERIFY(!Tool("PrinterSetup")->isEnabled());
 
-    Window().SetSheet(sheet_);  // before any filling: headers and lines only
+    Run().ShowSheet();  // before any filling: headers and lines only
     ShowWindow();
     QCOMPARE(Window().windowTitle(), u"Print Preview"_s);
     QVERIFY(Window().testAttribute(Qt::WA_DeleteOnClose));
@@ -75,7 +75,7 @@ void PreviewViewTest::opensWithOnePage() {
 }
 
 void PreviewViewTest::toolButtonsInOrder() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     auto* toolBar = Window().findChild<QToolBar*>();
     QVERIFY(toolBar != nullptr);
@@ -121,7 +121,7 @@ void PreviewViewTest::zoomTools_data() {
 void PreviewViewTest::zoomTools() {
     QFETCH(QString, tool);
     QFETCH(int, presses);
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     Tool("ZoomTo100")->trigger();  // start away from the initial zoom
     QAction* action = Window().findChild<QAction*>(tool);
@@ -153,7 +153,7 @@ void PreviewViewTest::zoomTools() {
 }
 
 void PreviewViewTest::opensZoomedToWidth() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     const PageView view = ViewOfPage(Window());
     const double share = double(view.page.width()) / view.view->viewport()->width();
@@ -187,7 +187,7 @@ void PreviewViewTest::keys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, tool);
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QAction* action = Window().findChild<QAction*>(tool);
     QVERIFY(action != nullptr);
@@ -203,7 +203,7 @@ void PreviewViewTest::keys() {
 }
 
 void PreviewViewTest::escapeCloses() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     QTest::keyClick(Window().findChild<QGraphicsView*>(), Qt::Key_Escape);
     QVERIFY(!window_.isNull() && !window_->isVisible());
@@ -212,7 +212,7 @@ void PreviewViewTest::escapeCloses() {
 }
 
 void PreviewViewTest::closeButtonCloses() {
-    Window().SetSheet(sheet_);
+    Run().ShowSheet();
     ShowWindow();
     auto* toolBar = Window().findChild<QToolBar*>();
     QWidget* button = toolBar->widgetForAction(Tool("Close"));
@@ -222,17 +222,17 @@ void PreviewViewTest::closeButtonCloses() {
 }
 
 void PreviewViewTest::keepsItsOwnTexts() {
-    Fill(sheet_, settings_, draw_);
-    Window().SetSheet(sheet_);
+    Fill();
+    Run().ShowSheet();
     ShowWindow();
-    const SheetRecord shown = sheet_.Record();
-    const std::vector<QString> shownTexts = Texts(sheet_);
+    const SheetRecord shown = Run().Sheet().Record();
+    const std::vector<QString> shownTexts = Texts(Run().Sheet());
 
-    Fill(sheet_, settings_, draw_);  // the next "Создать карточки" in the main window
-    QVERIFY(sheet_.Record() != shown);
-    QCOMPARE(Window().Sheet().Record(), shown);
-    QVERIFY(Texts(Window().Sheet()) == shownTexts);
-    QVERIFY(Texts(Window().Sheet()) != Texts(sheet_));
+    Fill();  // the next "Создать карточки" in the main window
+    QVERIFY(Run().Sheet().Record() != shown);
+    QCOMPARE(Shown().Record(), shown);
+    QVERIFY(Texts(Shown()) == shownTexts);
+    QVERIFY(Texts(Shown()) != Texts(Run().Sheet()));
 }
 
 QTEST_MAIN(PreviewViewTest)

@@ -81,7 +81,6 @@ void PrintServiceTest::serverNotRunning() {
 
 // The suite's timeout stops a hang.
 void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
-    Window().SetSheet(sheet_);
     ShowWindow();
     QLocalServer frozen;  // listens, and never reads a question
     QVERIFY2(frozen.listen(Socket()), qPrintable(frozen.errorString()));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,11 +13,13 @@
 
 #include "common/first_sheet.h"
 #include "common/modal.h"
+#include "common/shown_sheet.h"
 #include "common/windows.h"
 #include "sheet/class_set.h"
 #include "sheet/layout.h"
 #include "sheet/sheet_file.h"
 #include "ui/PreviewWindow.h"
+#include "ui/SetDialog.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -33,8 +36,12 @@ T* Find(QWidget& window, const char* name) {
     return child;
 }
 
-QString LabelText(const TForm1& form, const char* name) {
-    return form.Sheet().Text(ElementIndex(name));
+QString LabelText(const Session& session, const char* name) {
+    return session.Sheet().Text(ElementIndex(name));
+}
+
+SheetRecord ShownRecord(const Session& session) {
+    return ShownSheet(session).Record();
 }
 
 }  // namespace
@@ -48,14 +55,16 @@ class Unit1Test : public QObject {
         GeneratorSettings settings;
         settings.AMax = 3;
         settings.CardCounter = 40;
-        TForm1 form(settings);  // creating the window puts the defaults in effect
-        QCOMPARE(settings, GeneratorSettings{});
+        Session session(",");
+        session.AcceptSettings(settings);
+        TForm1 form(session);  // creating the window puts the defaults in effect
+        QCOMPARE(session.Settings(), GeneratorSettings{});
         QCOMPARE(form.windowTitle(), QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 128, 0));
-        QVERIFY(!form.Sheet().HasCards());
-        QCOMPARE(LabelText(form, "QRLabel1"), QStringLiteral("Карточка"));
-        QCOMPARE(LabelText(form, "QRLabel89"), QStringLiteral(" "));
-        QCOMPARE(LabelText(form, "QRLabel3"), QStringLiteral("2"));
+        QVERIFY(!session.Sheet().HasCards());
+        QCOMPARE(LabelText(session, "QRLabel1"), QStringLiteral("Карточка"));
+        QCOMPARE(LabelText(session, "QRLabel89"), QStringLiteral(" "));
+        QCOMPARE(LabelText(session, "QRLabel3"), QStringLiteral("2"));
     }
 
     void elementsStandWhereTheyBelong_data() {
@@ -136,31 +145,31 @@ class Unit1Test : public QObject {
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
         const auto& cards = CardSlots();
         for (std::size_t k = 0; k < 4; ++k) {
-            QCOMPARE(w.form1.Sheet().Text(cards[k].number), QString::number(k + 1));
-            QCOMPARE(w.form1.Sheet().Text(cards[k].answerNumber), QString::number(k + 1));
+            QCOMPARE(w.session.Sheet().Text(cards[k].number), QString::number(k + 1));
+            QCOMPARE(w.session.Sheet().Text(cards[k].answerNumber), QString::number(k + 1));
             for (std::size_t r = 0; r < 5; ++r) {
                 const ExpectedRow& row = kFirstSheet[5 * k + r];
-                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].lead).toStdString(), row.lead);
-                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].tail).toStdString(), row.tail);
-                QCOMPARE(w.form1.Sheet().Text(cards[k].rows[r].answer).toStdString(), row.answer);
+                QCOMPARE(w.session.Sheet().Text(cards[k].rows[r].lead).toStdString(), row.lead);
+                QCOMPARE(w.session.Sheet().Text(cards[k].rows[r].tail).toStdString(), row.tail);
+                QCOMPARE(w.session.Sheet().Text(cards[k].rows[r].answer).toStdString(), row.answer);
             }
         }
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        QCOMPARE(LabelText(w.form1, "QRLabel89"), QStringLiteral("5"));
-        QCOMPARE(LabelText(w.form1, "QRLabel96"), QStringLiteral("8"));
+        QCOMPARE(LabelText(w.session, "QRLabel89"), QStringLiteral("5"));
+        QCOMPARE(LabelText(w.session, "QRLabel96"), QStringLiteral("8"));
     }
 
     void localeChangeReachesOnlyLaterSheets() {
         Windows w;
         w.form1.setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        const QString first = LabelText(w.form1, "QRLabel5");
+        const QString first = LabelText(w.session, "QRLabel5");
         QVERIFY2(first.contains(QStringLiteral("-1,5")), qPrintable(first));
         w.form1.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(LabelText(w.form1, "QRLabel5"), first);
+        QCOMPARE(LabelText(w.session, "QRLabel5"), first);
         bool pointSeen = false;
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        for (const CardRecord& card : w.form1.Sheet().Record().cards)
+        for (const CardRecord& card : w.session.Sheet().Record().cards)
             for (const RowRecord& row : card.rows) {
                 QVERIFY(!row.answer.contains(QLatin1Char(',')));
                 pointSeen |= row.answer.contains(QLatin1Char('.'));
@@ -171,10 +180,12 @@ class Unit1Test : public QObject {
     void anEmptyPoolIsRefusedWithAMessage() {
         Windows w;
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        const SheetRecord before = w.form1.Sheet().Record();
-        w.settings.AMin = 0;
-        w.settings.AMax = 0;
-        const GeneratorSettings settingsBefore = w.settings;
+        const SheetRecord before = w.session.Sheet().Record();
+        GeneratorSettings none = w.session.Settings();
+        none.AMin = 0;
+        none.AMax = 0;
+        w.session.AcceptSettings(none);
+        const GeneratorSettings settingsBefore = w.session.Settings();
         QString shown;
         QFont font;
         QString button;
@@ -191,8 +202,8 @@ class Unit1Test : public QObject {
         // In the program's own font and words: «ОК» in Cyrillic letters.
         QCOMPARE(font, MessageFont());
         QCOMPARE(button, u"\u041E\u041A"_s);
-        QCOMPARE(w.form1.Sheet().Record(), before);
-        QCOMPARE(w.settings, settingsBefore);
+        QCOMPARE(w.session.Sheet().Record(), before);
+        QCOMPARE(w.session.Settings(), settingsBefore);
     }
 
     void buttonsShowTheirDialogs() {
@@ -226,18 +237,18 @@ class Unit1Test : public QObject {
         Windows w;
         w.form1.show();
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        const SheetRecord first = w.form1.Sheet().Record();
+        const SheetRecord first = w.session.Sheet().Record();
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
         QPointer<TPreviewWindow> preview = w.form1.Preview();
         QVERIFY(preview != nullptr);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowTitle(), QStringLiteral("Print Preview"));
-        QCOMPARE(preview->Sheet().Record(), first);
+        QCOMPARE(ShownRecord(w.session), first);
         QVERIFY(w.form1.isEnabled());  // not modal: the main window goes on working
 
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
-        QVERIFY(w.form1.Sheet().Record() != first);
-        QCOMPARE(preview->Sheet().Record(), first);  // an open preview keeps its page
+        QVERIFY(w.session.Sheet().Record() != first);
+        QCOMPARE(ShownRecord(w.session), first);  // an open preview keeps its page
 
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
         QCOMPARE(w.form1.Preview(), preview.data());
@@ -251,23 +262,24 @@ class Unit1Test : public QObject {
     }
 
     // Raised again, the preview shows the sheet now on screen, at the zoom the
-    // user chose; a sheet loaded into it stays until the main sheet changes.
+    // user chose, whatever it showed meanwhile: a loaded file, a class set.
     void raisedPreviewShowsTheSheetOnScreen() {
         Windows w;
         w.form1.show();
         auto* create = Find<QPushButton>(w.form1, "Button1");
         auto* print = Find<QPushButton>(w.form1, "Button2");
         QTest::mouseClick(create, Qt::LeftButton);
-        const SheetRecord first = w.form1.Sheet().Record();
+        const SheetRecord first = w.session.Sheet().Record();
         QTest::mouseClick(print, Qt::LeftButton);
         TPreviewWindow* preview = w.form1.Preview();
         preview->ZoomTo100();
         auto* view = Find<QPrintPreviewWidget>(*preview, "PreviewWidget");
 
         QTest::mouseClick(create, Qt::LeftButton);
+        const SheetRecord second = w.session.Sheet().Record();
         QTest::mouseClick(print, Qt::LeftButton);
         QCOMPARE(w.form1.Preview(), preview);
-        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+        QCOMPARE(ShownRecord(w.session), second);
         QCOMPARE(view->zoomFactor(), 1.0);
 
         const QTemporaryDir folder;
@@ -278,24 +290,25 @@ class Unit1Test : public QObject {
         out.close();
         preview->SetFileChooser([&file](bool, QString*) { return file; });
         preview->LoadReport();
-        QCOMPARE(preview->Sheet().Record(), first);
+        QCOMPARE(ShownRecord(w.session), first);
         QTest::mouseClick(print, Qt::LeftButton);
-        QCOMPARE(preview->Sheet().Record(), first);  // the main sheet did not change
+        QCOMPARE(ShownRecord(w.session), second);  // not the file: the sheet on screen
+        QCOMPARE(w.session.Shown().sheets.size(), std::size_t{1});
 
-        QTest::mouseClick(create, Qt::LeftButton);
+        // A class set gives way to the sheet on screen alike.
+        preview->SetSetDialogHook([](TSetDialog& dialog) {
+            dialog.SheetsEdit->setValue(3);
+            dialog.FirstCardEdit->setValue(50);
+            QTimer::singleShot(0, &dialog, &QDialog::accept);
+        });
+        preview->MakeSet();
+        QCOMPARE(w.session.Shown().sheets.size(), std::size_t{3});
+        QCOMPARE(view->pageCount(), 3);
+        QCOMPARE(w.session.Shown().sheets.front().cards[0].number, 50);
         QTest::mouseClick(print, Qt::LeftButton);
-        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
-
-        // A class set shown in the preview gives way to a changed sheet alike.
-        ClassSet set;
-        set.sheets = {first, first};
-        preview->ShowSet(set);
-        QTest::mouseClick(print, Qt::LeftButton);
-        QVERIFY(preview->Set().has_value());
-        QTest::mouseClick(create, Qt::LeftButton);
-        QTest::mouseClick(print, Qt::LeftButton);
-        QVERIFY(!preview->Set().has_value());
-        QCOMPARE(preview->Sheet().Record(), w.form1.Sheet().Record());
+        QCOMPARE(w.session.Shown().sheets.size(), std::size_t{1});
+        QCOMPARE(ShownRecord(w.session), second);
+        QCOMPARE(view->pageCount(), 1);
         QCOMPARE(view->zoomFactor(), 1.0);
         preview->close();
     }
@@ -308,10 +321,10 @@ class Unit1Test : public QObject {
         auto* create = Find<QPushButton>(w.form1, "Button1");
         create->setFocus(Qt::TabFocusReason);
         QTest::keyClick(create, Qt::Key_Return);
-        QVERIFY(w.form1.Sheet().HasCards());
-        QCOMPARE(w.form1.Sheet().Record().cards[0].number, 1);
+        QVERIFY(w.session.Sheet().HasCards());
+        QCOMPARE(w.session.Sheet().Record().cards[0].number, 1);
         QTest::keyClick(create, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(w.form1.Sheet().Record().cards[0].number, 5);
+        QCOMPARE(w.session.Sheet().Record().cards[0].number, 5);
 
         auto* exit = Find<QPushButton>(w.form1, "Button4");
         exit->setFocus(Qt::TabFocusReason);
@@ -327,15 +340,15 @@ class Unit1Test : public QObject {
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
         TPreviewWindow* preview = w.form1.Preview();
         QVERIFY(preview != nullptr);
-        emit preview->OrientationChosen(PageOrientation::Landscape);
-        QCOMPARE(w.form1.Sheet().Orientation(), PageOrientation::Landscape);
+        w.session.SetOrientation(PageOrientation::Landscape);
+        QCOMPARE(w.session.Orientation(), PageOrientation::Landscape);
         QCOMPARE(Find<QWidget>(w.form1, "QuickRep1")->geometry(), QRect(8, 136, 1123, 794));
         QCOMPARE(Find<QWidget>(w.form1, "Content")->size(), QSize(1131, 1259));
         preview->close();
         QTRY_VERIFY(w.form1.Preview() == nullptr);
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
-        QCOMPARE(w.form1.Preview()->Sheet().Orientation(), PageOrientation::Landscape);
-        emit w.form1.Preview()->OrientationChosen(PageOrientation::Portrait);
+        QCOMPARE(w.session.Orientation(), PageOrientation::Landscape);
+        w.session.SetOrientation(PageOrientation::Portrait);
         QCOMPARE(Find<QWidget>(w.form1, "QuickRep1")->size(), QSize(794, 1123));
         QCOMPARE(Find<QWidget>(w.form1, "Content")->size(), QSize(921, 1259));
     }

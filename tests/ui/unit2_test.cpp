@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "common/modal.h"
@@ -18,6 +19,7 @@
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "ui/SpinEdit.h"
+#include "session/session.h"
 #include "ui/Unit2.h"
 #include "ui/program_look.h"
 
@@ -110,7 +112,16 @@ class Unit2Test : public QObject {
     void fieldClampsOnLeaving();
 
   private:
-    GeneratorSettings settings_;
+    // What the session holds: the settings in effect.
+    const GeneratorSettings& Settings() const { return session_->Settings(); }
+    // Puts settings in effect as an earlier acceptance would have.
+    void Put(const std::function<void(GeneratorSettings&)>& change) {
+        GeneratorSettings settings = Settings();
+        change(settings);
+        session_->AcceptSettings(settings);
+    }
+
+    std::unique_ptr<Session> session_;
     std::unique_ptr<TForm2> form_;
 };
 
@@ -119,12 +130,13 @@ void Unit2Test::initTestCase() {
 }
 
 void Unit2Test::init() {
-    settings_ = GeneratorSettings{};
-    form_ = std::make_unique<TForm2>(settings_);
+    session_ = std::make_unique<Session>(",");
+    form_ = std::make_unique<TForm2>(*session_);
 }
 
 void Unit2Test::cleanup() {
     form_.reset();
+    session_.reset();
 }
 
 void Unit2Test::window() {
@@ -409,7 +421,7 @@ void Unit2Test::acceptWritesEachBound() {
     QVERIFY(!form.isVisible());
     GeneratorSettings expected;
     expected.*kBoundOfBar[static_cast<std::size_t>(bar - 1)] = position;
-    QCOMPARE(settings_, expected);
+    QCOMPARE(Settings(), expected);
 }
 
 void Unit2Test::acceptScrollBar4At25WidensA() {
@@ -418,10 +430,10 @@ void Unit2Test::acceptScrollBar4At25WidensA() {
         form.ScrollBar4->setValue(25);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     });
-    QCOMPARE(settings_.AMin, -10);
-    QCOMPARE(settings_.AMax, 25);
+    QCOMPARE(Settings().AMin, -10);
+    QCOMPARE(Settings().AMax, 25);
     // The draw takes A from AMin + [0, 2 * AMax - 1]: -10 ... 39.
-    QCOMPARE(settings_.AMin + 2 * settings_.AMax - 1, 39);
+    QCOMPARE(Settings().AMin + 2 * Settings().AMax - 1, 39);
 }
 
 void Unit2Test::acceptTakesFirstCard_data() {
@@ -442,7 +454,7 @@ void Unit2Test::acceptTakesFirstCard() {
     QFETCH(QString, typed);
     QFETCH(int, counter);
     QFETCH(QString, fieldAfter);
-    settings_.CardCounter = 8;  // two sheets made already
+    Put([](GeneratorSettings& s) { s.CardCounter = 8; });  // two sheets made already
     TForm2& form = *form_;
     RunModal(form, [&] {
         QLineEdit* edit = form.SpinEdit1->lineEdit();
@@ -457,7 +469,7 @@ void Unit2Test::acceptTakesFirstCard() {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QCOMPARE(form.SpinEdit1->text(), fieldAfter);
     });
-    QCOMPARE(settings_.CardCounter, counter);
+    QCOMPARE(Settings().CardCounter, counter);
 }
 
 void Unit2Test::cancelKeepsMovesNotSettings_data() {
@@ -468,9 +480,11 @@ void Unit2Test::cancelKeepsMovesNotSettings_data() {
 
 void Unit2Test::cancelKeepsMovesNotSettings() {
     QFETCH(bool, closeBox);
-    settings_.CardCounter = 4;
-    settings_.BMin = -3;
-    const GeneratorSettings before = settings_;
+    Put([](GeneratorSettings& s) {
+        s.CardCounter = 4;
+        s.BMin = -3;
+    });
+    const GeneratorSettings before = Settings();
     TForm2& form = *form_;
     const int result = RunModal(form, [&] {
         form.ScrollBar2->setValue(-25);
@@ -483,7 +497,7 @@ void Unit2Test::cancelKeepsMovesNotSettings() {
         }
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(settings_, before);
+    QCOMPARE(Settings(), before);
 
     // The next showing has the moved controls, not the settings in effect.
     RunModal(form, [&] {
@@ -494,13 +508,15 @@ void Unit2Test::cancelKeepsMovesNotSettings() {
         QCOMPARE(form.SpinEdit1->text(), QStringLiteral("7"));
         QTest::mouseClick(form.Button2, Qt::LeftButton);
     });
-    QCOMPARE(settings_, before);
+    QCOMPARE(Settings(), before);
 }
 
 void Unit2Test::defaultsRestoreAndClose() {
-    settings_.CardCounter = 12;
-    settings_.AMin = -30;
-    settings_.CMax = 2;
+    Put([](GeneratorSettings& s) {
+        s.CardCounter = 12;
+        s.AMin = -30;
+        s.CMax = 2;
+    });
     TForm2& form = *form_;
     const int result = RunModal(form, [&] {
         for (int n = 1; n <= 6; ++n) QTest::keyClick(Bar(form, n), Qt::Key_End);
@@ -509,7 +525,7 @@ void Unit2Test::defaultsRestoreAndClose() {
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(!form.isVisible());
-    QCOMPARE(settings_, GeneratorSettings{});
+    QCOMPARE(Settings(), GeneratorSettings{});
     for (int n = 1; n <= 6; ++n) {
         const int expected = n <= 3 ? -10 : 10;
         QCOMPARE(Bar(form, n)->value(), expected);
@@ -546,7 +562,7 @@ void Unit2Test::enterPressesTheFocusedButton() {
     QFETCH(int, result);
     QFETCH(int, aMin);
     QFETCH(int, counter);
-    settings_.CardCounter = 3;
+    Put([](GeneratorSettings& s) { s.CardCounter = 3; });
     TForm2& form = *form_;
     form.ScrollBar1->setValue(-5);
     bool stillOpen = false;
@@ -559,8 +575,8 @@ void Unit2Test::enterPressesTheFocusedButton() {
     });
     QCOMPARE(stillOpen, result == -1);
     if (result != -1) QCOMPARE(answer, result);
-    QCOMPARE(settings_.AMin, aMin);
-    QCOMPARE(settings_.CardCounter, counter);
+    QCOMPARE(Settings().AMin, aMin);
+    QCOMPARE(Settings().CardCounter, counter);
 }
 
 void Unit2Test::acceptRefusedOnAnEmptyPool() {
@@ -575,13 +591,13 @@ void Unit2Test::acceptRefusedOnAnEmptyPool() {
     // "Отмена" and "По умолчанию" stay; the defaults make "Принять" usable again.
     QVERIFY(form.Button2->isEnabled());
     QVERIFY(form.Button3->isEnabled());
-    const GeneratorSettings before = settings_;
+    const GeneratorSettings before = Settings();
     RunModal(form, [&] {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QVERIFY(form.isVisible());
         QTest::mouseClick(form.Button3, Qt::LeftButton);
     });
-    QCOMPARE(settings_, before);
+    QCOMPARE(Settings(), before);
     QVERIFY(form.Button1->isEnabled());
     QVERIFY(form.Button1->toolTip().isEmpty());
 }

@@ -1,5 +1,5 @@
-// The preview's printing: the printer kept on A4 with no margins, "Printer
-// setup", "Print" and what the print server says about either.
+#include "ui/preview_printer.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -11,25 +11,15 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 
-#include <optional>
-
-#include "sheet/renderer.h"
-#include "sheet/set_pages.h"
-#include "ui/PreviewWindow.h"
+#include "session/session.h"
 #include "ui/print_service.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QPageLayout::Orientation LayoutOrientation(PageOrientation orientation) {
-    return orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait;
-}
 
 // The printer of the print service that Qt's printer names; empty when it
 // prints to a PDF file of its own (no printer was there when it was made).
@@ -39,40 +29,41 @@ QString ChosenPrinter(const QPrinter& printer) {
 
 }  // namespace
 
-void TPreviewWindow::PreparePrinter(QPrinter& printer) {
+PreviewPrinter::PreviewPrinter(QPrinter& printer, Session& session, QWidget& window,
+                               Messenger tell)
+    : printer_(printer), session_(session), window_(window), tell_(std::move(tell)) {
+    KeepPageSetup();
+    FollowOrientation(session_.Orientation());
+}
+
+void PreviewPrinter::PreparePrinter(QPrinter& printer) {
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void TPreviewWindow::SetPrinterOrientation(PageOrientation orientation) {
-    printer_.setPageOrientation(LayoutOrientation(orientation));
-}
-
-PageOrientation TPreviewWindow::PrinterOrientation() const {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape
-               ? PageOrientation::Landscape
-               : PageOrientation::Portrait;
+void PreviewPrinter::FollowOrientation(PageOrientation orientation) {
+    printer_.setPageOrientation(LayoutOrientationOf(orientation));
 }
 
 // The sheet's coordinates are the paper's: A4, the whole sheet, no margins.
 // The print dialog may touch these; orientation, copies and the printer
 // chosen there stay.
-void TPreviewWindow::KeepPageSetup() {
+void PreviewPrinter::KeepPageSetup() {
     printer_.setFullPage(true);
     if (!printer_.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)))
         printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void TPreviewWindow::PrinterSetup() {
+bool PreviewPrinter::Setup(int pageCount) {
     // Qt's dialog asks the print server with no time limit: a server that
     // hangs would hang the window.
     const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
     if (check.service == PrintService::NotAnswering) {
-        Tell(QMessageBox::Warning, u"Печать"_s, PrintProblemText(check));
-        return;
+        tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(check));
+        return false;
     }
     // With no printer the dialog offers only printing to a PDF file and
     // would propose the bare home folder as its name.
@@ -86,49 +77,45 @@ void TPreviewWindow::PrinterSetup() {
     // stick (vfat) takes.
     printer_.setDocName(u"карточки"_s);
 
-    QPrintDialog dialog(&printer_, this);
+    QPrintDialog dialog(&printer_, &window_);
     dialog.setWindowTitle(u"Printer setup"_s);
     // The dialog's own "Print" would promise what this step does not do.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                button->setText(u"OK"_s);
+                button->setText(u"ОК"_s);
     }
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    dialog.setMinMax(1, qMax(1, preview_->pageCount()));
+    dialog.setMinMax(1, qMax(1, pageCount));
     // Accepting stores the choices in the printer; printing waits for "Print".
     if (dialog.exec() != QDialog::Accepted) {
         if (proposeFile) {
             printer_.setOutputFileName(fileBefore);
             printer_.setOutputFormat(formatBefore);
         }
-        return;
+        return false;
     }
     KeepPageSetup();
-    const PageOrientation chosen = PrinterOrientation();
-    const bool turned = chosen != sheet_.Orientation();
-    sheet_.SetOrientation(chosen);
-    preview_->updatePreview();
-    if (!turned) return;
-    ApplyZoom();  // the turned page, fitted as the chosen zoom fits
-    emit OrientationChosen(chosen);
+    session_.SetOrientation(printer_.pageLayout().orientation() == QPageLayout::Landscape
+                                ? PageOrientation::Landscape
+                                : PageOrientation::Portrait);
+    return true;
 }
 
-void TPreviewWindow::Print() {
-    jobPanel_->clear();
+QString PreviewPrinter::Print() {
     const QString file = printer_.outputFileName();
-    if (file.isEmpty() && !ReadyPrinter()) return;
+    if (file.isEmpty() && !ReadyPrinter()) return {};
     // Printers without copies of their own get the pages as often as asked.
     const int copies = qMax(1, printer_.copyCount());
     const int copiesSent = printer_.supportsMultipleCopies() ? 1 : copies;
-    std::optional<SetPages> setPages;
-    if (set_) setPages.emplace(*set_, sheet_.Orientation());
-    const int perCopy = setPages ? setPages->Count() : 1;
-    const int pages = copiesSent * perCopy;
+    PagePainter pages = session_.Pages();
+    const int perCopy = pages.Count();
+    const int total = copiesSent * perCopy;
 
-    QProgressDialog progress(u"Printing page 1 of %1"_s.arg(pages), u"Cancel"_s, 0, pages, this);
+    QProgressDialog progress(u"Printing page 1 of %1"_s.arg(total), u"Cancel"_s, 0, total,
+                             &window_);
     progress.setObjectName(u"PrintingProgress"_s);
     progress.setWindowTitle(u"Printing progress"_s);
     progress.setWindowModality(Qt::WindowModal);
@@ -137,28 +124,25 @@ void TPreviewWindow::Print() {
     progress.setAutoReset(false);
     progress.show();
     QCoreApplication::processEvents();  // let it appear and take a Cancel
-    if (progress.wasCanceled()) return;
+    if (progress.wasCanceled()) return {};
 
     // The job's name in the printer queue, the title of a PDF.
     printer_.setDocName(u"Карточки: квадратные уравнения"_s);
     printer_.setCreator(u"quadcards"_s);
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        Tell(QMessageBox::Warning, u"Печать"_s,
+        tell_(QMessageBox::Warning, u"Печать"_s,
              file.isEmpty()
                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
                  : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
                        QDir::toNativeSeparators(file)));
-        return;
+        return {};
     }
     bool canceled = false;
-    for (int page = 0; page < pages; ++page) {
-        progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(pages));
+    for (int page = 0; page < total; ++page) {
+        progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(total));
         if (page > 0) printer_.newPage();
-        if (setPages)
-            setPages->Paint(painter, printer_, page % perCopy);
-        else
-            PaintPage(painter, printer_, sheet_);
+        pages.Paint(painter, printer_, page % perCopy);
         progress.setValue(page + 1);
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
@@ -169,31 +153,27 @@ void TPreviewWindow::Print() {
     }
     if (!painter.end()) {
         if (!canceled)
-            Tell(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
-        return;
+            tell_(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
+        return {};
     }
-    if (canceled) return;
+    if (canceled) return {};
     const QString printed = PagesText(copies * perCopy);
-    if (!file.isEmpty()) {
-        jobPanel_->setText(
-            u"Напечатано в файл «%1»: %2"_s.arg(QFileInfo(file).fileName(), printed));
-        return;
-    }
+    if (!file.isEmpty()) return u"Напечатано в файл «%1»: %2"_s.arg(QFileInfo(file).fileName(), printed);
     const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};
     if (taken.service != PrintService::Ready) {
-        Tell(QMessageBox::Warning, u"Печать"_s, PrintProblemText(taken));
-        return;
+        tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(taken));
+        return {};
     }
-    jobPanel_->setText(u"Отправлено на принтер «%1»: %2"_s.arg(printer_.printerName(), printed));
+    return u"Отправлено на принтер «%1»: %2"_s.arg(printer_.printerName(), printed);
 }
 
 // Asks the print server, with a time limit, before Qt does without one; tells
 // the user what stands in the way. A printer deleted since, or none when Qt's
 // printer was made, gives way to the server's default.
-bool TPreviewWindow::ReadyPrinter() {
+bool PreviewPrinter::ReadyPrinter() {
     const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
     if (check.service != PrintService::Ready) {
-        Tell(check.service == PrintService::NoPrinter ? QMessageBox::Information
+        tell_(check.service == PrintService::NoPrinter ? QMessageBox::Information
                                                       : QMessageBox::Warning,
              u"Печать"_s, PrintProblemText(check));
         return false;
@@ -202,7 +182,7 @@ bool TPreviewWindow::ReadyPrinter() {
         printer_.setOutputFormat(QPrinter::NativeFormat);
         printer_.setPrinterName(check.printer);
         KeepPageSetup();
-        SetPrinterOrientation(sheet_.Orientation());
+        FollowOrientation(session_.Orientation());
     }
     return true;
 }

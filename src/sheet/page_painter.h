@@ -7,17 +7,17 @@
 
 class QPaintDevice;
 class QPainter;
+class SheetPdfWriter;
 
-// The one renderer of a set's pages, for the preview, the printer and a
-// PDF: its card pages, then with separate answers its key pages, each with
-// the set's mark when it has one.
-class SetPages {
+// The one renderer of the pages shown, for the preview, the printer and a
+// PDF: the blank sheet, or the set's card pages and, with separate answers,
+// its key pages, each with the set's mark when it has one.
+class PagePainter {
   public:
-    // The set must outlive the pages.
-    SetPages(const ClassSet& set, PageOrientation orientation);
+    // The set must outlive the painter.
+    PagePainter(const ClassSet& set, PageOrientation orientation);
 
     int Count() const { return cardPages_ + keyPages_; }
-    int CardPageCount() const { return cardPages_; }
     PageOrientation Orientation() const { return sheet_.Orientation(); }
     // Page `index` (from 0) as it prints, scaled to the device.
     void Paint(QPainter& painter, const QPaintDevice& device, int index);
@@ -33,11 +33,9 @@ class SetPages {
     int keyPages_;
 };
 
-class SheetPdfWriter;
+// The pages added to an open PDF, as they print.
+void AddPages(SheetPdfWriter& writer, PagePainter& pages);
 
-// The set's pages added to an open PDF, as they print.
-void AddSetPages(SheetPdfWriter& writer, const ClassSet& set, PageOrientation orientation);
-
-// The whole set as one PDF, as it prints.
-bool WriteSetPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
-                 QString* error);
+// The pages as one PDF file, as they print.
+bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
+                   QString* error);

@@ -1,0 +1,82 @@
+#include "session/session.h"
+
+#include <QLocale>
+
+#include "sheet/atomic_file.h"
+#include "sheet/sheet_file.h"
+
+using namespace Qt::StringLiterals;
+
+std::string DecimalSeparatorOf(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+}
+
+Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+
+bool Session::FillNextSheet() {
+    if (!FillCardSheet(sheet_, settings_, draw_, decimalSeparator_)) return false;
+    emit SheetChanged();
+    emit SettingsChanged();  // the counter moved on
+    return true;
+}
+
+void Session::AcceptSettings(const GeneratorSettings& settings) {
+    settings_ = settings;
+    emit SettingsChanged();
+}
+
+void Session::ResetSettings() {
+    AcceptSettings(GeneratorSettings{});
+}
+
+void Session::SetDecimalSeparator(std::string separator) {
+    decimalSeparator_ = std::move(separator);
+}
+
+void Session::SetOrientation(PageOrientation orientation) {
+    if (orientation == Orientation()) return;
+    sheet_.SetOrientation(orientation);
+    emit OrientationChanged(orientation);
+}
+
+void Session::Show(ClassSet pages) {
+    shown_ = std::move(pages);
+    emit PagesChanged();
+}
+
+void Session::ShowSheet() {
+    ClassSet pages;
+    if (sheet_.HasCards()) pages.sheets.push_back(sheet_.Record());
+    Show(std::move(pages));
+}
+
+bool Session::ShowClassSet(const ClassSetRequest& request) {
+    std::optional<ClassSet> set = MakeClassSet(request, decimalSeparator_);
+    if (!set) return false;
+    Show(std::move(*set));
+    return true;
+}
+
+QString Session::ShowFile(const QString& path, AnswerPlacement answers) {
+    SheetSetFileResult loaded = LoadSheetSetFile(path);
+    if (loaded.sheets.empty()) return loaded.error;
+    ClassSet pages;
+    pages.sheets = std::move(loaded.sheets);
+    pages.answers = answers;
+    Show(std::move(pages));
+    return {};
+}
+
+QString Session::Save(const QString& path, FileFormat format) const {
+    QString error;
+    if (format == FileFormat::Pdf) {
+        if (!WritePagesPdf(path, shown_, Orientation(), &error)) return error;
+        return {};
+    }
+    if (shown_.sheets.empty())
+        return u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
+               "карточки; в PDF можно сохранить и пустой лист."_s;
+    if (!WriteFileAtomically(path, SheetsToJson(shown_.sheets), &error)) return error;
+    return {};
+}

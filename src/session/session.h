@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+#include "generator/settings.h"
+#include "sheet/card_sheet.h"
+#include "sheet/class_set.h"
+#include "sheet/fill.h"
+#include "sheet/page_painter.h"
+
+class QLocale;
+
+// The locale's decimal separator, as the answers write it.
+std::string DecimalSeparatorOf(const QLocale& locale);
+
+// One run of the program: the settings in effect, the draw state, the
+// sheet of the main window, the page orientation, and the pages shown for
+// printing. The windows show it and call it; the command line runs through
+// it without any window. Each operation tells what it changed by a signal.
+class Session : public QObject {
+    Q_OBJECT
+  public:
+    explicit Session(std::string decimalSeparator);
+
+    const GeneratorSettings& Settings() const { return settings_; }
+    const CardSheet& Sheet() const { return sheet_; }
+    // What the preview shows, the printer prints and Save Report writes.
+    const ClassSet& Shown() const { return shown_; }
+    PageOrientation Orientation() const { return sheet_.Orientation(); }
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    // The pages shown, as they print; valid until the next change.
+    PagePainter Pages() const { return PagePainter(shown_, Orientation()); }
+
+    // "Создать карточки": the next sheet, numbered on from the counter.
+    // False, changing nothing, when the ranges admit no equation.
+    bool FillNextSheet();
+    // "Принять": ranges and counter as given; "По умолчанию": the defaults.
+    void AcceptSettings(const GeneratorSettings& settings);
+    void ResetSettings();
+    // Sheets filled from now on write their answers with it.
+    void SetDecimalSeparator(std::string separator);
+    void SetOrientation(PageOrientation orientation);
+
+    // "Напечатать карточки": the main sheet as it is now, for printing; later
+    // fills change the main sheet only.
+    void ShowSheet();
+    // "Комплект…" and the command line: a set made afresh from the request
+    // alone (the main sheet and its counter stay). False, changing nothing,
+    // when the ranges admit no equation.
+    bool ShowClassSet(const ClassSetRequest& request);
+    // "Load Report" and --load: a saved sheet or set file, its answers
+    // placed as asked. Empty when shown, otherwise why the file was refused.
+    QString ShowFile(const QString& path, AnswerPlacement answers = AnswerPlacement::Beside);
+
+    enum class FileFormat { Pdf, SheetFile };
+    // "Save Report": the pages shown. Empty when written, otherwise why not.
+    QString Save(const QString& path, FileFormat format) const;
+
+  signals:
+    void SheetChanged();
+    void SettingsChanged();
+    void PagesChanged();
+    void OrientationChanged(PageOrientation orientation);
+
+  private:
+    void Show(ClassSet pages);
+
+    GeneratorSettings settings_;
+    DrawState draw_;
+    CardSheet sheet_;
+    std::string decimalSeparator_;
+    ClassSet shown_;  // the blank sheet until something is shown
+};

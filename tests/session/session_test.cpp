@@ -1,0 +1,179 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/first_sheet.h"
+#include "session/session.h"
+#include "sheet/sheet_file.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the session told by its signals during one operation.
+struct Told {
+    int sheet = 0;
+    int settings = 0;
+    int pages = 0;
+    int orientation = 0;
+
+    friend bool operator==(const Told&, const Told&) = default;
+};
+
+struct Operation {
+    const char* name;
+    // Runs on a session that has filled one sheet; true when it succeeded.
+    std::function<bool(Session&, const QTemporaryDir&)> run;
+    Told told;
+    // What the preview shows afterwards: how many sheets, the first card.
+    std::size_t shownSheets;
+    int shownFirstCard;
+    int counterAfter;
+};
+
+// A set file of three sheets.
+void WriteFiles(const QTemporaryDir& dir) {
+    Session writer(",");
+    ASSERT_TRUE(writer.ShowClassSet({{}, 3, {.setNumber = 9}}));
+    ASSERT_TRUE(writer.Save(dir.filePath(u"set.json"_s), Session::FileFormat::SheetFile).isEmpty());
+}
+
+GeneratorSettings Without(std::int32_t GeneratorSettings::*upper) {
+    GeneratorSettings settings;
+    settings.*upper = 0;
+    settings.AMin = 0;
+    return settings;
+}
+
+}  // namespace
+
+// Each operation from the same start: one sheet filled (cards 1 to 4) and shown.
+TEST(Session, OperationsTellWhatTheyChange) {
+    const std::vector<Operation> operations{
+        {"fill the next sheet", [](Session& s, const QTemporaryDir&) { return s.FillNextSheet(); },
+         {.sheet = 1, .settings = 1}, 1, 1, 8},
+        {"fill on ranges that admit nothing",
+         [](Session& s, const QTemporaryDir&) {
+             s.AcceptSettings(Without(&GeneratorSettings::AMax));
+             return !s.FillNextSheet();
+         },
+         {.settings = 1}, 1, 1, 0},
+        {"accept settings",
+         [](Session& s, const QTemporaryDir&) {
+             GeneratorSettings settings;
+             settings.CardCounter = 41;
+             s.AcceptSettings(settings);
+             return true;
+         },
+         {.settings = 1}, 1, 1, 41},
+        {"reset settings",
+         [](Session& s, const QTemporaryDir&) {
+             s.ResetSettings();
+             return true;
+         },
+         {.settings = 1}, 1, 1, 0},
+        {"turn the page",
+         [](Session& s, const QTemporaryDir&) {
+             s.SetOrientation(PageOrientation::Landscape);
+             s.SetOrientation(PageOrientation::Landscape);  // no turn the second time
+             return s.Orientation() == PageOrientation::Landscape;
+         },
+         {.orientation = 1}, 1, 1, 4},
+        {"make a class set",
+         [](Session& s, const QTemporaryDir&) {
+             ClassSetRequest request;
+             request.settings.CardCounter = 99;
+             request.sheets = 5;
+             return s.ShowClassSet(request);
+         },
+         {.pages = 1}, 5, 100, 4},
+        {"make a set on ranges that admit nothing",
+         [](Session& s, const QTemporaryDir&) {
+             return !s.ShowClassSet({Without(&GeneratorSettings::AMax), 5, {}});
+         },
+         {}, 1, 1, 4},
+        {"load a set file",
+         [](Session& s, const QTemporaryDir& dir) {
+             return s.ShowFile(dir.filePath(u"set.json"_s)).isEmpty();
+         },
+         {.pages = 1}, 3, 1, 4},
+        {"load a missing file",
+         [](Session& s, const QTemporaryDir& dir) {
+             return !s.ShowFile(dir.filePath(u"none.json"_s)).isEmpty();
+         },
+         {}, 1, 1, 4},
+        {"save the pages as PDF",
+         [](Session& s, const QTemporaryDir& dir) {
+             const QString path = dir.filePath(u"sheet.pdf"_s);
+             return s.Save(path, Session::FileFormat::Pdf).isEmpty() &&
+                    QFile(path).open(QIODevice::ReadOnly);
+         },
+         {}, 1, 1, 4},
+        {"save into a missing folder",
+         [](Session& s, const QTemporaryDir& dir) {
+             return s.Save(dir.filePath(u"missing/a.json"_s), Session::FileFormat::SheetFile)
+                 .startsWith(u"Не удалось записать файл"_s);
+         },
+         {}, 1, 1, 4},
+    };
+    for (const Operation& op : operations) {
+        SCOPED_TRACE(op.name);
+        QTemporaryDir dir;
+        WriteFiles(dir);
+        Session session(",");
+        ASSERT_TRUE(session.FillNextSheet());
+        session.ShowSheet();
+        QSignalSpy sheet(&session, &Session::SheetChanged);
+        QSignalSpy settings(&session, &Session::SettingsChanged);
+        QSignalSpy pages(&session, &Session::PagesChanged);
+        QSignalSpy orientation(&session, &Session::OrientationChanged);
+        EXPECT_TRUE(op.run(session, dir));
+        EXPECT_EQ((Told{static_cast<int>(sheet.count()), static_cast<int>(settings.count()),
+                        static_cast<int>(pages.count()), static_cast<int>(orientation.count())}),
+                  op.told);
+        ASSERT_EQ(session.Shown().sheets.size(), op.shownSheets);
+        EXPECT_EQ(session.Shown().sheets.front().cards[0].number, op.shownFirstCard);
+        EXPECT_EQ(session.Settings().CardCounter, op.counterAfter);
+        EXPECT_EQ(session.Pages().Count(), static_cast<int>(op.shownSheets));
+    }
+}
+
+// The preview shows what it was last given: later fills change the main
+// sheet only, and "Напечатать карточки" shows the sheet on screen again.
+TEST(Session, ShownPagesAreACopyUntilShownAgain) {
+    Session session(",");
+    session.ShowSheet();
+    EXPECT_TRUE(session.Shown().sheets.empty());  // the blank sheet, one page
+    EXPECT_EQ(session.Pages().Count(), 1);
+    EXPECT_TRUE(session.Save(u"/nonexistent/x.json"_s, Session::FileFormat::SheetFile)
+                    .startsWith(u"Лист ещё не заполнен"_s));  // said before any write
+
+    ASSERT_TRUE(session.FillNextSheet());
+    const SheetRecord first = session.Sheet().Record();
+    for (std::size_t row = 0; row < kFirstSheet.size(); ++row)
+        EXPECT_EQ(first.cards[row / 5].rows[row % 5].answer.toStdString(), kFirstSheet[row].answer);
+    session.ShowSheet();
+    ASSERT_TRUE(session.FillNextSheet());
+    EXPECT_EQ(session.Shown().sheets, std::vector<SheetRecord>{first});
+    session.ShowSheet();
+    EXPECT_EQ(session.Shown().sheets, std::vector<SheetRecord>{session.Sheet().Record()});
+}
+
+// The decimal separator in effect writes the answers of the sheets filled after it.
+TEST(Session, SeparatorReachesLaterFillsOnly) {
+    Session session(",");
+    ASSERT_TRUE(session.FillNextSheet());
+    session.SetDecimalSeparator(".");
+    EXPECT_TRUE(session.Sheet().Record().cards[0].rows[0].answer.contains(u','));
+    ASSERT_TRUE(session.FillNextSheet());
+    ASSERT_TRUE(session.ShowClassSet({{}, 1, {}}));
+    EXPECT_EQ(session.Shown().sheets.front().cards[0].rows[0].answer,
+              u"D = 64;       x1 = -1.5;        x2 = 0.5"_s);
+}
