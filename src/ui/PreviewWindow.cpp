@@ -167,7 +167,6 @@ void TPreviewWindow::AddSetTool(QToolBar* bar) {
 
 void TPreviewWindow::MakeSet() {
     TSetDialog dialog(session_.Settings(), this);
-    if (setDialogHook_) setDialogHook_(dialog);
     if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
 }
 

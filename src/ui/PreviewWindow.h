@@ -16,7 +16,6 @@ class QPrinter;
 class QStatusBar;
 class QToolBar;
 class Session;
-class TSetDialog;
 
 // The print preview of the session's pages, drawn exactly as they print,
 // with zoom, page keys, printer setup, printing, saving and loading, and
@@ -28,10 +27,6 @@ class TPreviewWindow : public QWidget {
     // printer: the one printer object of the run; it and the session must
     // outlive this window.
     TPreviewWindow(QPrinter& printer, Session& session, QWidget* parent = nullptr);
-
-    // Tests answer the set dialog in place of the user: called once it is set up.
-    using SetDialogHook = std::function<void(TSetDialog&)>;
-    void SetSetDialogHook(SetDialogHook hook) { setDialogHook_ = std::move(hook); }
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the
     // preselected filter and receives the chosen one), false for "Load
@@ -75,7 +70,6 @@ class TPreviewWindow : public QWidget {
 
     Session& session_;
     PreviewPrinter printing_;
-    SetDialogHook setDialogHook_;
     Zoom zoom_ = Zoom::Width;
     bool zoomPending_ = false;
     QString lastFolder_;

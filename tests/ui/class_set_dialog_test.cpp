@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "common/modal.h"
 #include "common/run_program.h"
 #include "common/windows.h"
 #include "sheet/fill.h"
@@ -31,12 +32,12 @@ struct SetAnswers {
     bool separate = false;
 };
 
-void Answer(TSetDialog& dialog, const SetAnswers& answers) {
+void AnswerSetDialog(TSetDialog& dialog, const SetAnswers& answers) {
     dialog.SheetsEdit->setValue(answers.sheets);
     dialog.SetNumberEdit->setValue(answers.setNumber);
     dialog.NoRepeatBox->setChecked(answers.noRepeat);
     (answers.separate ? dialog.SeparateButton : dialog.BesideButton)->setChecked(true);
-    QTimer::singleShot(0, dialog.OkButton, &QPushButton::click);
+    dialog.OkButton->click();
 }
 
 // The program itself, off any display, in folders of the test's own, with
@@ -107,7 +108,7 @@ TPreviewWindow& ClassSetDialogTest::OpenPreview() {
 }
 
 void ClassSetDialogTest::MakeSet(const SetAnswers& answers) {
-    preview_->SetSetDialogHook([answers](TSetDialog& dialog) { Answer(dialog, answers); });
+    AnswerNextModal<TSetDialog>([answers](TSetDialog* dialog) { AnswerSetDialog(*dialog, answers); });
     // The tool as the user finds it: in the program's own tool bar, with a Russian tooltip.
     auto* bar = preview_->findChild<QToolBar*>(u"SetToolBar"_s);
     QVERIFY(bar != nullptr);

@@ -296,10 +296,10 @@ class Unit1Test : public QObject {
         QCOMPARE(w.session.Shown().sheets.size(), std::size_t{1});
 
         // A class set gives way to the sheet on screen alike.
-        preview->SetSetDialogHook([](TSetDialog& dialog) {
-            dialog.SheetsEdit->setValue(3);
-            dialog.FirstCardEdit->setValue(50);
-            QTimer::singleShot(0, &dialog, &QDialog::accept);
+        AnswerNextModal<TSetDialog>([](TSetDialog* dialog) {
+            dialog->SheetsEdit->setValue(3);
+            dialog->FirstCardEdit->setValue(50);
+            dialog->accept();
         });
         preview->MakeSet();
         QCOMPARE(w.session.Shown().sheets.size(), std::size_t{3});
