@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStatusBar>
@@ -195,15 +196,29 @@ void TPreviewWindow::PaintPreview(QPrinter* printer) {
 }
 
 void TPreviewWindow::PrinterSetup() {
+    const QPointer<TPreviewWindow> self(this);
     const PageOrientation before = session_.Orientation();
+    SetAsking(true);
+    const bool accepted = printing_.Setup(preview_->pageCount());
+    if (!self) return;
+    SetAsking(false);
     // A turn repaints the pages by itself; other choices may change the paper.
-    if (printing_.Setup(preview_->pageCount()) && session_.Orientation() == before)
-        preview_->updatePreview();
+    if (accepted && session_.Orientation() == before) preview_->updatePreview();
 }
 
 void TPreviewWindow::Print() {
-    jobPanel_->clear();
-    jobPanel_->setText(printing_.Print());
+    const QPointer<TPreviewWindow> self(this);
+    SetAsking(true, printing_.AsksPrintService());
+    const QString job = printing_.Print();
+    if (!self) return;
+    SetAsking(false);
+    jobPanel_->setText(job);
+}
+
+void TPreviewWindow::SetAsking(bool asking, bool tell) {
+    asking_ = asking;
+    jobPanel_->setText(asking && tell ? u"Проверка принтера…"_s : QString());
+    UpdateStatus();
 }
 
 void TPreviewWindow::SaveReport() {
@@ -300,8 +315,8 @@ void TPreviewWindow::UpdateStatus() {
     const int count = preview_->pageCount();
     pagePanel_->setText(
         u"Page %1 of %2"_s.arg(qBound(1, preview_->currentPage(), qMax(1, count))).arg(count));
-    printerSetup_->setEnabled(count > 0);
-    print_->setEnabled(count > 0);
+    printerSetup_->setEnabled(count > 0 && !asking_);
+    print_->setEnabled(count > 0 && !asking_);
 }
 
 void TPreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title,

@@ -65,6 +65,8 @@ class TPreviewWindow : public QWidget {
     void ApplyZoom();
     void ScheduleZoom();
     void UpdateStatus();
+    // While the print server is asked, printing and its setup wait.
+    void SetAsking(bool asking, bool tell = true);
     QString ChooseFile(bool save, QString* filter);
     void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
@@ -72,6 +74,7 @@ class TPreviewWindow : public QWidget {
     PreviewPrinter printing_;
     Zoom zoom_ = Zoom::Width;
     bool zoomPending_ = false;
+    bool asking_ = false;
     QString lastFolder_;
     FileChooser chooseFile_;
     PreviewPrinter::Messenger tell_;

@@ -212,7 +212,11 @@ void TForm1::ShowSheetPreview() {
         return;
     }
     if (!printer_) {
-        printer_ = MakePrinterWithoutWaiting();
+        // Qt's printer asks the print server without a time limit: only one
+        // that has answered is asked.
+        const bool answers = printService_.isFinished() && printService_.resultCount() > 0 &&
+                             printService_.result().service != PrintService::NotAnswering;
+        printer_ = MakePrinterWithoutWaiting(answers);
         PreviewPrinter::PreparePrinter(*printer_);
     }
     preview_ = new TPreviewWindow(*printer_, session_);
@@ -236,8 +240,10 @@ void TForm1::showEvent(QShowEvent* event) {
     scrolledAtStart_ = true;
     // Scrolled down by 19 pixels, or less when the window shows nearly everything;
     // the scroll bar's maximum is exactly what is left to scroll.
-    QTimer::singleShot(0, this,
-                       [this] { scrollArea_->verticalScrollBar()->setValue(kInitialScroll); });
+    QTimer::singleShot(0, this, [this] {
+        scrollArea_->verticalScrollBar()->setValue(kInitialScroll);
+        printService_ = CheckPrinterInBackground({});
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFuture>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 #include "sheet/card_sheet.h"
+#include "ui/print_service.h"
 
 class QLabel;
 class QPrinter;
@@ -75,6 +77,8 @@ class TForm1 : public QWidget {
 
     Session& session_;
     std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
+    // Asked once the window is up, so that the first preview need not wait.
+    QFuture<PrinterCheck> printService_;
     QPointer<TPreviewWindow> preview_;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
+#include <optional>
+
 #include "session/session.h"
 #include "ui/print_service.h"
 
@@ -50,6 +52,10 @@ void PreviewPrinter::FollowOrientation(PageOrientation orientation) {
 // The sheet's coordinates are the paper's: A4, the whole sheet, no margins.
 // The print dialog may touch these; orientation, copies and the printer
 // chosen there stay.
+bool PreviewPrinter::AsksPrintService() const {
+    return printer_.outputFileName().isEmpty();
+}
+
 void PreviewPrinter::KeepPageSetup() {
     printer_.setFullPage(true);
     if (!printer_.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A4)))
@@ -60,7 +66,9 @@ void PreviewPrinter::KeepPageSetup() {
 bool PreviewPrinter::Setup(int pageCount) {
     // Qt's dialog asks the print server with no time limit: a server that
     // hangs would hang the window.
-    const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
+    const std::optional<PrinterCheck> asked = AwaitPrinterCheck(ChosenPrinter(printer_), window_);
+    if (!asked) return false;  // the window is closed, perhaps gone
+    const PrinterCheck& check = *asked;
     if (check.service == PrintService::NotAnswering) {
         tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(check));
         return false;
@@ -171,7 +179,9 @@ QString PreviewPrinter::Print() {
 // the user what stands in the way. A printer deleted since, or none when Qt's
 // printer was made, gives way to the server's default.
 bool PreviewPrinter::ReadyPrinter() {
-    const PrinterCheck check = CheckPrinter(ChosenPrinter(printer_));
+    const std::optional<PrinterCheck> asked = AwaitPrinterCheck(ChosenPrinter(printer_), window_);
+    if (!asked) return false;  // the window is closed, perhaps gone
+    const PrinterCheck& check = *asked;
     if (check.service != PrintService::Ready) {
         tell_(check.service == PrintService::NoPrinter ? QMessageBox::Information
                                                       : QMessageBox::Warning,

@@ -30,6 +30,10 @@ class PreviewPrinter {
     static void PreparePrinter(QPrinter& printer);
 
     void FollowOrientation(PageOrientation orientation);
+    // Whether "Print" asks the print server: not when it prints to a file.
+    bool AsksPrintService() const;
+    // Both ask the print server first, with the window responsive; when the
+    // window is closed meanwhile they return at once, touching nothing.
     // "Printer setup": stores the choices for the next print, prints nothing;
     // an orientation chosen there turns the session's pages. False when the
     // user gave up or the print server does not answer.

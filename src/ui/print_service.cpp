@@ -1,8 +1,16 @@
 #include "ui/print_service.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <QPrinter>
+#include <QPromise>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
 
 #include <string>
 
@@ -82,6 +90,57 @@ PrinterCheck CheckPrinter(const QString& printer, std::chrono::milliseconds limi
     return check;
 }
 
+QFuture<PrinterCheck> CheckPrinterInBackground(const QString& printer,
+                                               std::chrono::milliseconds limit) {
+    auto promise = std::make_shared<QPromise<PrinterCheck>>();
+    QFuture<PrinterCheck> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, printer, limit] {
+        promise->addResult(CheckPrinter(printer, limit));
+        promise->finish();
+    });
+    return future;
+}
+
+namespace {
+
+// Ends the wait when the window closes.
+class CloseWatch : public QObject {
+  public:
+    CloseWatch(QWidget& window, QEventLoop& loop) : loop_(loop) { window.installEventFilter(this); }
+    bool closed = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
+            closed = true;
+            loop_.quit();
+        }
+        return false;
+    }
+
+  private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+std::optional<PrinterCheck> AwaitPrinterCheck(const QString& printer, QWidget& window) {
+    QFutureWatcher<PrinterCheck> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(CheckPrinterInBackground(printer));
+    // The question has its own limit; this one also covers the thread's start.
+    QTimer::singleShot(kPrintServiceTimeLimit, &loop, &QEventLoop::quit);
+    const QPointer<QWidget> alive(&window);
+    CloseWatch watch(window, loop);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished()) loop.exec();
+    if (!alive || watch.closed) return std::nullopt;
+    if (!watcher.isFinished()) return PrinterCheck{PrintService::NotAnswering, printer};
+    return watcher.result();
+}
+
 PrintService LastJobOutcome() {
     const LibCups* cups = OpenLibCups();
     if (cups == nullptr) return PrintService::Ready;
@@ -114,10 +173,9 @@ QString PrintProblemText(const PrinterCheck& check) {
     return {};
 }
 
-std::unique_ptr<QPrinter> MakePrinterWithoutWaiting() {
-    const LibCups* cups = OpenLibCups();
-    if (cups == nullptr || CheckPrinter({}).service != PrintService::NotAnswering)
-        return std::make_unique<QPrinter>(QPrinter::HighResolution);
+std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers) {
+    const LibCups* cups = serverAnswers ? nullptr : OpenLibCups();
+    if (cups == nullptr) return std::make_unique<QPrinter>(QPrinter::HighResolution);
     // A socket that cannot exist: Qt's questions fail at once. The real
     // server comes back for later questions, which are asked with a limit first.
     const std::string server = cups->server();

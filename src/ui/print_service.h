@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QPrinter;
+class QWidget;
 
 // What the print server (CUPS) says about the printer a print would use,
 // asked over a connection of our own with a time limit: Qt's own calls wait
@@ -33,6 +36,16 @@ inline constexpr std::chrono::milliseconds kPrintServiceTimeLimit{2000};
 PrinterCheck CheckPrinter(const QString& printer,
                           std::chrono::milliseconds limit = kPrintServiceTimeLimit);
 
+// The same away from the calling thread: the answer arrives in the future.
+QFuture<PrinterCheck> CheckPrinterInBackground(
+    const QString& printer, std::chrono::milliseconds limit = kPrintServiceTimeLimit);
+
+// Asks in the background and waits with the window responsive: its other
+// tools, and closing it, work meanwhile. The answer, NotAnswering once the
+// time limit is over, or none when the window was closed (and perhaps
+// deleted) meanwhile: then the caller touches nothing of the window's.
+std::optional<PrinterCheck> AwaitPrinterCheck(const QString& printer, QWidget& window);
+
 // How the server took the job that QPainter::end() on a printer of the print
 // service has just handed over: Qt ignores the answer, but libcups keeps it
 // for this thread. Ready when the job was taken.
@@ -42,10 +55,11 @@ PrintService LastJobOutcome();
 QString PrintProblemText(const PrinterCheck& check);
 
 // A printer for the preview, made without waiting: Qt asks the server for
-// its default printer with no time limit, so where the server took the
-// connection but does not answer, the printer is made as if there were no
-// print server (for PDF files); Print and Printer setup ask again first.
-std::unique_ptr<QPrinter> MakePrinterWithoutWaiting();
+// its default printer with no time limit, so unless the server is known to
+// answer (the question started at start-up came back in time), the printer
+// is made as if there were no print server (for PDF files); Print and
+// Printer setup ask again first.
+std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers);
 
 // "1 страница", "2 страницы", "5 страниц".
 QString PagesText(int count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
 #include <QScopeGuard>
@@ -14,12 +15,28 @@
 // also the active window, as keys and the focus need.
 enum class Answer { AtOnce, OnceActive };
 
+// Calls then with the modal window once there is one: an action may open it
+// only after a wait of its own (the print server asked in the background).
+// None once the deadline has passed.
+inline void WhenModalOpens(std::function<void(QWidget*)> then, QDeadlineTimer deadline,
+                           int delayMs = 0) {
+    QTimer::singleShot(delayMs, qApp, [then = std::move(then), deadline]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr && !deadline.hasExpired()) {
+            WhenModalOpens(std::move(then), deadline, 5);
+            return;
+        }
+        then(modal);
+    });
+}
+
 // Answers the modal window that the next action opens with answer. A window
 // that answer leaves open is closed (a dialog cancelled), so that a failed
 // check cannot leave the test waiting in the window's own event loop.
 inline void AnswerNextModal(std::function<void(QWidget*)> answer, Answer when = Answer::AtOnce) {
-    QTimer::singleShot(0, qApp, [answer = std::move(answer), when] {
-        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+    constexpr int kOpensWithinMs = 10000;
+    WhenModalOpens([answer = std::move(answer), when](QWidget* opened) {
+        const QPointer<QWidget> modal = opened;
         QVERIFY2(modal != nullptr, "no modal window opened");
         const auto closeLeftOpen = qScopeGuard([&modal] {
             if (modal == nullptr || !modal->isVisible()) return;
@@ -35,7 +52,7 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, Answer when = 
             QVERIFY2(QTest::qWaitFor([&modal] { return QApplication::activeWindow() == modal; }),
                      "the modal window did not become active");
         answer(modal);
-    });
+    }, QDeadlineTimer(kOpensWithinMs));
 }
 
 // The same for a modal window that must be a Window.

@@ -3,10 +3,12 @@
 // answers; and the count of pages in the words of the status bar.
 
 #include <QAction>
+#include <QDir>
 #include <QLocalServer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/main_windows.h"
 #include "preview_fixture.h"
@@ -27,6 +29,8 @@ class PrintServiceTest : public PreviewFixture {
     void serverNotRunning_data();
     void serverNotRunning();
     void frozenServerDoesNotFreezeThePreview();
+    void closedWhileAskingTheServer_data();
+    void closedWhileAskingTheServer();
     void frozenServerDoesNotFreezeTheFirstPreview();
 
   private:
@@ -87,7 +91,19 @@ void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
     QCOMPARE(CheckPrinter(QString(), std::chrono::milliseconds(100)).service,
              PrintService::NotAnswering);
 
+    // The window goes on while the server is asked: its timers fire, it says
+    // what it waits for, and printing waits.
+    QStringList seen;
+    QTimer during;
+    connect(&during, &QTimer::timeout, this, [&] {
+        seen << JobStatus() + (Tool("Print")->isEnabled() ? u" +"_s : u" -"_s);
+    });
+    during.start(50);
     Tool("Print")->trigger();
+    during.stop();
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(seen.constFirst() == u"Проверка принтера… -"_s, qPrintable(seen.join(u", "_s)));
+    QVERIFY(Tool("Print")->isEnabled());
     QCOMPARE(messages_.size(), std::size_t{1});
     QCOMPARE(messages_[0].icon, QMessageBox::Warning);
     QCOMPARE(messages_[0].text, PrintProblemText({PrintService::NotAnswering, {}}));
@@ -98,6 +114,24 @@ void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
     QVERIFY(JobStatus().isEmpty());
 }
 
+void PrintServiceTest::closedWhileAskingTheServer_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("print") << u"Print"_s;
+    QTest::newRow("printer setup") << u"PrinterSetup"_s;
+}
+
+// Closing the preview ends the wait: the window goes, and nothing is said or printed.
+void PrintServiceTest::closedWhileAskingTheServer() {
+    QFETCH(QString, tool);
+    ShowWindow();
+    QLocalServer frozen;
+    QVERIFY2(frozen.listen(Socket()), qPrintable(frozen.errorString()));
+    QTimer::singleShot(100, window_, [this] { Tool("Close")->trigger(); });
+    window_->findChild<QAction*>(tool)->trigger();
+    QTRY_VERIFY(window_.isNull());
+    QVERIFY(messages_.empty());
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
 
 // The main window's first preview makes the printer, for which Qt asks the
 // server's default printer without a time limit: with a server that never
