@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/export_run.h"
+#include "app/command_line.h"
+#include "app/exit_status.h"
 #include "common/run_program.h"
 #include "generator/settings.h"
+#include "sheet/set_limits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +54,7 @@ TEST(Help, EveryOptionWithItsRangeAndDefault) {
         const char* option;
         int defaultValue, min, max;
     } options[] = {
-        {"--sheets", kDefaultExportSheets, 1, kMaxExportSheets},
+        {"--sheets", kDefaultExportSheets, 1, set_limits::kMaxSheets},
         {"--a-lower", S::kDefaultLower, kLowerMin, kLowerMax},
         {"--b-lower", S::kDefaultLower, kLowerMin, kLowerMax},
         {"--c-lower", S::kDefaultLower, kLowerMin, kLowerMax},
