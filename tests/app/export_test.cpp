@@ -1,4 +1,6 @@
-#include <QCoreApplication>
+// The program as a user runs it from a shell: --json and --pdf of drawn
+// sheets, the locale's decimal separator, the settings as options, bad input
+// refused with nothing written, --help and --version.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -227,10 +229,4 @@ TEST(Export, WindowsNeedADisplayAndSaySo) {
     const ProgramRun run = Quadcards({});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
-}
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
