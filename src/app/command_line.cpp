@@ -17,9 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What an option is for. The options' values are read role by role in this
-// order, so a line with two faults names the first; the rules between
-// options speak of roles.
+// What an option is for. The values are read role by role in this order, and
+// in the table's order within a role, so that of two faults in a line the
+// same one is always named; the rules between options speak of roles.
 enum class Role {
     Answer,   // --help, --version: answered before the rest is looked at
     Output,   // where the sheets go; one of them makes an export
@@ -66,6 +66,17 @@ constexpr Word kAnswerPlaces[] = {
     {"separate", [](CommandLine& line) { line.set.answers = AnswerPlacement::Separate; }},
 };
 
+// A coefficient's lower or upper setting, written to the bound given.
+using Bound = std::int32_t GeneratorSettings::*;
+template <Bound kBound>
+constexpr Integer kLowerSetting{
+    Defaults::kDefaultLower, kLowerMin, kLowerMax,
+    [](CommandLine& line, int lower) { line.settings.*kBound = lower; }};
+template <Bound kBound>
+constexpr Integer kUpperSetting{
+    Defaults::kDefaultUpper, kUpperMin, kUpperMax,
+    [](CommandLine& line, int upper) { line.settings.*kBound = upper; }};
+
 // Every option once, in the order --help lists them.
 constexpr Option kOptions[] = {
     {"help", Role::Answer, nullptr, "Показать эту справку.",
@@ -92,23 +103,17 @@ constexpr Option kOptions[] = {
      Integer{kDefaultExportSheets, 1, set_limits::kMaxSheets,
              [](CommandLine& line, int sheets) { line.sheets = sheets; }}},
     {"a-lower", Role::Drawing, "N", "Нижняя настройка коэффициента A (по умолчанию %1).",
-     Integer{Defaults::kDefaultLower, kLowerMin, kLowerMax,
-             [](CommandLine& line, int lower) { line.settings.AMin = lower; }}},
+     kLowerSetting<&GeneratorSettings::AMin>},
     {"a-upper", Role::Drawing, "N", "Верхняя настройка коэффициента A (по умолчанию %1).",
-     Integer{Defaults::kDefaultUpper, kUpperMin, kUpperMax,
-             [](CommandLine& line, int upper) { line.settings.AMax = upper; }}},
+     kUpperSetting<&GeneratorSettings::AMax>},
     {"b-lower", Role::Drawing, "N", "Нижняя настройка коэффициента B (по умолчанию %1).",
-     Integer{Defaults::kDefaultLower, kLowerMin, kLowerMax,
-             [](CommandLine& line, int lower) { line.settings.BMin = lower; }}},
+     kLowerSetting<&GeneratorSettings::BMin>},
     {"b-upper", Role::Drawing, "N", "Верхняя настройка коэффициента B (по умолчанию %1).",
-     Integer{Defaults::kDefaultUpper, kUpperMin, kUpperMax,
-             [](CommandLine& line, int upper) { line.settings.BMax = upper; }}},
+     kUpperSetting<&GeneratorSettings::BMax>},
     {"c-lower", Role::Drawing, "N", "Нижняя настройка коэффициента C (по умолчанию %1).",
-     Integer{Defaults::kDefaultLower, kLowerMin, kLowerMax,
-             [](CommandLine& line, int lower) { line.settings.CMin = lower; }}},
+     kLowerSetting<&GeneratorSettings::CMin>},
     {"c-upper", Role::Drawing, "N", "Верхняя настройка коэффициента C (по умолчанию %1).",
-     Integer{Defaults::kDefaultUpper, kUpperMin, kUpperMax,
-             [](CommandLine& line, int upper) { line.settings.CMax = upper; }}},
+     kUpperSetting<&GeneratorSettings::CMax>},
     {"first-card", Role::Drawing, "N", "Номер первой карточки (по умолчанию %1).",
      Integer{Defaults::kDefaultFirstCard, kFirstCardMin, kFirstCardMax,
              [](CommandLine& line, int first) { line.settings.CardCounter = first - 1; }}},
@@ -225,7 +230,7 @@ QString HelpText(const QCommandLineParser& parser) {
 }
 
 // --help or --version, the first of them in the table, if either was asked.
-std::optional<CommandLine> Answer(const QCommandLineParser& parser) {
+std::optional<CommandLine> ImmediateAnswer(const QCommandLineParser& parser) {
     for (const Option& option : kOptions) {
         if (option.role != Role::Answer || !parser.isSet(Name(option))) continue;
         CommandLine line;
@@ -322,7 +327,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     AddOptions(parser);
 
     if (!parser.parse(arguments)) return Refusal(ParseErrorText(parser, arguments));
-    if (std::optional<CommandLine> answer = Answer(parser)) return *answer;
+    if (std::optional<CommandLine> answer = ImmediateAnswer(parser)) return *answer;
     if (!parser.positionalArguments().isEmpty())
         return Refusal(u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(
             Printable(parser.positionalArguments().constFirst())));

@@ -23,7 +23,7 @@ ProgramRun Quadcards(const QStringList& arguments, const QString& locale = QStri
     return RunQuadcards(arguments, {.environment = {{QStringLiteral("LC_ALL"), locale}}});
 }
 
-QString Tool(const QString& program, const QStringList& arguments) {
+QString ToolOutput(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
@@ -123,7 +123,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
         Quadcards({"--pdf", path, "--sheets", "3"}, QStringLiteral("ru_RU.UTF-8"));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    const QString info = Tool("pdfinfo", {path});
+    const QString info = ToolOutput("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
@@ -132,7 +132,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
         return text.remove(QRegularExpression(QStringLiteral("\\s")));
     };
     const QString firstPage =
-        squeezed(Tool("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"}));
+        squeezed(ToolOutput("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"}));
     for (const ExpectedRow& row : kFirstSheet) {
         for (const std::string_view text : {row.lead, row.tail, row.answer})
             EXPECT_TRUE(firstPage.contains(
@@ -140,7 +140,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
                 << text;
     }
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Ответыккарточке4")));
-    const QString fonts = Tool("pdffonts", {path});
+    const QString fonts = ToolOutput("pdffonts", {path});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(
         QRegularExpression(QStringLiteral(" no +(yes|no) +(yes|no) +\\d+ +\\d+\\n"))))
