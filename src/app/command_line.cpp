@@ -2,58 +2,175 @@
 
 #include <QCommandLineParser>
 
-#include <array>
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <variant>
 
 #include <unistd.h>
 
-#include "app/export_run.h"
+#include "app/exit_status.h"
 #include "app/output_target.h"
+#include "sheet/set_limits.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-struct IntegerOption {
-    const char* name;
-    const char* description;  // %1: the default
+// What an option is for. The values are read role by role in this order, and
+// in the table's order within a role, so that of two faults in a line the
+// same one is always named; the rules between options speak of roles.
+enum class Role {
+    Answer,   // --help, --version: answered before the rest is looked at
+    Output,   // where the sheets go; one of them makes an export
+    Drawing,  // how new sheets are drawn: only for an export, never with --load
+    Layout,   // how the pages look: only for an export
+    Source,   // --load: the sheets of a file instead of new ones
+};
+
+// How each kind of option goes into the line.
+struct Flag {
+    void (*apply)(CommandLine&);
+};
+struct FileName {  // an empty one is refused
+    void (*apply)(CommandLine&, const QString&);
+};
+struct Integer {
     int defaultValue;
     int min;
     int max;
     void (*apply)(CommandLine&, int);
 };
+struct Word {
+    const char* word;
+    void (*apply)(CommandLine&);
+};
+struct Choice {  // one of its words
+    std::span<const Word> words;
+};
 
-using namespace settings_limits;
+struct Option {
+    const char* name;
+    Role role;
+    const char* valueName;    // nullptr: a flag
+    const char* description;  // an integer's: %1 stands for its default; its range follows
+    std::variant<Flag, FileName, Integer, Choice> value;
+    char letter = 0;  // the one-letter name, if any
+};
+
 using Defaults = GeneratorSettings;
+using namespace settings_limits;
 
-const std::array<IntegerOption, 9> kIntegerOptions{{
-    {"sheets", "Сколько листов выгрузить (по умолчанию %1).", kDefaultExportSheets, 1,
-     kMaxExportSheets, [](CommandLine& l, int v) { l.sheets = v; }},
-    {"a-lower", "Нижняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultLower,
-     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.AMin = v; }},
-    {"a-upper", "Верхняя настройка коэффициента A (по умолчанию %1).", Defaults::kDefaultUpper,
-     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.AMax = v; }},
-    {"b-lower", "Нижняя настройка коэффициента B (по умолчанию %1).", Defaults::kDefaultLower,
-     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.BMin = v; }},
-    {"b-upper", "Верхняя настройка коэффициента B (по умолчанию %1).", Defaults::kDefaultUpper,
-     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.BMax = v; }},
-    {"c-lower", "Нижняя настройка коэффициента C (по умолчанию %1).", Defaults::kDefaultLower,
-     kLowerMin, kLowerMax, [](CommandLine& l, int v) { l.settings.CMin = v; }},
-    {"c-upper", "Верхняя настройка коэффициента C (по умолчанию %1).", Defaults::kDefaultUpper,
-     kUpperMin, kUpperMax, [](CommandLine& l, int v) { l.settings.CMax = v; }},
-    {"first-card", "Номер первой карточки (по умолчанию %1).", Defaults::kDefaultFirstCard,
-     kFirstCardMin, kFirstCardMax, [](CommandLine& l, int v) { l.settings.CardCounter = v - 1; }},
-    {"set",
+constexpr Word kAnswerPlaces[] = {
+    {"beside", [](CommandLine& line) { line.set.answers = AnswerPlacement::Beside; }},
+    {"separate", [](CommandLine& line) { line.set.answers = AnswerPlacement::Separate; }},
+};
+
+// A coefficient's lower or upper setting, written to the bound given.
+using Bound = std::int32_t GeneratorSettings::*;
+template <Bound kBound>
+constexpr Integer kLowerSetting{
+    Defaults::kDefaultLower, kLowerMin, kLowerMax,
+    [](CommandLine& line, int lower) { line.settings.*kBound = lower; }};
+template <Bound kBound>
+constexpr Integer kUpperSetting{
+    Defaults::kDefaultUpper, kUpperMin, kUpperMax,
+    [](CommandLine& line, int upper) { line.settings.*kBound = upper; }};
+
+// Every option once, in the order --help lists them.
+constexpr Option kOptions[] = {
+    {"help", Role::Answer, nullptr, "Показать эту справку.",
+     Flag{[](CommandLine& line) { line.action = CommandLine::Action::Help; }}, 'h'},
+    {"version", Role::Answer, nullptr, "Показать версию программы.",
+     Flag{[](CommandLine& line) { line.action = CommandLine::Action::Version; }}, 'v'},
+    {"pdf", Role::Output, "FILE",
+     "Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.",
+     FileName{[](CommandLine& line, const QString& path) { line.pdfPath = path; }}},
+    {"json", Role::Output, nullptr, "Вывести листы в формате JSON на стандартный вывод.",
+     Flag{[](CommandLine& line) { line.json = true; }}},
+    {"no-repeat", Role::Drawing, nullptr,
+     "Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не "
+     "исчерпаны, и никогда на одном листе.",
+     Flag{[](CommandLine& line) { line.set.noRepeat = true; }}},
+    {"answers", Role::Layout, "WHERE",
+     "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
+     "страницами после листов.",
+     Choice{kAnswerPlaces}},
+    {"load", Role::Source, "FILE",
+     "Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов.",
+     FileName{[](CommandLine& line, const QString& path) { line.loadPath = path; }}},
+    {"sheets", Role::Drawing, "N", "Сколько листов выгрузить (по умолчанию %1).",
+     Integer{kDefaultExportSheets, 1, set_limits::kMaxSheets,
+             [](CommandLine& line, int sheets) { line.sheets = sheets; }}},
+    {"a-lower", Role::Drawing, "N", "Нижняя настройка коэффициента A (по умолчанию %1).",
+     kLowerSetting<&GeneratorSettings::AMin>},
+    {"a-upper", Role::Drawing, "N", "Верхняя настройка коэффициента A (по умолчанию %1).",
+     kUpperSetting<&GeneratorSettings::AMax>},
+    {"b-lower", Role::Drawing, "N", "Нижняя настройка коэффициента B (по умолчанию %1).",
+     kLowerSetting<&GeneratorSettings::BMin>},
+    {"b-upper", Role::Drawing, "N", "Верхняя настройка коэффициента B (по умолчанию %1).",
+     kUpperSetting<&GeneratorSettings::BMax>},
+    {"c-lower", Role::Drawing, "N", "Нижняя настройка коэффициента C (по умолчанию %1).",
+     kLowerSetting<&GeneratorSettings::CMin>},
+    {"c-upper", Role::Drawing, "N", "Верхняя настройка коэффициента C (по умолчанию %1).",
+     kUpperSetting<&GeneratorSettings::CMax>},
+    {"first-card", Role::Drawing, "N", "Номер первой карточки (по умолчанию %1).",
+     Integer{Defaults::kDefaultFirstCard, kFirstCardMin, kFirstCardMax,
+             [](CommandLine& line, int first) { line.settings.CardCounter = first - 1; }}},
+    {"set", Role::Drawing, "N",
      "Номер комплекта: с другим номером другие листы (по умолчанию %1, листы кнопки "
      "«Создать карточки»).",
-     0, 0, class_set_limits::kSetNumberMax, [](CommandLine& l, int v) { l.set.setNumber = v; }},
-}};
+     Integer{0, 0, class_set_limits::kSetNumberMax,
+             [](CommandLine& line, int number) { line.set.setNumber = number; }}},
+};
+
+static_assert(std::ranges::all_of(kOptions,
+                                  [](const Option& option) {
+                                      return (option.valueName == nullptr) ==
+                                             std::holds_alternative<Flag>(option.value);
+                                  }),
+              "a flag, and only a flag, has no value name");
+
+template <class... Visitor>
+struct Overloaded : Visitor... {
+    using Visitor::operator()...;
+};
+
+QString Name(const Option& option) {
+    return QString::fromLatin1(option.name);
+}
+
+QString Description(const Option& option) {
+    const QString text = QString::fromUtf8(option.description);
+    const auto* integer = std::get_if<Integer>(&option.value);
+    if (integer == nullptr) return text;
+    return text.arg(integer->defaultValue) +
+           u" Можно от %1 до %2."_s.arg(integer->min).arg(integer->max);
+}
+
+void AddOptions(QCommandLineParser& parser) {
+    for (const Option& option : kOptions) {
+        QStringList names{Name(option)};
+        if (option.letter != 0) names.prepend(QString(QLatin1Char(option.letter)));
+        parser.addOption(
+            QCommandLineOption(names, Description(option), QString::fromLatin1(option.valueName)));
+    }
+}
+
+bool AnySet(const QCommandLineParser& parser, Role role) {
+    return std::ranges::any_of(kOptions, [&](const Option& option) {
+        return option.role == role && parser.isSet(Name(option));
+    });
+}
 
 // An argument as the one-line error message shows it: controls become "?".
-QString Shown(QString argument) {
+QString Printable(QString argument) {
     for (QChar& ch : argument)
-        if (ch.category() == QChar::Other_Control) ch = QLatin1Char('?');
+        if (ch.category() == QChar::Other_Control) ch = u'?';
     return argument;
 }
 
-CommandLine Error(const QString& text) {
+CommandLine Refusal(const QString& text) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
     line.text = text;
@@ -64,14 +181,13 @@ CommandLine Error(const QString& text) {
 QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return QStringLiteral("неизвестный параметр «%1%2»; список параметров: quadcards --help")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), Shown(name));
+        return u"неизвестный параметр «%1%2»; список параметров: quadcards --help"_s.arg(
+            name.size() == 1 ? u"-"_s : u"--"_s, Printable(name));
     }
     for (const QString& argument : arguments)
-        if (argument.startsWith(QLatin1Char('-')) && !argument.contains(QLatin1Char('=')) &&
-            arguments.endsWith(argument))
-            return QStringLiteral("у параметра «%1» нет значения").arg(Shown(argument));
-    return QStringLiteral("неверная командная строка: %1").arg(Shown(parser.errorText()));
+        if (argument.startsWith(u'-') && !argument.contains(u'=') && arguments.endsWith(argument))
+            return u"у параметра «%1» нет значения"_s.arg(Printable(argument));
+    return u"неверная командная строка: %1"_s.arg(Printable(parser.errorText()));
 }
 
 // What --help says after the options: how the settings draw, and the exit
@@ -102,125 +218,123 @@ QString HelpFooter() {
         .arg(kExitBadSheetFile);
 }
 
+QString HelpText(const QCommandLineParser& parser) {
+    // Qt writes the headings of its help in English.
+    return parser.helpText()
+               .replace(u"Usage:"_s, u"Использование:"_s)
+               // The entry parses before any application object names the program.
+               .replace(u"<executable_name>"_s, u"quadcards"_s)
+               .replace(u"[options]"_s, u"[параметры]"_s)
+               .replace(u"Options:"_s, u"Параметры:"_s) +
+           HelpFooter();
+}
+
+// --help or --version, the first of them in the table, if either was asked.
+std::optional<CommandLine> ImmediateAnswer(const QCommandLineParser& parser) {
+    for (const Option& option : kOptions) {
+        if (option.role != Role::Answer || !parser.isSet(Name(option))) continue;
+        CommandLine line;
+        std::get<Flag>(option.value).apply(line);
+        if (line.action == CommandLine::Action::Help) line.text = HelpText(parser);
+        return line;
+    }
+    return std::nullopt;
+}
+
+// "beside или separate"
+QString Alternatives(std::span<const Word> words) {
+    QStringList all;
+    for (const Word& word : words) all << QString::fromLatin1(word.word);
+    const QString last = all.takeLast();
+    return all.isEmpty() ? last : all.join(u", "_s) + u" или "_s + last;
+}
+
+// Puts the option's value into the line; why it is refused, if it is.
+std::optional<QString> Apply(const Option& option, const QString& value, CommandLine& line) {
+    return std::visit(
+        Overloaded{
+            [&](const Flag& flag) -> std::optional<QString> {
+                flag.apply(line);
+                return std::nullopt;
+            },
+            [&](const FileName& file) -> std::optional<QString> {
+                if (value.isEmpty())
+                    return u"у параметра «--%1» пустое имя файла"_s.arg(Name(option));
+                file.apply(line, value);
+                return std::nullopt;
+            },
+            [&](const Integer& integer) -> std::optional<QString> {
+                bool ok = false;
+                const int number = value.toInt(&ok);
+                if (!ok || number < integer.min || number > integer.max)
+                    return u"параметр «--%1»: нужно целое число от %2 до %3, а не «%4»"_s
+                        .arg(Name(option))
+                        .arg(integer.min)
+                        .arg(integer.max)
+                        .arg(Printable(value));
+                integer.apply(line, number);
+                return std::nullopt;
+            },
+            [&](const Choice& choice) -> std::optional<QString> {
+                const auto chosen = std::ranges::find_if(choice.words, [&](const Word& word) {
+                    return value == QLatin1StringView(word.word);
+                });
+                if (chosen == choice.words.end())
+                    return u"параметр «--%1»: нужно %2, а не «%3»"_s.arg(
+                        Name(option), Alternatives(choice.words), Printable(value));
+                chosen->apply(line);
+                return std::nullopt;
+            },
+        },
+        option.value);
+}
+
+// Every value given, role by role; the first refusal, if any.
+std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
+    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source})
+        for (const Option& option : kOptions) {
+            if (option.role != role || !parser.isSet(Name(option))) continue;
+            if (auto refusal = Apply(option, parser.value(Name(option)), line)) return refusal;
+        }
+    return std::nullopt;
+}
+
+// The rules between options, in the order they are checked; the first broken.
+std::optional<QString> BrokenRule(const QCommandLineParser& parser, const CommandLine& line) {
+    const bool exporting = AnySet(parser, Role::Output);
+    const bool drawing = AnySet(parser, Role::Drawing);
+    if (AnySet(parser, Role::Source)) {
+        if (!exporting) return u"«--load» действует только вместе с «--pdf» или «--json»"_s;
+        if (drawing)
+            return u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
+    }
+    if (line.json && StreamDescriptor(line.pdfPath) == STDOUT_FILENO)
+        return u"«--json» и «--pdf» не могут писать оба на стандартный вывод"_s;
+    if ((drawing || AnySet(parser, Role::Layout)) && !exporting)
+        return u"параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
+               u"quadcards --help"_s;
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Карточки с заданиями по алгебре: квадратные уравнения.\n"
-        "Без параметров открывается окно программы; --pdf и --json выгружают листы без окна."));
+    parser.setApplicationDescription(
+        u"Карточки с заданиями по алгебре: квадратные уравнения.\n"
+        u"Без параметров открывается окно программы; --pdf и --json выгружают листы без окна."_s);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{"h", "help"},
-                                  QStringLiteral("Показать эту справку."));
-    const QCommandLineOption version(QStringList{"v", "version"},
-                                     QStringLiteral("Показать версию программы."));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("Записать листы в PDF-файл FILE, по листу на "
-                                                "страницу A4; «-» — на стандартный вывод."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QStringLiteral("Вывести листы в формате JSON на стандартный вывод."));
-    const QCommandLineOption noRepeat(
-        QStringLiteral("no-repeat"),
-        QStringLiteral("Без повторов: уравнение, кратное уже выданному, не повторяется, пока "
-                       "диапазоны не исчерпаны, и никогда на одном листе."));
-    const QCommandLineOption answers(
-        QStringLiteral("answers"),
-        QStringLiteral("Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — "
-                       "отдельными страницами после листов."),
-        QStringLiteral("WHERE"));
-    const QCommandLineOption load(
-        QStringLiteral("load"),
-        QStringLiteral("Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов."),
-        QStringLiteral("FILE"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(pdf);
-    parser.addOption(json);
-    parser.addOption(noRepeat);
-    parser.addOption(answers);
-    parser.addOption(load);
-    std::vector<QCommandLineOption> integers;
-    for (const IntegerOption& o : kIntegerOptions) {
-        integers.emplace_back(QString::fromLatin1(o.name),
-                              QString::fromUtf8(o.description).arg(o.defaultValue) +
-                                  QStringLiteral(" Можно от %1 до %2.").arg(o.min).arg(o.max),
-                              QStringLiteral("N"));
-        parser.addOption(integers.back());
-    }
+    AddOptions(parser);
 
-    if (!parser.parse(arguments)) return Error(ParseErrorText(parser, arguments));
-    if (parser.isSet(help)) {
-        CommandLine line;
-        line.action = CommandLine::Action::Help;
-        // Qt writes the headings of its help in English.
-        line.text = parser.helpText()
-                        .replace(QStringLiteral("Usage:"), QStringLiteral("Использование:"))
-                        // The entry parses before any application object names the program.
-                        .replace(QStringLiteral("<executable_name>"), QStringLiteral("quadcards"))
-                        .replace(QStringLiteral("[options]"), QStringLiteral("[параметры]"))
-                        .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:")) +
-                    HelpFooter();
-        return line;
-    }
-    if (parser.isSet(version)) {
-        CommandLine line;
-        line.action = CommandLine::Action::Version;
-        return line;
-    }
+    if (!parser.parse(arguments)) return Refusal(ParseErrorText(parser, arguments));
+    if (std::optional<CommandLine> answer = ImmediateAnswer(parser)) return *answer;
     if (!parser.positionalArguments().isEmpty())
-        return Error(QStringLiteral("лишний аргумент «%1»; список параметров: quadcards --help")
-                         .arg(Shown(parser.positionalArguments().constFirst())));
-
+        return Refusal(u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(
+            Printable(parser.positionalArguments().constFirst())));
     CommandLine line;
-    line.pdfPath = parser.value(pdf);
-    line.json = parser.isSet(json);
-    if (parser.isSet(pdf) && line.pdfPath.isEmpty())
-        return Error(QStringLiteral("у параметра «--pdf» пустое имя файла"));
-    bool anyInteger = false;
-    for (std::size_t i = 0; i < kIntegerOptions.size(); ++i) {
-        const IntegerOption& o = kIntegerOptions[i];
-        if (!parser.isSet(integers[i])) continue;
-        anyInteger = true;
-        const QString text = parser.value(integers[i]);
-        bool ok = false;
-        const int value = text.toInt(&ok);
-        if (!ok || value < o.min || value > o.max)
-            return Error(QStringLiteral("параметр «--%1»: нужно целое число от %2 до %3, а не «%4»")
-                             .arg(QString::fromLatin1(o.name))
-                             .arg(o.min)
-                             .arg(o.max)
-                             .arg(Shown(text)));
-        o.apply(line, value);
-    }
-    line.set.noRepeat = parser.isSet(noRepeat);
-    if (parser.isSet(answers)) {
-        const QString where = parser.value(answers);
-        if (where == QLatin1String("separate"))
-            line.set.answers = AnswerPlacement::Separate;
-        else if (where != QLatin1String("beside"))
-            return Error(
-                QStringLiteral("параметр «--answers»: нужно beside или separate, а не «%1»")
-                    .arg(Shown(where)));
-    }
-    const bool exporting = parser.isSet(pdf) || line.json;
-    if (parser.isSet(load)) {
-        line.loadPath = parser.value(load);
-        if (line.loadPath.isEmpty())
-            return Error(QStringLiteral("у параметра «--load» пустое имя файла"));
-        if (!exporting)
-            return Error(QStringLiteral("«--load» действует только вместе с «--pdf» или «--json»"));
-        if (anyInteger || parser.isSet(noRepeat))
-            return Error(QStringLiteral(
-                "параметры листов не действуют вместе с «--load»: лист берётся из файла"));
-    }
-    if (line.json && StreamDescriptor(line.pdfPath) == STDOUT_FILENO)
-        return Error(QStringLiteral("«--json» и «--pdf» не могут писать оба на стандартный вывод"));
-    if ((anyInteger || parser.isSet(noRepeat) || parser.isSet(answers)) && !exporting)
-        return Error(QStringLiteral(
-            "параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
-            "quadcards --help"));
-    line.action = exporting ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
+    if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
+    line.action =
+        AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;
     return line;
 }

@@ -7,7 +7,6 @@
 #include "sheet/class_set.h"
 
 inline constexpr int kDefaultExportSheets = 1;
-inline constexpr int kMaxExportSheets = 1000;
 
 // What the command line asks for. With no option the windows open; --pdf and
 // --json export sheets without any window, drawn or loaded with --load.
@@ -20,7 +19,7 @@ struct CommandLine {
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
     SetChoices set;  // --set, --no-repeat, --answers
-    QString text;  // the help text, or the error line
+    QString text;    // the help text, or the error line
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

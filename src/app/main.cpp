@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/display_start.h"
+#include "app/exit_status.h"
 #include "app/export_run.h"
 #include "app/first_paint_probe.h"
 #include "app/main_windows.h"

@@ -15,7 +15,6 @@
 enum class AnswerPlacement { Beside, Separate };
 
 namespace class_set_limits {
-inline constexpr int kSheetsMax = 1000;
 inline constexpr int kWindowSheetsMax = 100;
 inline constexpr std::int32_t kSetNumberMax = 999999;
 }  // namespace class_set_limits

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/settings.h"
+#include "sheet/set_limits.h"
 #include "sheet/sheet_record.h"
 
 // The sheets as compact UTF-8 JSON, keys in a fixed order, ending in "\n":
@@ -32,8 +33,8 @@ class SheetsJsonWriter {
 // foreign file and is refused rather than printed.
 namespace sheet_file_limits {
 inline constexpr qsizetype kMaxFileBytes = 1024 * 1024;
-// A class set: 1000 sheets of the widest ranges take about 2.3 MB.
-inline constexpr int kMaxSetSheets = 1000;
+inline constexpr int kMaxSetSheets = set_limits::kMaxSheets;
+// That many sheets of the widest ranges take about 2.3 MB.
 inline constexpr qsizetype kMaxSetFileBytes = 3 * 1024 * 1024;
 inline constexpr int kCardNumberMin = 1;
 inline constexpr int kCardNumberMax = 1000000;

@@ -1,13 +1,17 @@
-// What the command line tells: every option's range and default in --help,
-// what lower and upper mean, the exit statuses; and an empty pool is
-// widened with the options, not in a window the command line has not got.
+// What the command line tells: the whole of --help as it stands, every
+// option's range and default in it, what lower and upper mean, the exit
+// statuses; and an empty pool is widened with the options, not in a window
+// the command line has not got.
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include "app/export_run.h"
+#include "app/command_line.h"
+#include "app/exit_status.h"
 #include "common/run_program.h"
 #include "generator/settings.h"
+#include "sheet/set_limits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +33,20 @@ QString EntryOf(const QString& help, const QString& option) {
 
 }  // namespace
 
+// Every byte, under each of its names; help.txt beside this file is the text.
+TEST(Help, TheWholeTextAsItStands) {
+    QFile file(QStringLiteral(QUADCARDS_HELP_TEXT));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = file.readAll();
+    for (const QString& name : {u"--help"_s, u"-h"_s, u"-help"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const ProgramRun run = RunQuadcards({name});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
 TEST(Help, EveryOptionWithItsRangeAndDefault) {
     using namespace settings_limits;
     using S = GeneratorSettings;
@@ -36,7 +54,7 @@ TEST(Help, EveryOptionWithItsRangeAndDefault) {
         const char* option;
         int defaultValue, min, max;
     } options[] = {
-        {"--sheets", kDefaultExportSheets, 1, kMaxExportSheets},
+        {"--sheets", kDefaultExportSheets, 1, set_limits::kMaxSheets},
         {"--a-lower", S::kDefaultLower, kLowerMin, kLowerMax},
         {"--b-lower", S::kDefaultLower, kLowerMin, kLowerMax},
         {"--c-lower", S::kDefaultLower, kLowerMin, kLowerMax},

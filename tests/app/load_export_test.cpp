@@ -45,59 +45,64 @@ QStringList Entries(const QString& folder) {
 
 }  // namespace
 
-// Saved under a Russian locale and loaded under C: the file's own comma stays.
-TEST(LoadExport, ASavedSheetComesBackTheSame) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QStringList settings{u"--first-card"_s, u"9"_s, u"--b-upper"_s, u"20"_s};
-    const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + settings, u"ru_RU.UTF-8"_s);
-    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
-    ASSERT_TRUE(saved.out.contains(",5;"));
-    const QString sheet = dir.filePath(u"лист.json"_s);
-    ASSERT_TRUE(Write(sheet, saved.out));
+// A file saved by --json comes back the same: --load --json gives its very
+// bytes, --load --pdf the pages the same options draw afresh.
+TEST(LoadExport, ASavedFileComesBackTheSame) {
+    const struct {
+        const char* name;
+        QStringList made;   // the options the sheets were drawn with
+        QString madeUnder;  // the locale they were drawn under; the loads run under C
+        QString file;
+        QStringList pdfOptions;  // of the loaded and of the drawn PDF
+        QByteArrayList savedHolds;
+        QStringList pageHolds;
+    } cases[] = {
+        // Saved under a Russian locale and loaded under C: the file's own comma stays.
+        {"a sheet",
+         {u"--first-card"_s, u"9"_s, u"--b-upper"_s, u"20"_s},
+         u"ru_RU.UTF-8"_s,
+         u"лист.json"_s,
+         {},
+         {",5;"},
+         {u"Карточка"_s, u"x1 = "_s}},
+        // A class set's file loads whole: its sheets, with the answers on key
+        // pages, as when the set was made.
+        {"a class set",
+         {u"--sheets"_s, u"3"_s, u"--first-card"_s, u"5"_s},
+         u"C.UTF-8"_s,
+         u"set.json"_s,
+         {u"--answers"_s, u"separate"_s},
+         {},
+         {u"Ответы к карточкам 5"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + c.made, c.madeUnder);
+        ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+        for (const QByteArray& holds : c.savedHolds) ASSERT_TRUE(saved.out.contains(holds));
+        const QString file = dir.filePath(c.file);
+        ASSERT_TRUE(Write(file, saved.out));
 
-    const ProgramRun json = Quadcards({u"--load"_s, sheet, u"--json"_s});
-    EXPECT_EQ(json.status, 0) << json.err.toStdString();
-    EXPECT_EQ(json.out, saved.out);
+        const ProgramRun json = Quadcards({u"--load"_s, file, u"--json"_s});
+        EXPECT_EQ(json.status, 0) << json.err.toStdString();
+        EXPECT_EQ(json.out, saved.out);
 
-    const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
-    const QString drawnPdf = dir.filePath(u"drawn.pdf"_s);
-    const ProgramRun loaded = Quadcards({u"--load"_s, sheet, u"--pdf"_s, loadedPdf});
-    ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
-    EXPECT_TRUE(loaded.err.isEmpty()) << loaded.err.toStdString();
-    const ProgramRun drawn =
-        Quadcards(QStringList{u"--pdf"_s, drawnPdf} + settings, u"ru_RU.UTF-8"_s);
-    ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
-    const QString text = PdfText(loadedPdf);
-    EXPECT_TRUE(text.contains(u"Карточка"_s) && text.contains(u"x1 = "_s)) << text.toStdString();
-    EXPECT_EQ(text, PdfText(drawnPdf));
-}
-
-// A class set's file loads whole: its sheets, with the answers beside them
-// or on key pages, as when the set was made.
-TEST(LoadExport, ASavedSetComesBackWithAllItsSheets) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QStringList made{u"--sheets"_s, u"3"_s, u"--first-card"_s, u"5"_s};
-    const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + made);
-    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
-    const QString file = dir.filePath(u"set.json"_s);
-    ASSERT_TRUE(Write(file, saved.out));
-
-    const ProgramRun json = Quadcards({u"--load"_s, file, u"--json"_s});
-    EXPECT_EQ(json.status, 0) << json.err.toStdString();
-    EXPECT_EQ(json.out, saved.out);
-
-    const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
-    const QString madePdf = dir.filePath(u"made.pdf"_s);
-    const QStringList separate{u"--answers"_s, u"separate"_s};
-    const ProgramRun loaded =
-        Quadcards(QStringList{u"--load"_s, file, u"--pdf"_s, loadedPdf} + separate);
-    ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
-    ASSERT_EQ(Quadcards(QStringList{u"--pdf"_s, madePdf} + made + separate).status, 0);
-    const QString text = PdfText(loadedPdf);
-    EXPECT_TRUE(text.contains(u"Ответы к карточкам 5"_s)) << text.toStdString();
-    EXPECT_EQ(text, PdfText(madePdf));
+        const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
+        const QString drawnPdf = dir.filePath(u"drawn.pdf"_s);
+        const ProgramRun loaded =
+            Quadcards(QStringList{u"--load"_s, file, u"--pdf"_s, loadedPdf} + c.pdfOptions);
+        ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+        EXPECT_TRUE(loaded.err.isEmpty()) << loaded.err.toStdString();
+        const ProgramRun drawn =
+            Quadcards(QStringList{u"--pdf"_s, drawnPdf} + c.made + c.pdfOptions, c.madeUnder);
+        ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+        const QString text = PdfText(loadedPdf);
+        for (const QString& holds : c.pageHolds)
+            EXPECT_TRUE(text.contains(holds)) << text.toStdString();
+        EXPECT_EQ(text, PdfText(drawnPdf));
+    }
 }
 
 TEST(LoadExport, ARefusedFileWritesNothing) {

@@ -4,6 +4,7 @@
 #include "fuzz_checks.h"
 #include "generator/settings.h"
 #include "app/command_line.h"
+#include "sheet/set_limits.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string CheckCommandLine(const QByteArray& bytes) {
             return {};
         case CommandLine::Action::Export:
             if (line.pdfPath.isEmpty() && !line.json) return "an export to nowhere";
-            if (!InRange(line.sheets, 1, kMaxExportSheets)) return "sheet count out of range";
+            if (!InRange(line.sheets, 1, set_limits::kMaxSheets)) return "sheet count out of range";
             return CheckSettings(line.settings);
     }
     return "an unknown action";

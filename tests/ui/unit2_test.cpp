@@ -52,6 +52,18 @@ void PressOnFocus(Qt::Key key) {
     QTest::keyClick(focus, key);
 }
 
+// Each bar moved on its own, to its ends and between: the label beside it
+// follows (ScrollBar1 -> Label4 ... ScrollBar6 -> Label9), and "Принять"
+// writes the position to the bar's bound (kBoundOfBar).
+void AddBarPositionRows() {
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("position");
+    const std::pair<int, int> rows[] = {{1, -30}, {2, -7}, {2, -4}, {3, 0}, {4, 0},
+                                        {4, 1},   {5, 17}, {5, 23}, {6, 30}};
+    for (const auto& [bar, position] : rows)
+        QTest::addRow("ScrollBar%d at %d", bar, position) << bar << position;
+}
+
 // The point in the middle of one part of a scroll bar (arrow or trough).
 QPoint PartOf(QScrollBar* bar, QStyle::SubControl part) {
     const QStyleOptionSlider option = ScrollBarOption(bar);
@@ -372,14 +384,7 @@ void Unit2Test::scrollBarClicks() {
 }
 
 void Unit2Test::valueLabelsFollow_data() {
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<int>("position");
-    QTest::newRow("ScrollBar1 -> Label4") << 1 << -30;
-    QTest::newRow("ScrollBar2 -> Label5") << 2 << -7;
-    QTest::newRow("ScrollBar3 -> Label6") << 3 << 0;
-    QTest::newRow("ScrollBar4 -> Label7") << 4 << 0;
-    QTest::newRow("ScrollBar5 -> Label8") << 5 << 23;
-    QTest::newRow("ScrollBar6 -> Label9") << 6 << 30;
+    AddBarPositionRows();
 }
 
 void Unit2Test::valueLabelsFollow() {
@@ -399,14 +404,7 @@ void Unit2Test::valueLabelsFollow() {
 }
 
 void Unit2Test::acceptWritesEachBound_data() {
-    QTest::addColumn<int>("bar");
-    QTest::addColumn<int>("position");
-    QTest::newRow("ScrollBar1 -> AMin") << 1 << -30;
-    QTest::newRow("ScrollBar2 -> BMin") << 2 << -4;
-    QTest::newRow("ScrollBar3 -> CMin") << 3 << 0;
-    QTest::newRow("ScrollBar4 -> AMax") << 4 << 1;
-    QTest::newRow("ScrollBar5 -> BMax") << 5 << 17;
-    QTest::newRow("ScrollBar6 -> CMax") << 6 << 30;
+    AddBarPositionRows();
 }
 
 void Unit2Test::acceptWritesEachBound() {
@@ -537,7 +535,7 @@ void Unit2Test::defaultsRestoreAndClose() {
 void Unit2Test::enterPressesTheFocusedButton_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("result");  // -1: the dialog stays open
+    QTest::addColumn<int>("result");   // -1: the dialog stays open
     QTest::addColumn<int>("aMin");     // the lower setting of A afterwards
     QTest::addColumn<int>("counter");  // the card counter afterwards
     const int open = -1, accepted = QDialog::Accepted, rejected = QDialog::Rejected;

@@ -1,4 +1,6 @@
-#include <QCoreApplication>
+// The program as a user runs it from a shell: --json and --pdf of drawn
+// sheets, the locale's decimal separator, the settings as options, bad input
+// refused with nothing written, --help and --version.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,7 @@ ProgramRun Quadcards(const QStringList& arguments, const QString& locale = QStri
     return RunQuadcards(arguments, {.environment = {{QStringLiteral("LC_ALL"), locale}}});
 }
 
-QString Tool(const QString& program, const QStringList& arguments) {
+QString ToolOutput(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
@@ -121,7 +123,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
         Quadcards({"--pdf", path, "--sheets", "3"}, QStringLiteral("ru_RU.UTF-8"));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    const QString info = Tool("pdfinfo", {path});
+    const QString info = ToolOutput("pdfinfo", {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
@@ -130,7 +132,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
         return text.remove(QRegularExpression(QStringLiteral("\\s")));
     };
     const QString firstPage =
-        squeezed(Tool("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"}));
+        squeezed(ToolOutput("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"}));
     for (const ExpectedRow& row : kFirstSheet) {
         for (const std::string_view text : {row.lead, row.tail, row.answer})
             EXPECT_TRUE(firstPage.contains(
@@ -138,7 +140,7 @@ TEST(Export, PdfPagesAsTheyPrint) {
                 << text;
     }
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Ответыккарточке4")));
-    const QString fonts = Tool("pdffonts", {path});
+    const QString fonts = ToolOutput("pdffonts", {path});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif"))) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(
         QRegularExpression(QStringLiteral(" no +(yes|no) +(yes|no) +\\d+ +\\d+\\n"))))
@@ -227,10 +229,4 @@ TEST(Export, WindowsNeedADisplayAndSaySo) {
     const ProgramRun run = Quadcards({});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
-}
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

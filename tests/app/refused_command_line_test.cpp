@@ -1,0 +1,148 @@
+// Every refusal of the command line, word for word: the one line on standard
+// error, status 2, nothing on standard output; where a line has two faults,
+// which one it names. And what --help and --version win over.
+#include <gtest/gtest.h>
+
+#include "common/run_program.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProgramRun Quadcards(const QStringList& arguments) {
+    return RunQuadcards(arguments, {.environment = {{u"LC_ALL"_s, u"C.UTF-8"_s}}});
+}
+
+QString Unknown(const QString& option) {
+    return u"неизвестный параметр «%1»; список параметров: quadcards --help"_s.arg(option);
+}
+
+QString Stray(const QString& argument) {
+    return u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(argument);
+}
+
+QString NoValue(const QString& option) {
+    return u"у параметра «%1» нет значения"_s.arg(option);
+}
+
+QString EmptyName(const QString& option) {
+    return u"у параметра «%1» пустое имя файла"_s.arg(option);
+}
+
+QString NotInRange(const QString& option, int min, int max, const QString& value) {
+    return u"параметр «%1»: нужно целое число от %2 до %3, а не «%4»"_s.arg(option)
+        .arg(min)
+        .arg(max)
+        .arg(value);
+}
+
+QString NotAPlace(const QString& value) {
+    return u"параметр «--answers»: нужно beside или separate, а не «%1»"_s.arg(value);
+}
+
+const QString kLoadAlone = u"«--load» действует только вместе с «--pdf» или «--json»"_s;
+const QString kDrawingWithLoad =
+    u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
+const QString kBothOnStandardOutput =
+    u"«--json» и «--pdf» не могут писать оба на стандартный вывод"_s;
+const QString kSheetOptionsAlone =
+    u"параметры листов действуют только вместе с «--pdf» или «--json»; справка: quadcards --help"_s;
+
+}  // namespace
+
+TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
+    const struct {
+        QStringList arguments;
+        QString says;
+    } cases[] = {
+        {{u"--bogus"_s}, Unknown(u"--bogus"_s)},
+        {{u"-x"_s}, Unknown(u"-x"_s)},
+        {{u"-bogus"_s}, Unknown(u"--bogus"_s)},  // one dash, a long name
+        {{u"--лист"_s}, Unknown(u"--лист"_s)},
+        {{u"--bo\x01gus"_s}, Unknown(u"--bo?gus"_s)},
+        {{u"--help"_s, u"--bogus"_s}, Unknown(u"--bogus"_s)},
+        {{u"--json=1"_s}, u"неверная командная строка: Unexpected value after '--json'."_s},
+        {{u"--pdf"_s}, NoValue(u"--pdf"_s)},
+        {{u"--json"_s, u"--sheets"_s}, NoValue(u"--sheets"_s)},
+        {{u"--load"_s}, NoValue(u"--load"_s)},
+        {{u"--json"_s, u"extra"_s}, Stray(u"extra"_s)},
+        {{u"-"_s}, Stray(u"-"_s)},
+        {{u"--json"_s, u"--"_s, u"--x"_s}, Stray(u"--x"_s)},
+        {{u"--json"_s, u"ex\ttra"_s}, Stray(u"ex?tra"_s)},
+        {{u"--json"_s, u"extra"_s, u"--sheets"_s, u"0"_s}, Stray(u"extra"_s)},
+        {{u"--pdf="_s}, EmptyName(u"--pdf"_s)},
+        {{u"--pdf"_s, u""_s, u"--sheets"_s, u"x"_s}, EmptyName(u"--pdf"_s)},
+        {{u"--load"_s, u""_s, u"--json"_s}, EmptyName(u"--load"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"0"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"0"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"1001"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"1001"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"many"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"many"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"1\n2"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"1?2"_s)},
+        {{u"--json"_s, u"--a-lower"_s, u"1"_s}, NotInRange(u"--a-lower"_s, -30, 0, u"1"_s)},
+        {{u"--json"_s, u"--a-upper"_s, u"31"_s}, NotInRange(u"--a-upper"_s, 0, 30, u"31"_s)},
+        {{u"--json"_s, u"--b-lower"_s, u"-31"_s}, NotInRange(u"--b-lower"_s, -30, 0, u"-31"_s)},
+        {{u"--json"_s, u"--b-upper"_s, u"-1"_s}, NotInRange(u"--b-upper"_s, 0, 30, u"-1"_s)},
+        {{u"--json"_s, u"--c-lower"_s, u"x"_s}, NotInRange(u"--c-lower"_s, -30, 0, u"x"_s)},
+        {{u"--json"_s, u"--c-upper"_s, u"2.5"_s}, NotInRange(u"--c-upper"_s, 0, 30, u"2.5"_s)},
+        {{u"--json"_s, u"--first-card"_s, u"0"_s}, NotInRange(u"--first-card"_s, 1, 1000, u"0"_s)},
+        {{u"--json"_s, u"--first-card"_s, u"1001"_s},
+         NotInRange(u"--first-card"_s, 1, 1000, u"1001"_s)},
+        {{u"--json"_s, u"--set"_s, u"-1"_s}, NotInRange(u"--set"_s, 0, 999999, u"-1"_s)},
+        {{u"--json"_s, u"--set"_s, u"1000000"_s}, NotInRange(u"--set"_s, 0, 999999, u"1000000"_s)},
+        // The options' own order names the fault, not the line's; a value
+        // given twice counts as the last.
+        {{u"--json"_s, u"--a-lower"_s, u"1"_s, u"--sheets"_s, u"0"_s},
+         NotInRange(u"--sheets"_s, 1, 1000, u"0"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"5"_s, u"--sheets"_s, u"x"_s},
+         NotInRange(u"--sheets"_s, 1, 1000, u"x"_s)},
+        {{u"--json"_s, u"--answers"_s, u"x"_s}, NotAPlace(u"x"_s)},
+        {{u"--json"_s, u"--answers"_s, u""_s}, NotAPlace(u""_s)},
+        {{u"--json"_s, u"--answers"_s, u"x"_s, u"--sheets"_s, u"0"_s},
+         NotInRange(u"--sheets"_s, 1, 1000, u"0"_s)},
+        {{u"--load"_s, u""_s, u"--json"_s, u"--answers"_s, u"x"_s}, NotAPlace(u"x"_s)},
+        {{u"--load"_s, u"a.json"_s}, kLoadAlone},
+        {{u"--load"_s, u"a.json"_s, u"--sheets"_s, u"2"_s}, kLoadAlone},
+        {{u"--load"_s, u"a.json"_s, u"--sheets"_s, u"x"_s, u"--json"_s},
+         NotInRange(u"--sheets"_s, 1, 1000, u"x"_s)},
+        {{u"--load"_s, u"a.json"_s, u"--json"_s, u"--set"_s, u"2"_s}, kDrawingWithLoad},
+        {{u"--load"_s, u"a.json"_s, u"--json"_s, u"--no-repeat"_s}, kDrawingWithLoad},
+        {{u"--load"_s, u"a.json"_s, u"--json"_s, u"--pdf"_s, u"-"_s}, kBothOnStandardOutput},
+        {{u"--json"_s, u"--pdf"_s, u"-"_s}, kBothOnStandardOutput},
+        {{u"--json"_s, u"--pdf"_s, u"/dev/stdout"_s}, kBothOnStandardOutput},
+        {{u"--json"_s, u"--pdf"_s, u"/dev/fd/1"_s}, kBothOnStandardOutput},
+        {{u"--sheets"_s, u"2"_s}, kSheetOptionsAlone},
+        {{u"--set"_s, u"3"_s}, kSheetOptionsAlone},
+        {{u"--no-repeat"_s}, kSheetOptionsAlone},
+        {{u"--answers"_s, u"separate"_s}, kSheetOptionsAlone},
+        {{u"--sheets"_s, u"x"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"x"_s)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun run = Quadcards(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.toStdString(), (u"quadcards: "_s + c.says + u'\n').toStdString());
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// --help and --version answer before anything else of the line is looked at,
+// --help first; only a line Qt cannot read at all is refused before them.
+TEST(RefusedCommandLine, HelpAndVersionWinOverTheRest) {
+    const struct {
+        QStringList arguments;
+        const char* startsWith;
+    } cases[] = {
+        {{u"--help"_s, u"extra"_s}, "Использование: quadcards"},
+        {{u"--help"_s, u"--version"_s}, "Использование: quadcards"},
+        {{u"--version"_s, u"-h"_s}, "Использование: quadcards"},
+        {{u"--help"_s, u"--json"_s, u"--pdf"_s, u"-"_s}, "Использование: quadcards"},
+        {{u"--version"_s, u"--sheets"_s, u"x"_s}, "quadcards "},
+        {{u"-v"_s, u"--json"_s, u"extra"_s}, "quadcards "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun run = Quadcards(c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(c.startsWith)) << run.out.left(80).toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
