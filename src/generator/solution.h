@@ -16,9 +16,10 @@
 // The route follows the lesson of the kind: EvenB always through k = b/2 and
 // D1 = k² − ac, Roots always through D, whose sign tells how many roots; the
 // other kinds take c = 0 by taking x out of the brackets, b = 0 through
-// x² = −c/a, and D for a complete equation. Values on the way are reduced fractions with their
-// sign in front (9/4, −3/4, 4); roots read as the answers write them (−1,5
-// with the given separator) and in the answers' order, x1 = (−b + √D)/(2a).
+// x² = −c/a, and D for a complete equation. Values on the way are reduced
+// fractions with their sign in front (9/4, −3/4, 4); roots read as the
+// answers write them (−1,5 with the given separator) and in the answers'
+// order, x1 = (−b + √D)/(2a).
 // With coefficients of the widest ranges (−30 … 59) no line is longer than
 // 45 characters.
 //
