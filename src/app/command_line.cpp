@@ -64,6 +64,7 @@ using namespace settings_limits;
 constexpr Word kAnswerPlaces[] = {
     {"beside", [](CommandLine& line) { line.set.answers = AnswerPlacement::Beside; }},
     {"separate", [](CommandLine& line) { line.set.answers = AnswerPlacement::Separate; }},
+    {"solutions", [](CommandLine& line) { line.set.answers = AnswerPlacement::Solutions; }},
 };
 
 // A coefficient's lower or upper setting, written to the bound given.
@@ -94,8 +95,12 @@ constexpr Option kOptions[] = {
      Flag{[](CommandLine& line) { line.set.noRepeat = true; }}},
     {"answers", Role::Layout, "WHERE",
      "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
-     "страницами после листов.",
+     "страницами после листов, solutions — там же, с решениями.",
      Choice{kAnswerPlaces}},
+    {"name-line", Role::Layout, nullptr,
+     "Строка «Фамилия, имя ________  Класс ____» на каждой карточке, на месте ответов "
+     "(с --answers separate или solutions).",
+     Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
     {"load", Role::Source, "FILE",
      "Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов.",
      FileName{[](CommandLine& line, const QString& path) { line.loadPath = path; }}},
@@ -313,6 +318,9 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     if ((drawing || AnySet(parser, Role::Layout)) && !exporting)
         return u"параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
                u"quadcards --help"_s;
+    if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
+        return u"«--name-line» действует только вместе с «--answers separate» или «--answers "
+               u"solutions»: рядом с ответами места для строки нет"_s;
     return std::nullopt;
 }
 

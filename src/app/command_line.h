@@ -18,7 +18,7 @@ struct CommandLine {
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
-    SetChoices set;  // --set, --no-repeat, --answers
+    SetChoices set;  // --set, --no-repeat, --answers, --name-line
     QString text;    // the help text, or the error line
 };
 

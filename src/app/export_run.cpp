@@ -32,7 +32,7 @@ namespace {
 // as the window's "Комплект…" makes it. The exit status when there is none.
 int ShowExported(Session& session, const CommandLine& line) {
     if (!line.loadPath.isEmpty()) {
-        const QString error = session.ShowFile(line.loadPath, line.set.answers);
+        const QString error = session.ShowFile(line.loadPath, line.set.answers, line.set.nameLine);
         if (error.isEmpty()) return 0;
         PrintError(error);
         return kExitBadSheetFile;

@@ -143,3 +143,20 @@ std::vector<std::string> WorkedSolution(std::int32_t a, std::int32_t b, std::int
     }
     return ByFormula(a, b, c, decimalSeparator);
 }
+
+namespace {
+
+// A term after the first: " + 4x", " − x", " − 3"; nothing for 0.
+std::string FollowingTerm(std::int64_t value, const char* unknown) {
+    if (value == 0) return {};
+    const std::string magnitude =
+        std::abs(value) == 1 && *unknown != 0 ? std::string() : std::to_string(std::abs(value));
+    return (value < 0 ? std::string(" ") + kMinus + " " : std::string(" + ")) + magnitude + unknown;
+}
+
+}  // namespace
+
+std::string TextbookEquation(std::int32_t a, std::int32_t b, std::int32_t c) {
+    const std::string lead = a == 1 ? "" : a == -1 ? kMinus : Signed(a);
+    return lead + "x²" + FollowingTerm(b, "x") + FollowingTerm(c, "") + " = 0";
+}

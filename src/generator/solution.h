@@ -27,3 +27,6 @@
 // numbers or halves.
 std::vector<std::string> WorkedSolution(std::int32_t a, std::int32_t b, std::int32_t c,
                                         EquationKind kind, std::string_view decimalSeparator);
+
+// The equation as a textbook writes it: "−4x² − 4x + 3 = 0", "x² − 9 = 0".
+std::string TextbookEquation(std::int32_t a, std::int32_t b, std::int32_t c);

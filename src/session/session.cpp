@@ -58,12 +58,13 @@ bool Session::ShowClassSet(const ClassSetRequest& request) {
     return true;
 }
 
-QString Session::ShowFile(const QString& path, AnswerPlacement answers) {
+QString Session::ShowFile(const QString& path, AnswerPlacement answers, bool nameLine) {
     SheetSetFileResult loaded = LoadSheetSetFile(path);
     if (loaded.sheets.empty()) return loaded.error;
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
     pages.answers = answers;
+    pages.nameLine = nameLine;
     Show(std::move(pages));
     return {};
 }

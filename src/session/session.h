@@ -53,7 +53,8 @@ class Session : public QObject {
     bool ShowClassSet(const ClassSetRequest& request);
     // "Load Report" and --load: a saved sheet or set file, its answers
     // placed as asked. Empty when shown, otherwise why the file was refused.
-    QString ShowFile(const QString& path, AnswerPlacement answers = AnswerPlacement::Beside);
+    QString ShowFile(const QString& path, AnswerPlacement answers = AnswerPlacement::Beside,
+                     bool nameLine = false);
 
     enum class FileFormat { Pdf, SheetFile };
     // "Save Report": the pages shown. Empty when written, otherwise why not.

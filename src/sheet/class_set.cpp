@@ -18,11 +18,12 @@ QString RangeText(char name, std::int32_t lower, std::int32_t upper) {
 }  // namespace
 
 QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
-    return u"Комплект %1, %2; %3, %4, %5"_s.arg(
+    const QString mark = u"Комплект %1, %2; %3, %4, %5"_s.arg(
         QString::number(choices.setNumber),
         choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
         RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
         RangeText('C', settings.CMin, settings.CMax));
+    return choices.nameLine ? mark + u"; строка для фамилии"_s : mark;
 }
 
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
@@ -36,6 +37,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
 
     ClassSet set;
     set.answers = request.choices.answers;
+    set.nameLine = request.choices.nameLine;
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     CardSheet sheet;

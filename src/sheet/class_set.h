@@ -11,8 +11,9 @@
 #include "sheet/sheet_record.h"
 
 // Where a set's answers go: beside each card, as on the single sheet, or on
-// key pages after the last sheet, the card pages keeping only the headers.
-enum class AnswerPlacement { Beside, Separate };
+// key pages after the last sheet, the card pages keeping only the headers;
+// the key gives either the answers or the worked solutions.
+enum class AnswerPlacement { Beside, Separate, Solutions };
 
 namespace class_set_limits {
 inline constexpr int kWindowSheetsMax = 100;
@@ -26,9 +27,12 @@ struct SetChoices {
     std::int32_t setNumber = 0;
     bool noRepeat = false;
     AnswerPlacement answers = AnswerPlacement::Beside;
+    // «Фамилия, имя ________  Класс ____» on every card, in its answer strip:
+    // only where the strip is the student's, not the answers'.
+    bool nameLine = false;
 
     // Pages that differ from the presses' carry the line that makes them again.
-    bool Marked() const { return setNumber != 0 || noRepeat; }
+    bool Marked() const { return setNumber != 0 || noRepeat || nameLine; }
 };
 
 struct ClassSetRequest {
@@ -43,6 +47,7 @@ struct ClassSetRequest {
 struct ClassSet {
     std::vector<SheetRecord> sheets;
     AnswerPlacement answers = AnswerPlacement::Beside;
+    bool nameLine = false;
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
 };

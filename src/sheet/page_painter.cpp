@@ -1,11 +1,13 @@
 #include "sheet/page_painter.h"
 
 #include <QPaintDevice>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
 #include "sheet/key_page.h"
+#include "sheet/name_line.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 
@@ -34,7 +36,19 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
     // The blank sheet is one page of its own.
     : set_(set), cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
-    keyPages_ = set.answers == AnswerPlacement::Separate ? KeyPageCount(set, sheet_.PageSize()) : 0;
+    switch (set.answers) {
+        case AnswerPlacement::Beside:
+            keyPages_ = 0;
+            break;
+        case AnswerPlacement::Separate:
+            keyPages_ = KeyPageCount(set, sheet_.PageSize());
+            break;
+        case AnswerPlacement::Solutions:
+            solutionPages_ =
+                SolutionKeyPages(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
+            keyPages_ = static_cast<int>(solutionPages_.size());
+            break;
+    }
 }
 
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {
@@ -50,8 +64,9 @@ void PagePainter::PaintCards(QPainter& painter, const QPaintDevice& device, int 
         return;
     }
     const SheetRecord& record = set_.sheets[static_cast<std::size_t>(index)];
-    sheet_.Show(set_.answers == AnswerPlacement::Separate ? WithoutAnswers(record) : record);
+    sheet_.Show(set_.answers == AnswerPlacement::Beside ? record : WithoutAnswers(record));
     PaintPage(painter, device, sheet_);
+    if (set_.nameLine) PaintNameLines(painter, device);
     PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
 }
 
@@ -62,10 +77,28 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setFont(SheetFont());
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
-    for (const PlacedText& text : KeyPageTexts(set_, index, sheet_.PageSize()))
+    const bool solutions = set_.answers == AnswerPlacement::Solutions;
+    const std::vector<PlacedText> texts =
+        solutions ? solutionPages_[static_cast<std::size_t>(index)]
+                  : KeyPageTexts(set_, index, sheet_.PageSize());
+    for (const PlacedText& text : texts)
         painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
-    PaintMark(painter, device, u"ответы, страница %1 из %2"_s.arg(index + 1).arg(keyPages_));
+    PaintMark(painter, device,
+              u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
+                  .arg(index + 1)
+                  .arg(keyPages_));
+}
+
+void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {
+    painter.save();
+    ScaleToPage(painter, device);
+    painter.setFont(SheetFont());
+    painter.setPen(Qt::black);
+    const int ascent = sheet_.TextAscent();
+    for (const QRect& place : NameLinePlaces(sheet_))
+        painter.drawText(QPointF(place.left(), place.top() + ascent), NameLineText());
+    painter.restore();
 }
 
 void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place) {

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
+#include "sheet/solution_key.h"
 
 class QPaintDevice;
 class QPainter;
@@ -11,7 +14,8 @@ class SheetPdfWriter;
 
 // The one renderer of the pages shown, for the preview, the printer and a
 // PDF: the blank sheet, or the set's card pages and, with separate answers,
-// its key pages, each with the set's mark when it has one.
+// its key pages of answers or of solutions, each with the set's mark when it
+// has one.
 class PagePainter {
   public:
     // The set must outlive the painter.
@@ -25,12 +29,14 @@ class PagePainter {
   private:
     void PaintCards(QPainter& painter, const QPaintDevice& device, int index);
     void PaintKey(QPainter& painter, const QPaintDevice& device, int index);
+    void PaintNameLines(QPainter& painter, const QPaintDevice& device);
     void PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place);
 
     const ClassSet& set_;
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
     int keyPages_;
+    std::vector<KeyPage> solutionPages_;  // laid out at once: their count depends on it
 };
 
 // The pages added to an open PDF, as they print.

@@ -67,6 +67,14 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     BesideButton->setChecked(true);
     SeparateButton = new QRadioButton(u"отдельно, после листов"_s, this);
     SeparateButton->setObjectName(u"SeparateButton"_s);
+    SolutionsButton = new QRadioButton(u"отдельно, с решениями"_s, this);
+    SolutionsButton->setObjectName(u"SolutionsButton"_s);
+    NameLineBox = new QCheckBox(u"Строка для фамилии"_s, this);
+    NameLineBox->setObjectName(u"NameLineBox"_s);
+    NameLineBox->setToolTip(
+        u"«Фамилия, имя ________  Класс ____» на каждой карточке, на месте ответов; "
+        "только когда ответы отдельно."_s);
+    NameLineBox->setEnabled(false);
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(u"CountLabel"_s);
     CountLabel->setWordWrap(true);
@@ -79,12 +87,14 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     auto* answers = new QVBoxLayout;
     answers->addWidget(BesideButton);
     answers->addWidget(SeparateButton);
+    answers->addWidget(SolutionsButton);
     auto* form = new QFormLayout;
     form->addRow(u"Листов:"_s, SheetsEdit);
     form->addRow(u"Первая карточка:"_s, FirstCardEdit);
     form->addRow(u"Номер комплекта:"_s, SetNumberEdit);
     form->addRow(QString(), NoRepeatBox);
     form->addRow(u"Ответы:"_s, answers);
+    form->addRow(QString(), NameLineBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkButton);
@@ -99,6 +109,9 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(CancelButton, &QPushButton::clicked, this, &TSetDialog::reject);
     connect(SheetsEdit, &QSpinBox::valueChanged, this, &TSetDialog::UpdateCount);
     connect(NoRepeatBox, &QCheckBox::toggled, this, &TSetDialog::UpdateCount);
+    // The line takes the place of the answers beside the card.
+    connect(BesideButton, &QRadioButton::toggled, NameLineBox,
+            [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
 }
 
@@ -109,8 +122,10 @@ ClassSetRequest TSetDialog::Request() const {
     request.sheets = SheetsEdit->value();
     request.choices.setNumber = SetNumberEdit->value();
     request.choices.noRepeat = NoRepeatBox->isChecked();
-    request.choices.answers =
-        SeparateButton->isChecked() ? AnswerPlacement::Separate : AnswerPlacement::Beside;
+    request.choices.answers = SolutionsButton->isChecked() ? AnswerPlacement::Solutions
+                              : SeparateButton->isChecked() ? AnswerPlacement::Separate
+                                                            : AnswerPlacement::Beside;
+    request.choices.nameLine = NameLineBox->isEnabled() && NameLineBox->isChecked();
     return request;
 }
 

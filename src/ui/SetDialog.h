@@ -40,6 +40,8 @@ class TSetDialog : public QDialog {
     QCheckBox* NoRepeatBox;
     QRadioButton* BesideButton;
     QRadioButton* SeparateButton;
+    QRadioButton* SolutionsButton;
+    QCheckBox* NameLineBox;
     QLabel* CountLabel;
     QPushButton* OkButton;
     QPushButton* CancelButton;

@@ -37,8 +37,12 @@ QString NotInRange(const QString& option, int min, int max, const QString& value
 }
 
 QString NotAPlace(const QString& value) {
-    return u"параметр «--answers»: нужно beside или separate, а не «%1»"_s.arg(value);
+    return u"параметр «--answers»: нужно beside, separate или solutions, а не «%1»"_s.arg(value);
 }
+
+const QString kNameLineBesideAnswers =
+    u"«--name-line» действует только вместе с «--answers separate» или «--answers solutions»: "
+    u"рядом с ответами места для строки нет"_s;
 
 const QString kLoadAlone = u"«--load» действует только вместе с «--pdf» или «--json»"_s;
 const QString kDrawingWithLoad =
@@ -114,6 +118,9 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--no-repeat"_s}, kSheetOptionsAlone},
         {{u"--answers"_s, u"separate"_s}, kSheetOptionsAlone},
         {{u"--sheets"_s, u"x"_s}, NotInRange(u"--sheets"_s, 1, 1000, u"x"_s)},
+        {{u"--name-line"_s}, kSheetOptionsAlone},
+        {{u"--json"_s, u"--name-line"_s}, kNameLineBesideAnswers},
+        {{u"--json"_s, u"--name-line"_s, u"--answers"_s, u"beside"_s}, kNameLineBesideAnswers},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -109,3 +109,15 @@ TEST(Solution, RootsTakeTheGivenSeparatorFractionsNone) {
 }
 
 }  // namespace
+
+TEST(Solution, EquationsAsATextbookWritesThem) {
+    const struct {
+        int a, b, c;
+        const char* text;
+    } cases[] = {
+        {-4, -4, 3, "−4x² − 4x + 3 = 0"}, {1, -1, -2, "x² − x − 2 = 0"},
+        {-1, -3, 0, "−x² − 3x = 0"},      {-5, 0, 5, "−5x² + 5 = 0"},
+        {9, 1, 0, "9x² + x = 0"},         {2, 0, 0, "2x² = 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextbookEquation(c.a, c.b, c.c), c.text) << c.text;
+}

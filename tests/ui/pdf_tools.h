@@ -33,12 +33,15 @@ struct PdfWord {
     QRectF box;  // in points from the page's top-left corner
 };
 
-// Every word of the PDF with its box, as pdftotext -bbox gives them.
-inline std::vector<PdfWord> PdfWords(const QString& path) {
+// Every word of the PDF with its box, as pdftotext -bbox gives them; of
+// one page only when page (from 1) is given.
+inline std::vector<PdfWord> PdfWords(const QString& path, int page = 0) {
+    QStringList arguments{QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                   QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
     std::vector<PdfWord> words;
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return words;
     const QString html = QString::fromUtf8(process.readAllStandardOutput());

@@ -1,0 +1,36 @@
+#include "sheet/name_line.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+#include "sheet/layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kBelowHeader = 3;
+constexpr int kAnswerIndent = 8;  // right of the empty answers' boxes
+
+}  // namespace
+
+QString NameLineText() {
+    return u"Фамилия, имя ________  Класс ____"_s;
+}
+
+std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet) {
+    const QFontMetrics metrics(SheetFont());
+    const QSize size(metrics.horizontalAdvance(NameLineText()) + 1, metrics.height() + 1);
+    std::array<QRect, 4> places;
+    const auto& cards = CardSlots();
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        const CardSlot& card = cards[k];
+        const int top = std::max(sheet.Box(card.answerHeader).bottom(),
+                                 sheet.Box(card.answerNumber).bottom()) +
+                        kBelowHeader;
+        const int left = sheet.Box(card.rows[0].answer).left() + kAnswerIndent;
+        places[k] = QRect(QPoint(left, top), size);
+    }
+    return places;
+}

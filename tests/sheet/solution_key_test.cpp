@@ -1,0 +1,156 @@
+// The key of worked solutions and the name line, on the page and in a PDF.
+#include <QFontMetrics>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "sheet/class_set.h"
+#include "sheet/layout.h"
+#include "sheet/name_line.h"
+#include "sheet/page_painter.h"
+#include "sheet/solution_key.h"
+#include "ui/pdf_tools.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ClassSet Make(int sheets, SetChoices choices, GeneratorSettings settings = {}) {
+    return *MakeClassSet({settings, sheets, choices}, ",");
+}
+
+GeneratorSettings Widest() {
+    GeneratorSettings s;
+    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
+    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
+    return s;
+}
+
+bool HavePoppler() {
+    return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty();
+}
+
+QString PageText(const QString& path, int page) {
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
+                                   QString::number(page), u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The frame of card k: between the card's horizontal lines and the outer borders.
+QRect CardFrame(int card) {
+    static const char* const lines[] = {"QRShape8", "QRShape2", "QRShape3", "QRShape4", "QRShape5"};
+    const auto layout = SheetLayout();
+    const LayoutEntry& top = layout[static_cast<std::size_t>(ElementIndex(lines[card]))];
+    const LayoutEntry& bottom = layout[static_cast<std::size_t>(ElementIndex(lines[card + 1]))];
+    return QRect(QPoint(41, top.y + 1), QPoint(751, bottom.y - 1));
+}
+
+}  // namespace
+
+// Every card's solutions, whole, in order, inside the page and the key's room.
+TEST(SolutionKey, EveryCardOnceInsideThePage) {
+    for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+        const ClassSet set = Make(30, {.answers = AnswerPlacement::Solutions}, Widest());
+        CardSheet sheet;
+        sheet.SetOrientation(orientation);
+        const QSize page = sheet.PageSize();
+        const QFontMetrics metrics(SheetFont());
+        const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
+        ASSERT_FALSE(pages.empty());
+        std::vector<int> headed;
+        for (const KeyPage& texts : pages)
+            for (const PlacedText& text : texts) {
+                const QRect box(text.topLeft, QSize(metrics.horizontalAdvance(text.text),
+                                                    metrics.height()));
+                EXPECT_TRUE(QRect(QPoint(38, 38), page - QSize(76, 76)).contains(box))
+                    << text.text.toStdString();
+                if (text.text.startsWith(u"Решения к карточке "_s))
+                    headed.push_back(text.text.section(u' ', 3).toInt());
+            }
+        ASSERT_EQ(headed.size(), 120u);
+        for (std::size_t k = 0; k < headed.size(); ++k) EXPECT_EQ(headed[k], static_cast<int>(k) + 1);
+        EXPECT_EQ(PagePainter(set, orientation).Count(), 30 + static_cast<int>(pages.size()));
+    }
+}
+
+// The PDF's key pages hold each row's substituted discriminant and roots,
+// and no word there overlaps another or leaves the page.
+TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"key.pdf"_s);
+    const ClassSet set = Make(8, {.answers = AnswerPlacement::Solutions});
+    QString error;
+    ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error))
+        << error.toStdString();
+    const int pages = PagePainter(set, PageOrientation::Portrait).Count();
+    ASSERT_GT(pages, 8);
+    QString key;
+    for (int page = 9; page <= pages; ++page) {
+        key += PageText(path, page);
+        const std::vector<PdfWord> words = PdfWords(path, page);
+        ASSERT_FALSE(words.empty());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_TRUE(QRectF(0, 0, 595.3, 841.9).contains(words[i].box));
+            for (std::size_t j = i + 1; j < words.size(); ++j)
+                EXPECT_FALSE(words[i].box.adjusted(0.5, 0.5, -0.5, -0.5)
+                                 .intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                    << words[i].text.toStdString() << " / " << words[j].text.toStdString();
+        }
+    }
+    key.replace(u'\n', u' ');
+    // Card 1, row 1: -4x² - 4x + 3 = 0.
+    EXPECT_TRUE(key.contains(u"D = b² − 4ac = (−4)² − 4·(−4)·3 = 64"_s)) << key.left(400).toStdString();
+    EXPECT_TRUE(key.contains(u"x = (4 ± 8) / (−8);  x1 = −1,5;  x2 = 0,5"_s.simplified()));
+    EXPECT_TRUE(key.contains(u"Решения к карточке 32"_s));
+    EXPECT_FALSE(PageText(path, 1).contains(u"x1"_s));  // the card pages keep only the headers
+}
+
+// The name line stands inside every card's frame, clear of every label, on
+// sheets of the widest ranges either way round; without it nothing changes.
+TEST(NameLine, InsideTheCardClearOfEveryLabel) {
+    for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape})
+        for (const SheetRecord& record : Make(20, {}, Widest()).sheets) {
+            CardSheet sheet;
+            sheet.SetOrientation(orientation);
+            SheetRecord blank = record;
+            for (CardRecord& card : blank.cards)
+                for (RowRecord& row : card.rows) row.answer.clear();
+            sheet.Show(blank);
+            const std::array<QRect, 4> places = NameLinePlaces(sheet);
+            for (int card = 0; card < 4; ++card) {
+                const QRect place = places[static_cast<std::size_t>(card)];
+                EXPECT_TRUE(CardFrame(card).contains(place)) << card;
+                EXPECT_GT(place.left(), 361);  // in the answer strip
+                const auto layout = SheetLayout();
+                for (std::size_t i = 0; i < layout.size(); ++i) {
+                    if (layout[i].kind != ElementKind::Label) continue;
+                    EXPECT_FALSE(place.intersects(sheet.Box(static_cast<int>(i))))
+                        << layout[i].name;
+                }
+            }
+        }
+}
+
+TEST(NameLine, OnEveryCardPageWhenAsked) {
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    for (const bool nameLine : {false, true}) {
+        const QString path = dir.filePath(u"cards.pdf"_s);
+        const ClassSet set =
+            Make(2, {.answers = AnswerPlacement::Separate, .nameLine = nameLine});
+        QString error;
+        ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = PageText(path, page);
+            EXPECT_EQ(text.simplified().count(u"Фамилия, имя ________ Класс ____"_s), nameLine ? 4 : 0);
+            EXPECT_EQ(text.contains(u"строка для фамилии"_s), nameLine);  // the mark says so
+        }
+    }
+}
