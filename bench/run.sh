@@ -19,7 +19,7 @@ pairs=${PAIRS:-11}
 export LC_ALL=C.UTF-8
 
 # The programs measured, by name.
-targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep class_set_bench)
+targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep class_set_bench kind_bench)
 if [[ -n ${BENCH_BUILD_DIR:-} ]]; then
     # An existing build tree instead, for instance a Release tree of one's own.
     build=$(cd "$BENCH_BUILD_DIR" && pwd)
@@ -42,6 +42,7 @@ generator_bench=$build/bench/generator_bench
 sheet_bench=$build/bench/sheet_bench
 pool_sweep=$build/bench/pool_sweep
 class_set_bench=$build/bench/class_set_bench
+kind_bench=$build/bench/kind_bench
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -154,6 +155,23 @@ read -r big_whole big_row < <("$class_set_bench" --benchmark_filter='^BM_Set1000
     awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i ~ /slowest_row_ms/) c = i }
              NR == 2 { print $3, $c }')
 
+# --- 7: the kinds: 1000 sheets without repeats of kind roots against kind
+# all, and the slowest row of kind roots with and without repeats ---
+
+echo "Kinds: 3 runs ..." >&2
+declare -A kd
+for ((i = 0; i < 3; ++i)); do
+    while read -r name us; do kd[$name]+="$us "; done < <(gbench "$kind_bench" '^BM_Fill1000NoRepeat/')
+done
+kd_median() { median ${kd[$1]}; }
+# Prints the slowest row in ms of BM_RootsSlowestRow/no_repeat:$1.
+roots_row() {
+    "$kind_bench" --benchmark_filter="^BM_RootsSlowestRow/no_repeat:$1\$" --benchmark_format=csv 2>/dev/null |
+        awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i ~ /slowest_row_ms/) c = i } NR == 2 { print $c }'
+}
+roots_row_repeats=$(roots_row 0)
+roots_row_no_repeat=$(roots_row 1)
+
 # --- 5: the slowest sheet of settings with a pool of 1 to 20 equations ---
 
 echo "Small pools: sweeping the settings grid ..." >&2
@@ -213,10 +231,17 @@ row "6 100 sheets: PDF in memory (engine), ms" "$(fmt "$(ms_of "$(cs_median BM_S
 row "6 100 sheets: PDF file with its final sync, ms" "$(fmt "$(ms_of "$(cs_median BM_SetPdfFile100)")")" "-" "-" "(info)" "-"
 row "6 1000 sheets, no repeats, widest ranges: whole, ms" "$(fmt "$big_whole")" "-" "-" "(info)" "-"
 row "6 the same: slowest row, ms" "$(fmt "$big_row" 2)" "-" "-" "(info)" "-"
+k_roots=$(ms_of "$(kd_median BM_Fill1000NoRepeat/kind:5)") k_all=$(ms_of "$(kd_median BM_Fill1000NoRepeat/kind:0)")
+row "7 1000 sheets of kind roots, no repeats: fill, ms" "$(fmt "$k_roots")" "$(fmt "$k_all")" \
+    "$(ratio "$k_roots" "$k_all")" "<= 1.5" "$(met "$(ratio "$k_roots" "$k_all")" 1.5)"
+row "7 slowest row of kind roots (one root), ms" "$(fmt "$roots_row_repeats" 3)" "-" "-" "< 1 ms" \
+    "$(below "$roots_row_repeats" 1)"
+row "7 the same without repeats, ms" "$(fmt "$roots_row_no_repeat" 3)" "-" "-" "(info)" "-"
 echo
 echo "floors: 1, 2 bench/bare_window (maximised QWidget, four QPushButtons); 3 BM_DrawTwentyAcceptedRows"
 echo "        (draw and test only); 4 bench/class_set_floor (QPdfWriter alone, 96 texts and 8 lines"
-echo "        a page); 5 the bare draw loop on the same triples of the slowest settings"
+echo "        a page); 5 the bare draw loop on the same triples of the slowest settings;"
+echo "        7 the same fill of kind all"
 echo "5: $(sweep slowest-settings) (lower upper of A, B, C); $(sweep settings-filled) settings" \
     "with a pool of 1-20 filled of $(sweep settings-counted) counted in $(fmt "$(sweep sweep-ms)" 0) ms"
 if [[ $probe_in_main == no ]]; then

@@ -4,10 +4,6 @@
 
 namespace {
 
-std::int64_t Discriminant(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return std::int64_t{b} * b - std::int64_t{a} * 4 * c;
-}
-
 // The fraction is a double; times ten it needs at most 64 mantissa bits, so
 // long double forms it exactly and only halves and whole numbers pass.
 bool FractionPasses(double fraction) {
@@ -17,12 +13,14 @@ bool FractionPasses(double fraction) {
 
 }  // namespace
 
-Triple DrawTriple(const GeneratorSettings& settings, RandomSource& random) {
-    Triple t{};
-    t.A = settings.AMin + random.NextRandom(2 * settings.AMax);
-    t.B = settings.BMin + random.NextRandom(2 * settings.BMax);
-    t.C = settings.CMin + random.NextRandom(2 * settings.CMax);
-    return t;
+Equation EquationOf(std::int32_t a, std::int32_t b, std::int32_t c) {
+    Equation e;
+    e.A = a;
+    e.B = b;
+    e.C = c;
+    e.D = static_cast<double>(Discriminant(a, b, c));
+    e.ComputeRoots();
+    return e;
 }
 
 void Equation::DrawCoefficients(const GeneratorSettings& settings, RandomSource& random) {
@@ -47,4 +45,6 @@ void Equation::ComputeRoots() {
     Frac2 = X2 - std::trunc(X2);
 }
 
-bool Equation::RootsAcceptable() const { return FractionPasses(Frac1) && FractionPasses(Frac2); }
+bool Equation::RootsAcceptable() const {
+    return FractionPasses(Frac1) && FractionPasses(Frac2);
+}

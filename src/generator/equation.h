@@ -24,6 +24,14 @@ struct Equation {
     bool RootsAcceptable() const;
 };
 
+// B^2 - 4AC in 64-bit integers.
+inline std::int64_t Discriminant(std::int32_t a, std::int32_t b, std::int32_t c) {
+    return std::int64_t{b} * b - std::int64_t{a} * 4 * c;
+}
+
+// The equation of these coefficients with its roots, as the draw leaves it.
+Equation EquationOf(std::int32_t a, std::int32_t b, std::int32_t c);
+
 // One draw of three coefficients, as DrawCoefficients makes it; the count of
 // such draws is what the draw loop spends.
 struct Triple {
@@ -31,4 +39,10 @@ struct Triple {
     std::int32_t B;
     std::int32_t C;
 };
-Triple DrawTriple(const GeneratorSettings& settings, RandomSource& random);
+inline Triple DrawTriple(const GeneratorSettings& settings, RandomSource& random) {
+    Triple t{};
+    t.A = settings.AMin + random.NextRandom(2 * settings.AMax);
+    t.B = settings.BMin + random.NextRandom(2 * settings.BMax);
+    t.C = settings.CMin + random.NextRandom(2 * settings.CMax);
+    return t;
+}

@@ -1,8 +1,56 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "generator/random_source.h"
+
 // What the equations of a set are for: which drawn equations a card takes
 // and how its answer reads. All is the one kind of the main window.
 enum class EquationKind { All, Complete, Incomplete, Reduced, EvenB, Roots };
 
 // How many real roots an equation has; a row of kind Roots asks for one of them.
 enum class RootCount { Two, One, None };
+
+// How a kind is called on the command line and in the windows.
+struct KindNames {
+    EquationKind kind;
+    std::string_view option;
+    std::string_view window;
+};
+
+// Every kind, in the order the windows list them.
+inline constexpr std::array<KindNames, 6> kKindNames{{
+    {EquationKind::All, "all", "все, как в основном окне"},
+    {EquationKind::Complete, "complete", "полные"},
+    {EquationKind::Incomplete, "incomplete", "неполные"},
+    {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
+    {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
+    {EquationKind::Roots, "roots", "сколько корней"},
+}};
+
+const KindNames& NamesOf(EquationKind kind);
+// The kind of a command-line name; none for a name no kind has.
+std::optional<EquationKind> KindNamed(std::string_view option);
+
+// What one row accepts: its kind, and for kind Roots the row's target.
+struct RowRule {
+    EquationKind kind = EquationKind::All;
+    RootCount target = RootCount::Two;  // read for kind Roots only
+
+    friend bool operator==(const RowRule&, const RowRule&) = default;
+};
+
+// The rules a kind's rows follow: its own, or for Roots one per target in
+// the order of RootCount.
+std::span<const RowRule> RulesOf(EquationKind kind);
+// Where the rule stands in RulesOf(rule.kind).
+std::size_t RuleIndex(RowRule rule);
+
+// The rule of the next row: for Roots, NextRandom(3) picks the target
+// (0 two roots, 1 one root, 2 none); other kinds draw nothing here.
+RowRule DrawRowRule(EquationKind kind, RandomSource& random);

@@ -1,14 +1,30 @@
 #include "generator/no_repeat.h"
 
-void NoRepeatRule::BeforeRow() {
-    if (UsedCount() < formsAdmitted_) return;
-    used_.clear();
-    if (formsAdmitted_ >= kRowsOnSheet) used_.insert(sheetForms_.begin(), sheetForms_.end());
+#include "generator/pool.h"
+
+NoRepeatRule::NoRepeatRule(std::int64_t formsAdmitted)
+    : kind_(EquationKind::All), lists_{{formsAdmitted, {}, {}}} {}
+
+NoRepeatRule::NoRepeatRule(const KindPool& pool) : kind_(pool.kind) {
+    for (const Admitted& admitted : pool.admitted) lists_.push_back({admitted.equations, {}, {}});
 }
 
-bool NoRepeatRule::Take(std::int32_t a, std::int32_t b, std::int32_t c) {
+void NoRepeatRule::StartSheet() {
+    for (List& list : lists_) list.sheetForms.clear();
+}
+
+void NoRepeatRule::BeforeRow(RowRule rule) {
+    List& list = ListOf(rule);
+    if (static_cast<std::int64_t>(list.used.size()) < list.formsAdmitted) return;
+    list.used.clear();
+    if (list.formsAdmitted >= kRowsOnSheet)
+        list.used.insert(list.sheetForms.begin(), list.sheetForms.end());
+}
+
+bool NoRepeatRule::Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule) {
+    List& list = ListOf(rule);
     const NormalForm form = NormalFormOf(a, b, c);
-    if (!used_.insert(form).second) return false;
-    sheetForms_.push_back(form);
+    if (!list.used.insert(form).second) return false;
+    list.sheetForms.push_back(form);
     return true;
 }

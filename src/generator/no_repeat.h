@@ -4,7 +4,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "generator/kind.h"
 #include "generator/normal_form.h"
+
+struct KindPool;
 
 // The bookkeeping of a set without repeated equations. The set keeps the
 // normal forms it has used; a draw whose form is used is refused. Before a
@@ -13,22 +16,34 @@
 // least 20 forms (a sheet's worth, so one is always left), nothing
 // otherwise. So no equation comes twice on a sheet whenever the ranges allow
 // it, none twice in the set until the ranges are used up, and the draw ends.
+// A kind with several rules (Roots, one per target) keeps a list for each
+// rule, and each follows this on its own.
 class NoRepeatRule {
   public:
-    // formsAdmitted: CountNormalForms of the ranges, at least 1.
-    explicit NoRepeatRule(std::int64_t formsAdmitted) : formsAdmitted_(formsAdmitted) {}
+    // One list, for kind All; formsAdmitted: CountNormalForms of the ranges, at least 1.
+    explicit NoRepeatRule(std::int64_t formsAdmitted);
+    // A list for each rule of the pool's kind; none of them may be empty.
+    explicit NoRepeatRule(const KindPool& pool);
 
-    void StartSheet() { sheetForms_.clear(); }
-    void BeforeRow();
-    // Takes the equation when its form is unused; false leaves everything as it was.
-    bool Take(std::int32_t a, std::int32_t b, std::int32_t c);
+    EquationKind Kind() const { return kind_; }
 
-    std::int64_t UsedCount() const { return static_cast<std::int64_t>(used_.size()); }
+    void StartSheet();
+    // Before a row that follows the rule.
+    void BeforeRow(RowRule rule = {});
+    // Takes the equation when its form is unused in the rule's list; false
+    // leaves everything as it was.
+    bool Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule = {});
 
   private:
     static constexpr std::int64_t kRowsOnSheet = 20;
 
-    std::int64_t formsAdmitted_;
-    std::unordered_set<NormalForm> used_;
-    std::vector<NormalForm> sheetForms_;
+    struct List {
+        std::int64_t formsAdmitted;
+        std::unordered_set<NormalForm> used;
+        std::vector<NormalForm> sheetForms;
+    };
+    List& ListOf(RowRule rule) { return lists_[RuleIndex(rule)]; }
+
+    EquationKind kind_;
+    std::vector<List> lists_;
 };

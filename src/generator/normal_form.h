@@ -29,6 +29,6 @@ struct std::hash<NormalForm> {
     }
 };
 
-// How many different equations (normal forms) the acceptable triples of the
-// settings' draw space give; CountAcceptable counts the triples themselves.
+// How many different equations (normal forms) the triples of kind All give
+// (see CountKind); CountAcceptable counts the triples themselves.
 std::int64_t CountNormalForms(const GeneratorSettings& settings);

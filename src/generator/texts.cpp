@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "generator/equation.h"
+
 std::string FormatATerm(std::int32_t a) {
     if (a == 1) return "x";
     if (a == -1) return "-x";
@@ -23,6 +25,10 @@ std::string FormatCTerm(std::int32_t c) {
     return "   " + std::to_string(c) + " = 0";
 }
 
+std::string TailText(std::int32_t b, std::int32_t c) {
+    return FormatBTerm(b) + FormatCTerm(c);
+}
+
 std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     if (value == 0) return "0";
     char buffer[64];
@@ -32,9 +38,10 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
         const auto whole = static_cast<long long>(value);
         return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, whole).ptr);
     }
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::general, 15);
-    const std::string_view text(buffer, ec == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const std::string_view text(buffer,
+                                ec == std::errc{} ? static_cast<std::size_t>(end - buffer) : 0);
 
     // to_chars writes "1.5e+20"; the program writes "1,5E20" and "1E-5".
     std::string out;
@@ -58,12 +65,50 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
     return out;
 }
 
-std::string FormatAnswer(double d, double x1, double x2, std::string_view decimalSeparator) {
-    std::string out = "D = ";
+namespace {
+
+// "D = 64;       " and then the roots.
+std::string Answer(std::string_view name, double d, std::string_view roots,
+                   std::string_view decimalSeparator) {
+    std::string out(name);
+    out += " = ";
     out += FormatGeneral(d, decimalSeparator);
-    out += ";       x1 = ";
-    out += FormatGeneral(x1, decimalSeparator);
-    out += ";        x2 = ";
-    out += FormatGeneral(x2, decimalSeparator);
+    out += ";       ";
+    out += roots;
     return out;
+}
+
+std::string TwoRootsAnswer(std::string_view name, double d, double x1, double x2,
+                           std::string_view decimalSeparator) {
+    std::string roots = "x1 = ";
+    roots += FormatGeneral(x1, decimalSeparator);
+    roots += ";        x2 = ";
+    roots += FormatGeneral(x2, decimalSeparator);
+    return Answer(name, d, roots, decimalSeparator);
+}
+
+}  // namespace
+
+std::string FormatAnswer(double d, double x1, double x2, std::string_view decimalSeparator) {
+    return TwoRootsAnswer("D", d, x1, x2, decimalSeparator);
+}
+
+std::string AnswerText(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
+                       std::string_view decimalSeparator) {
+    const std::int64_t d = Discriminant(a, b, c);
+    if (d < 0) return Answer("D", static_cast<double>(d), "корней нет", decimalSeparator);
+    if (d == 0) {
+        // -B / (2A) is whole or a half: A divides B.
+        const double root = static_cast<double>(-b / a) / 2;
+        return Answer("D", 0, "x = " + FormatGeneral(root, decimalSeparator), decimalSeparator);
+    }
+    const Equation e = EquationOf(a, b, c);
+    if (kind == EquationKind::EvenB)
+        return TwoRootsAnswer("D1", static_cast<double>(d / 4), e.X1, e.X2, decimalSeparator);
+    return FormatAnswer(e.D, e.X1, e.X2, decimalSeparator);
+}
+
+RowTexts RowTextsOf(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
+                    std::string_view decimalSeparator) {
+    return {FormatATerm(a), TailText(b, c), AnswerText(kind, a, b, c, decimalSeparator)};
 }

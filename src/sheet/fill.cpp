@@ -1,42 +1,70 @@
 #include "sheet/fill.h"
 #include "sheet/running_number.h"
 
-#include "generator/pool.h"
 #include "generator/texts.h"
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// Draws the row's equation and writes its lead and tail. Kind All draws as
+// the main window always has: triples until D > 0 and A != 0, then the root
+// test, every attempt writing its texts, of which only the accepted stay.
+// The other kinds reject too many attempts to write each.
+Triple DrawRow(CardSheet& sheet, const RowSlot& slot, RowRule rule,
+               const GeneratorSettings& settings, DrawState& draw, NoRepeatRule* noRepeat) {
+    const auto refused = [&](const Triple& t) {
+        return noRepeat != nullptr && !noRepeat->Take(t.A, t.B, t.C, rule);
+    };
+    Triple t{};
+    if (rule.kind == EquationKind::All) {
+        Equation& e = draw.equation;
+        do {
+            e.DrawCoefficients(settings, draw.random);
+            sheet.SetText(slot.lead, draw.texts.Lead(e.A));
+            sheet.SetText(slot.tail, draw.texts.Tail(e.B, e.C));
+            e.ComputeRoots();
+            t = {e.A, e.B, e.C};
+        } while (!e.RootsAcceptable() || refused(t));
+        return t;
+    }
+    do t = DrawAdmitted(rule, settings, draw.random);
+    while (refused(t));
+    sheet.SetText(slot.lead, draw.texts.Lead(t.A));
+    sheet.SetText(slot.tail, draw.texts.Tail(t.B, t.C));
+    return t;
 }
 
 }  // namespace
 
-std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw) {
+const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, DrawState& draw) {
     GeneratorSettings bounds = settings;
     bounds.CardCounter = 0;
-    if (!draw.pool || draw.pool->bounds != bounds)
-        draw.pool = DrawState::PoolCount{bounds, CountAcceptable(bounds)};
-    return draw.pool->size;
+    if (!draw.pool || draw.pool->bounds != bounds || draw.pool->pool.kind != kind)
+        draw.pool = DrawState::PoolCount{bounds, CountKind(bounds, kind)};
+    return draw.pool->pool;
+}
+
+std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw) {
+    return PoolOf(settings, EquationKind::All, draw).admitted.front().triples;
 }
 
 QString TermTexts::Lead(std::int32_t a) {
-    if (!Cached(a)) return FromUtf8(FormatATerm(a));
+    if (!Cached(a)) return QString::fromStdString(FormatATerm(a));
     QString& text = leads_[static_cast<std::size_t>(a - kFirst)];
-    if (text.isNull()) text = FromUtf8(FormatATerm(a));
+    if (text.isNull()) text = QString::fromStdString(FormatATerm(a));
     return text;
 }
 
 QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
-    if (!Cached(b) || !Cached(c)) return FromUtf8(FormatBTerm(b) + FormatCTerm(c));
+    if (!Cached(b) || !Cached(c)) return QString::fromStdString(TailText(b, c));
     QString& text = tails_[static_cast<std::size_t>((b - kFirst) * kCount + (c - kFirst))];
-    if (text.isNull()) text = FromUtf8(FormatBTerm(b) + FormatCTerm(c));
+    if (text.isNull()) text = QString::fromStdString(TailText(b, c));
     return text;
 }
 
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator, NoRepeatRule* noRepeat) {
-    if (PoolSize(settings, draw) == 0) return false;
+                   std::string_view decimalSeparator, NoRepeatRule* noRepeat, EquationKind kind) {
+    if (PoolOf(settings, kind, draw).EmptyRule()) return false;
+    if (noRepeat != nullptr && noRepeat->Kind() != kind) return false;
 
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {
@@ -48,21 +76,15 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
     }
 
     if (noRepeat != nullptr) noRepeat->StartSheet();
-    Equation& e = draw.equation;
     for (std::size_t k = 0; k < cards.size(); ++k)
         for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
             const RowSlot& slot = cards[k].rows[r];
-            if (noRepeat != nullptr) noRepeat->BeforeRow();
-            // Every attempt writes its texts; only the accepted one stays.
-            do {
-                e.DrawCoefficients(settings, draw.random);
-                sheet.SetText(slot.lead, draw.texts.Lead(e.A));
-                sheet.SetText(slot.tail, draw.texts.Tail(e.B, e.C));
-                e.ComputeRoots();
-            } while (!e.RootsAcceptable() ||
-                     (noRepeat != nullptr && !noRepeat->Take(e.A, e.B, e.C)));
-            sheet.SetText(slot.answer, FromUtf8(FormatAnswer(e.D, e.X1, e.X2, decimalSeparator)));
-            sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), e.A, e.B, e.C);
+            const RowRule rule = DrawRowRule(kind, draw.random);
+            if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
+            const Triple t = DrawRow(sheet, slot, rule, settings, draw, noRepeat);
+            sheet.SetText(slot.answer, QString::fromStdString(
+                                           AnswerText(kind, t.A, t.B, t.C, decimalSeparator)));
+            sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), t.A, t.B, t.C);
         }
     return true;
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "generator/equation.h"
+#include "generator/kind.h"
 #include "generator/no_repeat.h"
+#include "generator/pool.h"
 #include "generator/random_source.h"
 #include "generator/settings.h"
 #include "sheet/card_sheet.h"
@@ -35,24 +37,30 @@ struct DrawState {
     RandomSource random;
     Equation equation;
     TermTexts texts;
-    // The pool size of the bounds last counted; they seldom change.
+    // What the bounds last counted admit of the kind last asked; they seldom change.
     struct PoolCount {
         GeneratorSettings bounds;
-        std::int64_t size;
+        KindPool pool;
     };
     std::optional<PoolCount> pool;  // none counted yet
 };
 
-// How many triples the settings' bounds admit (see CountAcceptable), counted
-// once for as long as the bounds stay.
+// What the settings' bounds admit of the kind (see CountKind), counted once
+// for as long as the bounds and the kind stay.
+const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, DrawState& draw);
+// How many triples the bounds admit of kind All.
 std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
-// accepted equations and their answers. Settings that admit no equation
-// would draw forever: then nothing changes and the result is false. With a
-// no-repeat rule an accepted equation whose form is used is drawn again.
+// equations of the kind and their answers. Kind All draws as the main window
+// always has; every other kind draws one triple an attempt and takes the
+// first its row's rule admits. Settings under which a rule of the kind admits
+// nothing would draw forever: then nothing changes and the result is false,
+// as it is for a no-repeat rule made for another kind. With a no-repeat rule
+// an admitted equation whose form is used is drawn again.
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr);
+                   std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr,
+                   EquationKind kind = EquationKind::All);
 
 // What the program says when settings admit no equation: in the window,
 // and on the command line, where the options widen the ranges.

@@ -6,6 +6,7 @@
 
 #include "fuzz_checks.h"
 #include "generator/equation.h"
+#include "generator/pool.h"
 #include "generator/texts.h"
 #include "sheet/card_sheet.h"
 #include "sheet/renderer.h"
@@ -31,24 +32,18 @@ std::string CheckText(const QString& text, const char* what) {
 // halves, and exactly its texts for A, B, C, with the one separator of the
 // file (null until an answer shows one).
 std::string CheckRowTexts(const RowRecord& row, char& separator) {
-    const std::int64_t d = std::int64_t{row.b} * row.b - std::int64_t{row.a} * 4 * row.c;
-    if (d <= 0) return "accepted an equation without two real roots";
-    Equation e;
-    e.A = row.a;
-    e.B = row.b;
-    e.C = row.c;
-    e.D = static_cast<double>(d);
-    e.ComputeRoots();
-    if (!e.RootsAcceptable()) return "accepted roots that are neither whole nor halves";
-    if (row.lead.toStdString() != FormatATerm(row.a)) return "lead is not the program's";
-    if (row.tail.toStdString() != FormatBTerm(row.b) + FormatCTerm(row.c))
-        return "tail is not the program's";
+    if (Discriminant(row.a, row.b, row.c) <= 0)
+        return "accepted an equation without two real roots";
+    if (!TripleAcceptable(row.a, row.b, row.c))
+        return "accepted roots that are neither whole nor halves";
+    const RowTexts point = RowTextsOf(EquationKind::All, row.a, row.b, row.c, ".");
+    if (row.lead.toStdString() != point.lead) return "lead is not the program's";
+    if (row.tail.toStdString() != point.tail) return "tail is not the program's";
     const std::string answer = row.answer.toStdString();
-    const std::string point = FormatAnswer(e.D, e.X1, e.X2, ".");
-    const std::string comma = FormatAnswer(e.D, e.X1, e.X2, ",");
-    if (answer != point && answer != comma) return "answer is not the program's";
-    if (point == comma) return {};
-    const char used = answer == point ? '.' : ',';
+    const std::string comma = AnswerText(EquationKind::All, row.a, row.b, row.c, ",");
+    if (answer != point.answer && answer != comma) return "answer is not the program's";
+    if (point.answer == comma) return {};
+    const char used = answer == point.answer ? '.' : ',';
     if (separator != 0 && separator != used) return "two decimal separators in one file";
     separator = used;
     return {};

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "common/equation_of.h"
 #include "common/first_sheet.h"
 #include "generator/texts.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/equation_of.h"
 #include "common/ranges.h"
+#include "generator/equation.h"
 
 namespace {
 

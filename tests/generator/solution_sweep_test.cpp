@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/equation_of.h"
+#include "generator/equation.h"
 #include "generator/solution.h"
 
 namespace {

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "common/ranges.h"
+#include "generator/normal_form.h"
+#include "generator/texts.h"
+#include "sheet/fill.h"
+
+namespace {
+
+GeneratorSettings Widest() {
+    return Ranges(settings_limits::kLowerMin, settings_limits::kUpperMax,
+                  settings_limits::kLowerMin, settings_limits::kUpperMax,
+                  settings_limits::kLowerMin, settings_limits::kUpperMax);
+}
+
+// The rule of the kind that takes the row: for Roots, the target its roots make.
+RowRule RuleOfRow(EquationKind kind, const RowRecord& row) {
+    if (kind != EquationKind::Roots) return {kind};
+    const std::int64_t d = Discriminant(row.a, row.b, row.c);
+    return {kind, d > 0 ? RootCount::Two : d == 0 ? RootCount::One : RootCount::None};
+}
+
+std::vector<RowRecord> Rows(const SheetRecord& sheet) {
+    std::vector<RowRecord> rows;
+    for (const CardRecord& card : sheet.cards)
+        rows.insert(rows.end(), card.rows.begin(), card.rows.end());
+    return rows;
+}
+
+// The rows of the first sheets as the kinds are drawn: for Roots the row's
+// target first, then one triple an attempt until the row's rule takes it.
+std::vector<Triple> ReferenceRows(EquationKind kind, const GeneratorSettings& settings, int rows) {
+    RandomSource random;
+    std::vector<Triple> drawn;
+    constexpr RootCount kTargets[] = {RootCount::Two, RootCount::One, RootCount::None};
+    for (int r = 0; r < rows; ++r) {
+        RowRule rule{kind};
+        if (kind == EquationKind::Roots)
+            rule.target = kTargets[static_cast<std::size_t>(random.NextRandom(3))];
+        Triple t{};
+        do t = DrawTriple(settings, random);
+        while (!Admits(rule, t.A, t.B, t.C));
+        drawn.push_back(t);
+    }
+    return drawn;
+}
+
+class FillingEachKind : public testing::TestWithParam<KindNames> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, FillingEachKind, testing::ValuesIn(kKindNames), [](const auto& param) {
+    std::string name(param.param.option);
+    std::erase(name, '-');
+    return name;
+});
+
+// Each row drawn is one its kind admits, shown with the kind's texts.
+TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
+    const EquationKind kind = GetParam().kind;
+    for (const GeneratorSettings& ranges : {GeneratorSettings{}, Widest()}) {
+        GeneratorSettings settings = ranges;
+        CardSheet sheet;
+        DrawState draw;
+        for (int n = 0; n < 10; ++n) {
+            ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ".", nullptr, kind));
+            const auto& cards = CardSlots();
+            const SheetRecord record = sheet.Record();
+            for (std::size_t k = 0; k < cards.size(); ++k)
+                for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
+                    const RowRecord& row = record.cards[k].rows[r];
+                    SCOPED_TRACE(testing::Message() << row.a << " " << row.b << " " << row.c);
+                    ASSERT_TRUE(Admits(RuleOfRow(kind, row), row.a, row.b, row.c));
+                    const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
+                    const RowSlot& slot = cards[k].rows[r];
+                    ASSERT_EQ(sheet.Text(slot.lead).toStdString(), texts.lead);
+                    ASSERT_EQ(sheet.Text(slot.tail).toStdString(), texts.tail);
+                    ASSERT_EQ(sheet.Text(slot.answer).toStdString(), texts.answer);
+                    ASSERT_EQ(row.answer.toStdString(), texts.answer);
+                }
+        }
+    }
+}
+
+// What the random source gives is spent as the kinds' table says: kind All
+// too, whose draw loop tests D and A before the roots, spends one triple an
+// attempt.
+TEST_P(FillingEachKind, DrawsOneTripleAnAttempt) {
+    const EquationKind kind = GetParam().kind;
+    GeneratorSettings settings;
+    CardSheet sheet;
+    DrawState draw;
+    std::vector<Triple> filled;
+    for (int n = 0; n < 5; ++n) {
+        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ",", nullptr, kind));
+        for (const RowRecord& row : Rows(sheet.Record())) filled.push_back({row.a, row.b, row.c});
+    }
+    const std::vector<Triple> reference = ReferenceRows(kind, GeneratorSettings{}, 100);
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        ASSERT_EQ(filled[i].A, reference[i].A) << "row " << i + 1;
+        ASSERT_EQ(filled[i].B, reference[i].B) << "row " << i + 1;
+        ASSERT_EQ(filled[i].C, reference[i].C) << "row " << i + 1;
+    }
+}
+
+TEST(FillingKinds, KindAllIsTheDefault) {
+    GeneratorSettings first, second;
+    DrawState one, other;
+    CardSheet a, b;
+    NoRepeatRule ruleA(CountNormalForms(first)), ruleB(CountNormalForms(second));
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(FillCardSheet(a, first, one, ",", &ruleA));
+        ASSERT_TRUE(FillCardSheet(b, second, other, ",", &ruleB, EquationKind::All));
+        EXPECT_EQ(a.Record(), b.Record());
+    }
+    EXPECT_EQ(one.random.Seed, other.random.Seed);
+}
+
+// A kind, or a target of Roots, with nothing to draw would draw forever.
+TEST(FillingKinds, AKindWithNothingToDrawChangesNothing) {
+    const struct {
+        const char* name;
+        GeneratorSettings settings;
+        EquationKind kind;
+        RowRule empty;
+    } cases[] = {
+        {"reduced without A = 1",
+         Ranges(-10, 5, -10, 10, -10, 10),
+         EquationKind::Reduced,
+         {EquationKind::Reduced}},
+        {"roots with B = 0: no double root",
+         Ranges(-10, 10, 0, 0, -10, 10),
+         EquationKind::Roots,
+         {EquationKind::Roots, RootCount::One}},
+        {"roots without none",
+         Ranges(-4, 0, -4, 0, -1, 1),
+         EquationKind::Roots,
+         {EquationKind::Roots, RootCount::None}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CardSheet sheet;
+        GeneratorSettings settings;
+        DrawState draw;
+        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+        const SheetRecord before = sheet.Record();
+        settings = c.settings;
+        settings.CardCounter = 4;
+        const std::uint32_t seed = draw.random.Seed;
+        EXPECT_EQ(PoolOf(settings, c.kind, draw).EmptyRule(), c.empty);
+        EXPECT_FALSE(FillCardSheet(sheet, settings, draw, ",", nullptr, c.kind));
+        EXPECT_EQ(sheet.Record(), before);
+        EXPECT_EQ(settings.CardCounter, 4);
+        EXPECT_EQ(draw.random.Seed, seed);
+    }
+}
+
+TEST(FillingKinds, ANoRepeatRuleOfAnotherKindFillsNothing) {
+    CardSheet sheet;
+    GeneratorSettings settings;
+    DrawState draw;
+    NoRepeatRule all(CountNormalForms(settings));
+    EXPECT_FALSE(FillCardSheet(sheet, settings, draw, ",", &all, EquationKind::Roots));
+    EXPECT_FALSE(sheet.HasCards());
+    NoRepeatRule roots(CountKind(settings, EquationKind::Roots));
+    EXPECT_TRUE(FillCardSheet(sheet, settings, draw, ",", &roots, EquationKind::Roots));
+}
+
+// Each target of Roots keeps its own list: one root's 8 equations come round
+// and round in runs of 8, the 131 of two roots none twice on a sheet nor in
+// the set before all are used, the 1363 without a root never twice here.
+TEST(FillingKinds, EachTargetOfRootsFollowsTheNoRepeatRuleOnItsOwn) {
+    GeneratorSettings settings;
+    DrawState draw;
+    const KindPool& pool = PoolOf(settings, EquationKind::Roots, draw);
+    NoRepeatRule noRepeat(pool);
+    std::map<RootCount, std::size_t> forms;
+    for (const RowRule rule : RulesOf(EquationKind::Roots))
+        forms[rule.target] = static_cast<std::size_t>(pool.Of(rule).equations);
+    ASSERT_EQ(forms[RootCount::One], 8u);
+
+    CardSheet sheet;
+    std::map<RootCount, std::vector<NormalForm>> rows;
+    for (int n = 0; n < 100; ++n) {
+        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ",", &noRepeat, EquationKind::Roots));
+        std::set<std::tuple<int, int, int>> onSheet;
+        for (const RowRecord& row : Rows(sheet.Record())) {
+            const NormalForm f = NormalFormOf(row.a, row.b, row.c);
+            rows[RuleOfRow(EquationKind::Roots, row).target].push_back(f);
+            if (Discriminant(row.a, row.b, row.c) != 0) {
+                EXPECT_TRUE(onSheet.emplace(f.a, f.b, f.c).second) << "sheet " << n + 1;
+            }
+        }
+    }
+    const auto distinct = [](const std::vector<NormalForm>& list, std::size_t from,
+                             std::size_t count) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (std::size_t i = from; i < from + count; ++i)
+            seen.emplace(list[i].a, list[i].b, list[i].c);
+        return seen.size();
+    };
+    for (const auto& [target, list] : rows) {
+        SCOPED_TRACE(static_cast<int>(target));
+        const std::size_t n = forms[target];
+        ASSERT_GT(list.size(), 500u);  // about a third of the 2000 rows
+        if (n < 20) {
+            for (std::size_t from = 0; from + n <= list.size(); from += n)
+                EXPECT_EQ(distinct(list, from, n), n) << "from row " << from;
+        } else {
+            EXPECT_EQ(distinct(list, 0, std::min(n, list.size())), std::min(n, list.size()));
+        }
+    }
+}
