@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <optional>
 #include <span>
 #include <variant>
@@ -67,6 +69,14 @@ constexpr Word kAnswerPlaces[] = {
     {"solutions", [](CommandLine& line) { line.set.answers = AnswerPlacement::Solutions; }},
 };
 
+// The kinds by their command-line names, in the windows' order.
+template <std::size_t... k>
+constexpr std::array<Word, sizeof...(k)> KindWords(std::index_sequence<k...>) {
+    return {{{kKindNames[k].option.data(),
+              [](CommandLine& line) { line.set.kind = kKindNames[k].kind; }}...}};
+}
+constexpr auto kKinds = KindWords(std::make_index_sequence<kKindNames.size()>());
+
 // A coefficient's lower or upper setting, written to the bound given.
 using Bound = std::int32_t GeneratorSettings::*;
 template <Bound kBound>
@@ -93,6 +103,11 @@ constexpr Option kOptions[] = {
      "Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не "
      "исчерпаны, и никогда на одном листе.",
      Flag{[](CommandLine& line) { line.set.noRepeat = true; }}},
+    {"kind", Role::Drawing, "KIND",
+     "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
+     "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
+     "через D1), roots — сколько корней (два, один или ни одного).",
+     Choice{kKinds}},
     {"answers", Role::Layout, "WHERE",
      "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
      "страницами после листов, solutions — там же, с решениями.",

@@ -37,8 +37,9 @@ int ShowExported(Session& session, const CommandLine& line) {
         PrintError(error);
         return kExitBadSheetFile;
     }
-    if (session.ShowClassSet({line.settings, line.sheets, line.set})) return 0;
-    PrintError(EmptyPoolOptionsMessage());
+    const ClassSetRequest request{line.settings, line.sheets, line.set};
+    if (session.ShowClassSet(request)) return 0;
+    PrintError(EmptyPoolOptionsMessage(EmptyRuleOf(request).value_or(RowRule{})));
     return kExitEmptyPool;
 }
 

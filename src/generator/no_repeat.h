@@ -9,6 +9,9 @@
 
 struct KindPool;
 
+// The rows of one sheet: four cards of five.
+inline constexpr std::int64_t kRowsOnSheet = 20;
+
 // The bookkeeping of a set without repeated equations. The set keeps the
 // normal forms it has used; a draw whose form is used is refused. Before a
 // row, once every form the ranges admit is used, the list starts afresh: it
@@ -35,8 +38,6 @@ class NoRepeatRule {
     bool Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule = {});
 
   private:
-    static constexpr std::int64_t kRowsOnSheet = 20;
-
     struct List {
         std::int64_t formsAdmitted;
         std::unordered_set<NormalForm> used;

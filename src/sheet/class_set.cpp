@@ -23,27 +23,39 @@ QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
         choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
         RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
         RangeText('C', settings.CMin, settings.CMax));
-    return choices.nameLine ? mark + u"; строка для фамилии"_s : mark;
+    const QString kind = choices.kind == EquationKind::All
+                             ? QString()
+                             : u"; уравнения «%1»"_s.arg(
+                                   QString::fromUtf8(NamesOf(choices.kind).window));
+    return mark + kind + (choices.nameLine ? u"; строка для фамилии"_s : QString());
 }
 
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator) {
     GeneratorSettings settings = request.settings;
+    const EquationKind kind = request.choices.kind;
     DrawState draw;
     draw.random.Seed = static_cast<std::uint32_t>(request.choices.setNumber);
-    if (PoolSize(settings, draw) == 0) return std::nullopt;
+    const KindPool& pool = PoolOf(settings, kind, draw);  // counted once for the whole set
+    if (pool.EmptyRule()) return std::nullopt;
     std::optional<NoRepeatRule> noRepeat;
-    if (request.choices.noRepeat) noRepeat.emplace(CountNormalForms(settings));
+    if (request.choices.noRepeat) noRepeat.emplace(pool);
 
     ClassSet set;
+    set.kind = kind;
     set.answers = request.choices.answers;
     set.nameLine = request.choices.nameLine;
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     CardSheet sheet;
     for (int k = 0; k < request.sheets; ++k) {
-        FillCardSheet(sheet, settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr);
+        FillCardSheet(sheet, settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr,
+                      kind);
         set.sheets.push_back(sheet.Record());
     }
     return set;
+}
+
+std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request) {
+    return CountKind(request.settings, request.choices.kind).EmptyRule();
 }

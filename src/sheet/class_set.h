@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/kind.h"
 #include "generator/settings.h"
 #include "sheet/sheet_record.h"
 
@@ -25,6 +26,7 @@ struct SetChoices {
     // The random source starts here; 0 gives the sheets the presses of
     // "Создать карточки" give after a fresh start.
     std::int32_t setNumber = 0;
+    EquationKind kind = EquationKind::All;
     bool noRepeat = false;
     AnswerPlacement answers = AnswerPlacement::Beside;
     // «Фамилия, имя ________  Класс ____» on every card, in its answer strip:
@@ -32,7 +34,9 @@ struct SetChoices {
     bool nameLine = false;
 
     // Pages that differ from the presses' carry the line that makes them again.
-    bool Marked() const { return setNumber != 0 || noRepeat || nameLine; }
+    bool Marked() const {
+        return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All;
+    }
 };
 
 struct ClassSetRequest {
@@ -46,6 +50,7 @@ struct ClassSetRequest {
 // window shows before its first fill.
 struct ClassSet {
     std::vector<SheetRecord> sheets;
+    EquationKind kind = EquationKind::All;  // what its rows are and its key solves
     AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
@@ -53,9 +58,12 @@ struct ClassSet {
 };
 
 // Makes the set afresh from the request alone; none when the ranges admit
-// no equation.
+// no equation of its kind (see EmptyRuleOf).
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator);
+
+// The rule of the request's kind that the ranges admit nothing of, if any.
+std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request);
 
 // What makes the same pages again, less the page's own place.
 QString SetMark(const GeneratorSettings& settings, const SetChoices& choices);

@@ -62,7 +62,8 @@ bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& dra
                    std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr,
                    EquationKind kind = EquationKind::All);
 
-// What the program says when settings admit no equation: in the window,
-// and on the command line, where the options widen the ranges.
-QString EmptyPoolMessage();
-QString EmptyPoolOptionsMessage();
+// What the program says when settings admit no equation of the rule (a
+// kind, and for Roots its target): in the window, and on the command line,
+// where the options widen the ranges.
+QString EmptyPoolMessage(RowRule empty = {});
+QString EmptyPoolOptionsMessage(RowRule empty = {});

@@ -54,8 +54,8 @@ struct CardBlock {
     int height;
 };
 
-CardBlock BlockOf(const CardRecord& card, int width, std::string_view separator,
-                  const QFontMetrics& metrics) {
+CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width,
+                  std::string_view separator, const QFontMetrics& metrics) {
     CardBlock block{card.number, {{{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
@@ -64,7 +64,7 @@ CardBlock BlockOf(const CardRecord& card, int width, std::string_view separator,
                                    FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
         block.height += kLine;
         const std::vector<std::string> steps =
-            WorkedSolution(row.a, row.b, row.c, EquationKind::All, separator);
+            WorkedSolution(row.a, row.b, row.c, kind, separator);
         for (const QString& line : PackedSteps(steps, width - kStepIndent, metrics)) {
             block.texts.push_back({{kStepIndent, block.height}, line});
             block.height += kLine;
@@ -93,7 +93,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
-            CardBlock block = BlockOf(card, width, separator, metrics);
+            CardBlock block = BlockOf(card, set.kind, width, separator, metrics);
             if (y + block.height > bottom) {
                 closePage();
                 pages.emplace_back();

@@ -1,6 +1,7 @@
 #include "ui/SetDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "generator/normal_form.h"
+#include "generator/no_repeat.h"
 #include "sheet/fill.h"
 #include "ui/program_look.h"
 #include "ui/russian_count.h"
@@ -18,8 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kRowsOnSheet = 20;
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int value) {
     auto* spin = new QSpinBox(parent);
@@ -30,6 +29,40 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int valu
 }
 
 }  // namespace
+
+namespace {
+
+// Each target of kind Roots, as the count line names it.
+constexpr const char16_t* kTargetNames[] = {u"два корня", u"один корень", u"нет корней"};
+
+QString KindName(EquationKind kind) {
+    return QString::fromUtf8(NamesOf(kind).window);
+}
+
+}  // namespace
+
+QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
+    if (pool.kind == EquationKind::All) return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
+    if (pool.kind != EquationKind::Roots)
+        return u"«%1»: "_s.arg(KindName(pool.kind)) +
+               SetCountText(pool.admitted[0].equations, sheets, noRepeat);
+    // Each target takes about a third of the rows, and keeps its own list.
+    const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
+    QStringList counts;
+    QStringList repeat;
+    for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
+        const std::int64_t forms = pool.admitted[t].equations;
+        const QString name = QString::fromUtf16(kTargetNames[t]);
+        counts << u"%1 — %2"_s.arg(name, Counted(forms, u"разное уравнение"_s,
+                                                   u"разных уравнения"_s, u"разных уравнений"_s));
+        if (forms < share) repeat << name;
+    }
+    QString text = u"«%1»: "_s.arg(KindName(pool.kind)) + counts.join(u", "_s) + u"; "_s;
+    if (!noRepeat) return text + u"повторы возможны, и на одном листе тоже."_s;
+    if (repeat.isEmpty()) return text + u"в этом комплекте ни одно не повторится."_s;
+    return text + u"без повторов хватит не всем строкам: повторятся «%1»."_s.arg(
+                      repeat.join(u"», «"_s));
+}
 
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
     if (forms == 0) return u"При этих диапазонах нет ни одного уравнения."_s;
@@ -47,7 +80,7 @@ QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
 }
 
 TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), forms_(CountNormalForms(settings)) {
+    : QDialog(parent), settings_(settings), pools_(kKindNames.size()) {
     setObjectName(u"SetDialog"_s);
     setWindowTitle(u"Комплект"_s);
     setFont(MessageFont());  // the program's own dialogs speak in its font
@@ -60,6 +93,9 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     SetNumberEdit = MakeSpin(this, "SetNumberEdit", 0, class_set_limits::kSetNumberMax, 0);
     SetNumberEdit->setToolTip(
         u"С другим номером другие листы; 0 — листы кнопки «Создать карточки»."_s);
+    KindBox = new QComboBox(this);
+    KindBox->setObjectName(u"KindBox"_s);
+    for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
     NoRepeatBox = new QCheckBox(u"Без повторов"_s, this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
     BesideButton = new QRadioButton(u"рядом с карточками"_s, this);
@@ -92,6 +128,7 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     form->addRow(u"Листов:"_s, SheetsEdit);
     form->addRow(u"Первая карточка:"_s, FirstCardEdit);
     form->addRow(u"Номер комплекта:"_s, SetNumberEdit);
+    form->addRow(u"Уравнения:"_s, KindBox);
     form->addRow(QString(), NoRepeatBox);
     form->addRow(u"Ответы:"_s, answers);
     form->addRow(QString(), NameLineBox);
@@ -109,6 +146,7 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(CancelButton, &QPushButton::clicked, this, &TSetDialog::reject);
     connect(SheetsEdit, &QSpinBox::valueChanged, this, &TSetDialog::UpdateCount);
     connect(NoRepeatBox, &QCheckBox::toggled, this, &TSetDialog::UpdateCount);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &TSetDialog::UpdateCount);
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
@@ -121,6 +159,7 @@ ClassSetRequest TSetDialog::Request() const {
     request.settings.CardCounter = FirstCardEdit->value() - 1;
     request.sheets = SheetsEdit->value();
     request.choices.setNumber = SetNumberEdit->value();
+    request.choices.kind = Kind();
     request.choices.noRepeat = NoRepeatBox->isChecked();
     request.choices.answers = SolutionsButton->isChecked() ? AnswerPlacement::Solutions
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
@@ -129,17 +168,34 @@ ClassSetRequest TSetDialog::Request() const {
     return request;
 }
 
+EquationKind TSetDialog::Kind() const {
+    return kKindNames[static_cast<std::size_t>(std::max(0, KindBox->currentIndex()))].kind;
+}
+
+const KindPool& TSetDialog::Pool() {
+    std::optional<KindPool>& pool = pools_[static_cast<std::size_t>(KindBox->currentIndex())];
+    if (!pool) pool = CountKind(settings_, Kind());
+    return *pool;
+}
+
 void TSetDialog::accept() {
-    if (forms_ == 0) {
+    if (const std::optional<RowRule> empty = Pool().EmptyRule()) {
         if (tell_)
-            tell_(windowTitle(), EmptyPoolMessage());
+            tell_(windowTitle(), EmptyPoolMessage(*empty));
         else
-            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage());
+            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(*empty));
         return;
     }
     QDialog::accept();
 }
 
 void TSetDialog::UpdateCount() {
-    CountLabel->setText(SetCountText(forms_, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    const KindPool& pool = Pool();
+    const std::optional<RowRule> empty = pool.EmptyRule();
+    CountLabel->setText(empty && pool.kind == EquationKind::All
+                            ? SetCountText(0, SheetsEdit->value(), NoRepeatBox->isChecked())
+                        : empty ? EmptyPoolMessage(*empty).section(u". "_s, 0, 0) + u'.'
+                                : SetCountText(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    OkButton->setEnabled(!empty);
+    OkButton->setToolTip(empty ? EmptyPoolMessage(*empty) : QString());
 }

@@ -5,11 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "generator/pool.h"
 #include "generator/settings.h"
 #include "sheet/class_set.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -18,6 +22,8 @@ class QSpinBox;
 // What the dialog says the ranges' different equations mean for the set:
 // "131 разное уравнение: без повторов хватит на 6 листов, дальше ...".
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat);
+// The same for the kind's equations, for kind Roots of each target's.
+QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
 
 // "Комплект": the class set the preview then shows, made from the ranges in
 // effect; the main window, its sheet and its counter stay as they are.
@@ -37,6 +43,7 @@ class TSetDialog : public QDialog {
     QSpinBox* SheetsEdit;
     QSpinBox* FirstCardEdit;
     QSpinBox* SetNumberEdit;
+    QComboBox* KindBox;  // «Уравнения»
     QCheckBox* NoRepeatBox;
     QRadioButton* BesideButton;
     QRadioButton* SeparateButton;
@@ -46,15 +53,18 @@ class TSetDialog : public QDialog {
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
+    EquationKind Kind() const;
+
   public slots:
     // Refused, with the message of "Создать карточки", when the ranges admit
-    // no equation.
+    // no equation of the kind; "ОК" is disabled then and says why.
     void accept() override;
 
   private:
+    const KindPool& Pool();
     void UpdateCount();
 
     GeneratorSettings settings_;
-    std::int64_t forms_;
+    std::vector<std::optional<KindPool>> pools_;  // by kind, counted when first chosen
     Messenger tell_;
 };

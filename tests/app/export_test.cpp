@@ -9,12 +9,18 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/first_sheet.h"
 #include "common/run_program.h"
+#include "generator/kind.h"
+#include "generator/pool.h"
+#include "generator/texts.h"
 
 namespace {
 
@@ -229,4 +235,65 @@ TEST(Export, WindowsNeedADisplayAndSaySo) {
     const ProgramRun run = Quadcards({});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
+}
+
+// Every kind on the command line: each row of a set without repeats is one
+// its kind admits, with the program's texts for its A, B, C; the mark names
+// the kind; a kind the ranges admit nothing of is refused naming it.
+TEST(Export, EveryKindAsAsked) {
+    for (const KindNames& names : kKindNames) {
+        SCOPED_TRACE(std::string(names.option));
+        const ProgramRun run = Quadcards({"--json", "--kind", QString::fromUtf8(names.option),
+                                          "--sheets", "3", "--no-repeat", "--set", "4"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonArray sheets = Sheets(run);
+        ASSERT_EQ(sheets.size(), 3);
+        int first = 1;
+        for (const QJsonValue& sheet : sheets)
+            for (const QJsonValue& card : sheet.toObject().value("cards").toArray()) {
+                EXPECT_EQ(card.toObject().value("number").toInt(), first++);
+                for (const QJsonValue& value : card.toObject().value("rows").toArray()) {
+                    const QJsonObject row = value.toObject();
+                    const int a = row.value("a").toInt(), b = row.value("b").toInt(),
+                              c = row.value("c").toInt();
+                    EXPECT_TRUE(std::ranges::any_of(RulesOf(names.kind), [&](RowRule rule) {
+                        return Admits(rule, a, b, c);
+                    })) << a << " " << b << " " << c;
+                    const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
+                    EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
+                    EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
+                    EXPECT_EQ(row.value("answer").toString().toStdString(), texts.answer);
+                }
+            }
+    }
+    const ProgramRun noKind = Quadcards({"--json", "--kind", "cubic"});
+    EXPECT_EQ(noKind.status, 2);
+    EXPECT_TRUE(noKind.err.contains("all, complete, incomplete, reduced, even-b или roots"))
+        << noKind.err.toStdString();
+    // A from -10 to -1: no reduced equation; B fixed at 0: no equation of one root.
+    const ProgramRun noReduced =
+        Quadcards({"--json", "--kind", "reduced", "--a-upper", "5"}, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(noReduced.status, 3);
+    EXPECT_TRUE(noReduced.err.contains(u"вида «приведённые (A = 1)»"))
+        << noReduced.err.toStdString();
+    const ProgramRun noOneRoot = Quadcards(
+        {"--pdf", "-", "--kind", "roots", "--b-lower", "0", "--b-upper", "0"}, "C.UTF-8");
+    EXPECT_EQ(noOneRoot.status, 3);
+    EXPECT_TRUE(noOneRoot.err.contains(u"вида «сколько корней» с одним корнем"));
+    EXPECT_TRUE(noOneRoot.out.isEmpty());
+}
+
+// The kind and the name line in the line of the pages that make them again.
+TEST(Export, MarkNamesTheKindAndTheNameLine) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.pdf"));
+    const ProgramRun run = Quadcards({"--pdf", path, "--kind", "even-b", "--answers",
+                                      "solutions", "--name-line"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = ToolOutput(pdftotext, {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии; лист 1 из 1"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"D1 = k² − ac"));  // the route of the kind in the key
 }

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -30,13 +31,21 @@ struct SetAnswers {
     int setNumber = 0;
     bool noRepeat = false;
     bool separate = false;
+    int kind = 0;  // the row in «Уравнения»
+    bool solutions = false;
+    bool nameLine = false;
 };
 
 void AnswerSetDialog(TSetDialog& dialog, const SetAnswers& answers) {
     dialog.SheetsEdit->setValue(answers.sheets);
     dialog.SetNumberEdit->setValue(answers.setNumber);
     dialog.NoRepeatBox->setChecked(answers.noRepeat);
-    (answers.separate ? dialog.SeparateButton : dialog.BesideButton)->setChecked(true);
+    dialog.KindBox->setCurrentIndex(answers.kind);
+    (answers.solutions  ? dialog.SolutionsButton
+     : answers.separate ? dialog.SeparateButton
+                        : dialog.BesideButton)
+        ->setChecked(true);
+    dialog.NameLineBox->setChecked(answers.nameLine);
     dialog.OkButton->click();
 }
 
@@ -71,7 +80,10 @@ class ClassSetDialogTest : public QObject {
     void countText();
     void offersTheNextCardAndTheWindowsLimits();
     void refusedOnEmptyRanges();
+    void kindsCountAndRefuse_data();
+    void kindsCountAndRefuse();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
+    void windowAndCommandLineMakeTheSamePages_data();
     void windowAndCommandLineMakeTheSamePages();
     void loadsAFileOfManySheets();
 
@@ -183,12 +195,60 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
     dialog.SetMessenger(
         [&](const QString& title, const QString& text) { told.emplace_back(title, text); });
     dialog.show();
+    // «ОК» says why it is disabled; a call by program is refused all the same.
+    QVERIFY(!dialog.OkButton->isEnabled());
+    QCOMPARE(dialog.OkButton->toolTip(), EmptyPoolMessage());
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    QVERIFY(told.empty());
+    dialog.accept();
     QCOMPARE(told.size(), std::size_t{1});
     QCOMPARE(told[0].second, EmptyPoolMessage());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.CountLabel->text(), u"При этих диапазонах нет ни одного уравнения."_s);
+}
+
+void ClassSetDialogTest::kindsCountAndRefuse_data() {
+    QTest::addColumn<int>("kind");  // the row in «Уравнения»
+    QTest::addColumn<int>("aLower");
+    QTest::addColumn<int>("aUpper");
+    QTest::addColumn<QString>("count");  // what the line begins with
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("complete") << 1 << -10 << 10 << u"«полные»: 96 разных уравнений"_s << true;
+    QTest::newRow("roots")
+        << 5 << -10 << 10
+        << u"«сколько корней»: два корня — 131 разное уравнение, один корень — 8 разных "
+           "уравнений, нет корней — 1363 разных уравнения; без повторов хватит не всем "
+           "строкам: повторятся «один корень»."_s
+        << true;
+    QTest::newRow("reduced without A = 1")
+        << 3 << -10 << 5
+        << u"При этих диапазонах коэффициентов нет ни одного уравнения вида «приведённые "
+           "(A = 1)»."_s
+        << false;
+}
+
+// The kind chosen speaks in the count line; one the ranges admit nothing of
+// disables «ОК» with the reason. "ОК" makes a set of the kind.
+void ClassSetDialogTest::kindsCountAndRefuse() {
+    QFETCH(int, kind);
+    QFETCH(int, aLower);
+    QFETCH(int, aUpper);
+    QFETCH(QString, count);
+    QFETCH(bool, accepted);
+    GeneratorSettings settings;
+    settings.AMin = aLower;
+    settings.AMax = aUpper;
+    TSetDialog dialog(settings);
+    dialog.SheetsEdit->setValue(8);
+    dialog.NoRepeatBox->setChecked(true);
+    dialog.KindBox->setCurrentIndex(kind);
+    QVERIFY2(dialog.CountLabel->text().startsWith(count), qPrintable(dialog.CountLabel->text()));
+    QCOMPARE(dialog.OkButton->isEnabled(), accepted);
+    QCOMPARE(dialog.OkButton->toolTip().isEmpty(), accepted);
+    QCOMPARE(dialog.Request().choices.kind, kKindNames[static_cast<std::size_t>(kind)].kind);
+    dialog.KindBox->setCurrentIndex(0);  // back to all: every range above admits some
+    QVERIFY(dialog.OkButton->isEnabled());
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
@@ -216,31 +276,56 @@ void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
     QVERIFY(messages_.empty());
 }
 
+void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("separate answers") << 0;
+    QTest::newRow("how many roots, solutions, name line") << 1;
+}
+
 void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages() {
+    QFETCH(int, choice);
+    const struct {
+        SetAnswers answers;
+        QStringList options;
+        QString mark;
+        QString keyPlace;
+    } choices[] = {
+        {{.sheets = 8, .setNumber = 12, .noRepeat = true, .separate = true},
+         {u"--answers"_s, u"separate"_s},
+         u"Комплект 12, без повторов; A от −10 до 9"_s,
+         u"ответы, страница 3 из 3"_s},
+        {{.sheets = 8, .setNumber = 12, .noRepeat = true, .kind = 5, .solutions = true,
+          .nameLine = true},
+         {u"--answers"_s, u"solutions"_s, u"--kind"_s, u"roots"_s, u"--name-line"_s},
+         u"C от −10 до 9; уравнения «сколько корней»; строка для фамилии"_s,
+         u"решения, страница 1 из"_s},
+    };
+    const auto& chosen = choices[choice];
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
     if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils is not installed");
     windows_->form1.Button1->click();
     OpenPreview();
     QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
-    MakeSet({.sheets = 8, .setNumber = 12, .noRepeat = true, .separate = true});
-    QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);
+    MakeSet(chosen.answers);
+    QTRY_VERIFY(PagePanel().startsWith(u"Page 1 of "_s) && PagePanel() != u"Page 1 of 1"_s);
     saveTo_ = dir_->filePath(u"window.pdf"_s);
     preview_->SaveReport();
     QVERIFY(messages_.empty());
 
     const QString cli = dir_->filePath(u"cli.pdf"_s);
-    RunProgram({u"--pdf"_s, cli, u"--sheets"_s, u"8"_s, u"--first-card"_s, u"5"_s, u"--set"_s,
-                u"12"_s, u"--no-repeat"_s, u"--answers"_s, u"separate"_s},
+    RunProgram(QStringList{u"--pdf"_s, cli, u"--sheets"_s, u"8"_s, u"--first-card"_s, u"5"_s,
+                           u"--set"_s, u"12"_s, u"--no-repeat"_s} +
+                   chosen.options,
                dir_->path());
     const QString windowText = Tool(pdftotext, {saveTo_, u"-"_s});
-    QVERIFY(windowText.contains(u"Комплект 12, без повторов; A от −10 до 9"_s));
-    QVERIFY(windowText.contains(u"ответы, страница 3 из 3"_s));
+    QVERIFY2(windowText.contains(chosen.mark), qPrintable(windowText.right(300)));
+    QVERIFY(windowText.contains(chosen.keyPlace));
     QCOMPARE(Tool(pdftotext, {cli, u"-"_s}), windowText);
     const auto pages = [&](const QString& path) {
         return Tool(pdfinfo, {path}).split(u'\n').filter(u"Pages:"_s).join(QString()).simplified();
     };
-    QCOMPARE(pages(saveTo_), u"Pages: 11"_s);
+    QCOMPARE(pages(saveTo_), PagePanel().replace(u"Page 1 of "_s, u"Pages: "_s));
     QCOMPARE(pages(cli), pages(saveTo_));
 }
 
