@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -121,6 +122,7 @@ class OdtInLibreOffice : public testing::TestWithParam<SetCase> {
 
         // A profile and a home of its own: nothing of the user's is touched,
         // and no other LibreOffice running takes the job.
+        ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"home"_s)));
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"HOME"_s, dir_.filePath(u"home"_s));
