@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-liberation2
   # The preview asks the print server through libcups.
   libcups2-dev
+  # The editable document is an OpenDocument text, a zip package.
+  libzip-dev
 )
 if [[ $preset != app ]]; then
   packages+=(
@@ -21,6 +23,8 @@ if [[ $preset != app ]]; then
     xvfb xauth xdotool imagemagick poppler-utils
     # The real-print test runs a print server of its own with a PDF queue.
     cups printer-driver-cups-pdf
+    # The document tests have LibreOffice turn the .odt into a PDF.
+    libreoffice-writer-nogui
     desktop-file-utils appstream dpkg-dev file lintian
     locales libc-l10n
     clang libclang-rt-14-dev

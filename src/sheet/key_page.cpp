@@ -14,16 +14,6 @@ constexpr int kAnswerIndent = 4;
 constexpr int kCardHeight = 6 * kLine + 10;  // header, five answers, a gap
 constexpr int kCardsOnSheet = 4;
 
-struct KeyGrid {
-    int columns;
-    int rows;
-};
-
-KeyGrid GridFor(QSize page) {
-    return {std::max(1, (page.width() - 2 * kMargin) / kColumnWidth),
-            std::max(1, (page.height() - kMargin - kFirstTop) / kCardHeight)};
-}
-
 int CardCount(const ClassSet& set) {
     return static_cast<int>(set.sheets.size()) * kCardsOnSheet;
 }
@@ -35,8 +25,13 @@ const CardRecord& CardAt(const ClassSet& set, int card) {
 
 }  // namespace
 
+KeyGrid KeyGridFor(QSize page) {
+    return {std::max(1, (page.width() - 2 * kMargin) / kColumnWidth),
+            std::max(1, (page.height() - kMargin - kFirstTop) / kCardHeight)};
+}
+
 int KeyCardsPerPage(QSize page) {
-    const KeyGrid grid = GridFor(page);
+    const KeyGrid grid = KeyGridFor(page);
     return grid.columns * grid.rows;
 }
 
@@ -46,7 +41,7 @@ int KeyPageCount(const ClassSet& set, QSize page) {
 }
 
 std::vector<PlacedText> KeyPageTexts(const ClassSet& set, int index, QSize page) {
-    const KeyGrid grid = GridFor(page);
+    const KeyGrid grid = KeyGridFor(page);
     const int perPage = grid.columns * grid.rows;
     const int first = index * perPage;
     const int last = std::min(CardCount(set), first + perPage) - 1;

@@ -18,6 +18,14 @@ struct PlacedText {
     friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };
 
+// How a key page of this size holds its cards: down the first column, then
+// the next.
+struct KeyGrid {
+    int columns;
+    int rows;
+};
+KeyGrid KeyGridFor(QSize page);
+
 // Cards to a key page of this size: at least 12 on A4 either way round.
 int KeyCardsPerPage(QSize page);
 int KeyPageCount(const ClassSet& set, QSize page);

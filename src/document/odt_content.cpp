@@ -1,0 +1,255 @@
+#include "document/odt_content.h"
+
+#include "document/odf_xml.h"
+#include "document/odt_styles.h"
+#include "sheet/layout.h"
+
+using namespace Qt::StringLiterals;
+using namespace odf;
+
+namespace {
+
+const QString kLine = u"0.5pt solid #000000"_s;
+
+const QString kCardTable = u"Card"_s;
+const QString kFirstCardTable = u"FirstCard"_s;
+const QString kKeyTable = u"Key"_s;
+const QString kCardColumn = u"CardColumn"_s;
+const QString kStripColumn = u"StripColumn"_s;
+const QString kKeyColumn = u"KeyColumn"_s;
+const QString kHeaderRow = u"HeaderRow"_s;
+const QString kEquationRow = u"EquationRow"_s;
+const QString kKeyRow = u"KeyRow"_s;
+const QString kKeyCell = u"KeyCell"_s;
+const QString kFirstKeyTitle = u"FirstKeyTitle"_s;
+const QString kNextKeyTitle = u"NextKeyTitle"_s;
+const QString kEnd = u"End"_s;
+
+// A card's cells by the row's place in the card and the column: the frame
+// runs round the card, the divider between the card and its strip.
+enum class Edge { Top, Middle, Bottom };
+enum class Column { Card, Strip };
+
+QString CellStyle(Edge edge, Column column) {
+    static const QString kEdges[] = {u"Top"_s, u"Middle"_s, u"Bottom"_s};
+    return (column == Column::Card ? u"Card"_s : u"Strip"_s) + kEdges[static_cast<int>(edge)];
+}
+
+void WriteStyleStart(QXmlStreamWriter& xml, const QString& name, const QString& family) {
+    xml.writeStartElement(kStyle, u"style"_s);
+    xml.writeAttribute(kStyle, u"name"_s, name);
+    xml.writeAttribute(kStyle, u"family"_s, family);
+}
+
+// masterPage: the page a table starts, when it starts one.
+void WriteTableStyle(QXmlStreamWriter& xml, const QString& name, double width, const QString& align,
+                     const QString& masterPage = {}) {
+    WriteStyleStart(xml, name, u"table"_s);
+    if (!masterPage.isEmpty()) xml.writeAttribute(kStyle, u"master-page-name"_s, masterPage);
+    xml.writeEmptyElement(kStyle, u"table-properties"_s);
+    xml.writeAttribute(kStyle, u"width"_s, Mm(width));
+    xml.writeAttribute(kTable, u"align"_s, align);
+    xml.writeEndElement();
+}
+
+void WriteSizeStyle(QXmlStreamWriter& xml, const QString& name, const QString& family,
+                    const QString& property, double size) {
+    WriteStyleStart(xml, name, family);
+    xml.writeEmptyElement(kStyle, family + u"-properties"_s);
+    xml.writeAttribute(kStyle, property, Mm(size));
+    xml.writeEndElement();
+}
+
+void WriteCellStyle(QXmlStreamWriter& xml, const QString& name, Edge edge, Column column) {
+    WriteStyleStart(xml, name, u"table-cell"_s);
+    xml.writeEmptyElement(kStyle, u"table-cell-properties"_s);
+    xml.writeAttribute(kStyle, u"vertical-align"_s, edge == Edge::Top ? u"bottom"_s : u"middle"_s);
+    xml.writeAttribute(kFo, u"padding"_s, Mm(0));
+    const bool lines[] = {edge == Edge::Top, column == Column::Card, edge == Edge::Bottom, true};
+    const char* sides[] = {"top", "left", "bottom", "right"};
+    for (std::size_t k = 0; k < std::size(sides); ++k)
+        xml.writeAttribute(kFo, u"border-"_s + QLatin1StringView(sides[k]),
+                           lines[k] ? kLine : u"none"_s);
+    xml.writeEndElement();
+}
+
+void WriteKeyCellStyle(QXmlStreamWriter& xml) {
+    WriteStyleStart(xml, kKeyCell, u"table-cell"_s);
+    xml.writeEmptyElement(kStyle, u"table-cell-properties"_s);
+    xml.writeAttribute(kStyle, u"vertical-align"_s, u"top"_s);
+    xml.writeAttribute(kFo, u"padding"_s, Mm(0));
+    xml.writeAttribute(kFo, u"border"_s, u"none"_s);
+    xml.writeEndElement();
+}
+
+// The first key page takes the key's master page, whose pages count from 1.
+void WriteKeyTitleStyles(QXmlStreamWriter& xml) {
+    WriteStyleStart(xml, kFirstKeyTitle, u"paragraph"_s);
+    xml.writeAttribute(kStyle, u"parent-style-name"_s, odt_style::kKeyTitle);
+    xml.writeAttribute(kStyle, u"master-page-name"_s, odt_style::kKeyPages);
+    xml.writeEmptyElement(kStyle, u"paragraph-properties"_s);
+    xml.writeAttribute(kStyle, u"page-number"_s, u"1"_s);
+    xml.writeEndElement();
+    WriteStyleStart(xml, kNextKeyTitle, u"paragraph"_s);
+    xml.writeAttribute(kStyle, u"parent-style-name"_s, odt_style::kKeyTitle);
+    xml.writeEmptyElement(kStyle, u"paragraph-properties"_s);
+    xml.writeAttribute(kFo, u"break-before"_s, u"page"_s);
+    xml.writeEndElement();
+}
+
+void WriteEndStyle(QXmlStreamWriter& xml, const OdtMeasures& m) {
+    WriteStyleStart(xml, kEnd, u"paragraph"_s);
+    xml.writeEmptyElement(kStyle, u"paragraph-properties"_s);
+    xml.writeAttribute(kFo, u"line-height"_s, Mm(m.endLine));
+    xml.writeEmptyElement(kStyle, u"text-properties"_s);
+    xml.writeAttribute(kFo, u"font-size"_s, u"1pt"_s);
+    xml.writeEndElement();
+}
+
+void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m) {
+    xml.writeStartElement(kOffice, u"automatic-styles"_s);
+    WriteTableStyle(xml, kFirstCardTable, m.bodyWidth, u"margins"_s, odt_style::kCardPages);
+    WriteTableStyle(xml, kCardTable, m.bodyWidth, u"margins"_s);
+    WriteTableStyle(xml, kKeyTable, m.key.columns * m.keyColumn, u"left"_s);
+    const QString column = u"table-column"_s;
+    WriteSizeStyle(xml, kCardColumn, column, u"column-width"_s, m.cardColumn);
+    WriteSizeStyle(xml, kStripColumn, column, u"column-width"_s, m.answerColumn);
+    WriteSizeStyle(xml, kKeyColumn, column, u"column-width"_s, m.keyColumn);
+    const QString row = u"table-row"_s;
+    WriteSizeStyle(xml, kHeaderRow, row, u"min-row-height"_s, m.headerRow);
+    WriteSizeStyle(xml, kEquationRow, row, u"min-row-height"_s, m.equationRow);
+    WriteSizeStyle(xml, kKeyRow, row, u"min-row-height"_s, m.keyRow);
+    for (const Edge edge : {Edge::Top, Edge::Middle, Edge::Bottom})
+        for (const Column side : {Column::Card, Column::Strip})
+            WriteCellStyle(xml, CellStyle(edge, side), edge, side);
+    WriteKeyCellStyle(xml);
+    WriteKeyTitleStyles(xml);
+    WriteEndStyle(xml, m);
+    xml.writeEndElement();
+}
+
+void WriteParagraph(QXmlStreamWriter& xml, const QString& style, const QString& text) {
+    xml.writeStartElement(kText, u"p"_s);
+    xml.writeAttribute(kText, u"style-name"_s, style);
+    WriteText(xml, text);
+    xml.writeEndElement();
+}
+
+// "-4 x", the square, "-4 x + 3 = 0": the exponent a superscript of its own
+// style, so that the equation reads and edits as one line of text; a tab
+// takes the tail to where the sheet prints it.
+void WriteEquation(QXmlStreamWriter& xml, const RowRecord& row) {
+    xml.writeStartElement(kText, u"p"_s);
+    xml.writeAttribute(kText, u"style-name"_s, odt_style::kEquation);
+    WriteText(xml, row.lead);
+    xml.writeStartElement(kText, u"span"_s);
+    xml.writeAttribute(kText, u"style-name"_s, odt_style::kSquare);
+    xml.writeCharacters(u"2"_s);
+    xml.writeEndElement();
+    xml.writeEmptyElement(kText, u"tab"_s);
+    WriteText(xml, row.tail);
+    xml.writeEndElement();
+}
+
+void StartTable(QXmlStreamWriter& xml, const QString& name, const QString& style) {
+    xml.writeStartElement(kTable, u"table"_s);
+    xml.writeAttribute(kTable, u"name"_s, name);
+    xml.writeAttribute(kTable, u"style-name"_s, style);
+}
+
+void StartStyled(QXmlStreamWriter& xml, const QString& name, const QString& style) {
+    xml.writeStartElement(kTable, name);
+    xml.writeAttribute(kTable, u"style-name"_s, style);
+}
+
+QString LayoutText(int element) {
+    return QString::fromUtf8(SheetLayout()[static_cast<std::size_t>(element)].text);
+}
+
+// The first card of a sheet starts its page; the frame's bottom is the next
+// card's top, drawn once, but for the last card on the page.
+void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& slot, bool first,
+               bool last, bool answers) {
+    const QString number = QString::number(card.number);
+    const QString header = LayoutText(slot.header) + u' ' + number;
+    StartTable(xml, header, first ? kFirstCardTable : kCardTable);
+    for (const QString& column : {kCardColumn, kStripColumn}) {
+        StartStyled(xml, u"table-column"_s, column);
+        xml.writeEndElement();
+    }
+    StartStyled(xml, u"table-row"_s, kHeaderRow);
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Card));
+    WriteParagraph(xml, odt_style::kCardHeader, header);
+    xml.writeEndElement();
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
+    WriteParagraph(xml, odt_style::kStripHeader, LayoutText(slot.answerHeader) + u' ' + number);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    for (std::size_t r = 0; r < card.rows.size(); ++r) {
+        const Edge edge = last && r + 1 == card.rows.size() ? Edge::Bottom : Edge::Middle;
+        StartStyled(xml, u"table-row"_s, kEquationRow);
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Card));
+        WriteEquation(xml, card.rows[r]);
+        xml.writeEndElement();
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Strip));
+        WriteParagraph(xml, odt_style::kStripAnswer, answers ? card.rows[r].answer : QString());
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
+// The texts of a key page come as the printed key holds them: the title,
+// then each card's header and answers, down the first column, then the next.
+void WriteKeyPage(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures& m, int index) {
+    constexpr std::size_t kTextsPerCard = 1 + std::tuple_size_v<decltype(CardRecord::rows)>;
+    const std::vector<PlacedText> texts = KeyPageTexts(set, index, m.pagePixels);
+    WriteParagraph(xml, index == 0 ? kFirstKeyTitle : kNextKeyTitle, texts.front().text);
+    const int cards = static_cast<int>((texts.size() - 1) / kTextsPerCard);
+    StartTable(xml, texts.front().text, kKeyTable);
+    StartStyled(xml, u"table-column"_s, kKeyColumn);
+    xml.writeAttribute(kTable, u"number-columns-repeated"_s, QString::number(m.key.columns));
+    xml.writeEndElement();
+    for (int r = 0; r < std::min(cards, m.key.rows); ++r) {
+        StartStyled(xml, u"table-row"_s, kKeyRow);
+        for (int c = 0; c < m.key.columns; ++c) {
+            StartStyled(xml, u"table-cell"_s, kKeyCell);
+            const int place = c * m.key.rows + r;
+            if (place < cards) {
+                const auto first = texts.begin() + 1 + place * static_cast<int>(kTextsPerCard);
+                WriteParagraph(xml, odt_style::kKeyHeader, first->text);
+                for (auto answer = first + 1; answer != first + kTextsPerCard; ++answer)
+                    WriteParagraph(xml, odt_style::kKeyAnswer, answer->text);
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
+}  // namespace
+
+QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    StartDocument(xml, u"document-content"_s);
+    WriteAutomaticStyles(xml, measures);
+    xml.writeStartElement(kOffice, u"body"_s);
+    xml.writeStartElement(kOffice, u"text"_s);
+    const bool answers = set.answers == AnswerPlacement::Beside;
+    const auto& cardSlots = CardSlots();
+    for (const SheetRecord& sheet : set.sheets)
+        for (std::size_t k = 0; k < cardSlots.size(); ++k)
+            WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(),
+                      answers);
+    if (!answers)
+        for (int page = 0; page < KeyPageCount(set, measures.pagePixels); ++page)
+            WriteKeyPage(xml, set, measures, page);
+    xml.writeEmptyElement(kText, u"p"_s);
+    xml.writeAttribute(kText, u"style-name"_s, kEnd);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    EndDocument(xml);
+    return bytes;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "document/odt_measures.h"
+#include "sheet/class_set.h"
+
+// content.xml: each sheet's four cards as tables framed by the cut lines,
+// one page to a sheet, then with separate answers the key pages.
+QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures);

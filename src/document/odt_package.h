@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The parts of a text document packed as ODF wants them: "mimetype" first
+// and stored, then the manifest naming every part, then the parts. All in
+// memory; the reason of a failure in *error.
+struct OdtParts {
+    QByteArray content;
+    QByteArray styles;
+    QByteArray meta;
+};
+
+std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error);

@@ -1,0 +1,45 @@
+#pragma once
+
+// Sets to write as documents, made afresh from settings as the program does.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "sheet/card_sheet.h"
+#include "sheet/class_set.h"
+#include "sheet/layout.h"
+
+struct SetCase {
+    const char* name;
+    int sheets;
+    SetChoices choices;
+    PageOrientation orientation;
+    GeneratorSettings settings = {};
+};
+
+inline void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+inline std::string SetCaseName(const testing::TestParamInfo<SetCase>& param) {
+    return param.param.name;
+}
+
+inline GeneratorSettings WidestSettings() {
+    GeneratorSettings s;
+    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
+    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
+    return s;
+}
+
+inline ClassSet MakeSet(const SetCase& c) {
+    std::optional<ClassSet> set = MakeClassSet({c.settings, c.sheets, c.choices}, ",");
+    EXPECT_TRUE(set.has_value());
+    return set ? *set : ClassSet{};
+}
+
+inline QSize PagePixels(PageOrientation orientation) {
+    return orientation == PageOrientation::Portrait ? QSize(kPageShortSide, kPageLongSide)
+                                                    : QSize(kPageLongSide, kPageShortSide);
+}

@@ -1,0 +1,218 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "document/odt_cases.h"
+#include "document/set_odt.h"
+#include "sheet/key_page.h"
+#include "sheet/page_painter.h"
+
+using namespace Qt::StringLiterals;
+
+// A real reader: LibreOffice turns the document into a PDF, whose pages
+// poppler's tools read back.
+
+namespace {
+
+constexpr int kConvertMs = 240000;
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+const SetCase kCases[] = {
+    {"TwoSheetsBeside", 2, {}, PageOrientation::Portrait},
+    {"EightSheetsSeparateMarked",
+     8,
+     {.setNumber = 17, .answers = AnswerPlacement::Separate},
+     PageOrientation::Portrait},
+    {"TwoSheetsSeparateLandscape",
+     2,
+     {.answers = AnswerPlacement::Separate},
+     PageOrientation::Landscape},
+    // The longest answers in the narrower strip, and a mark line.
+    {"WidestBeside", 2, {.noRepeat = true}, PageOrientation::Portrait, WidestSettings()},
+};
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return u"<%1 failed>"_s.arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PageText(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    return Run(u"pdftotext"_s,
+               {u"-raw"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+}
+
+// Text with no white space at all: a PDF's spacing is the reader's own.
+QString Squeezed(QString text) {
+    return text.remove(QRegularExpression(u"\\s"_s));
+}
+
+struct PageWord {
+    QString text;
+    double height;
+    double bottom;  // in points from the page's top
+};
+
+struct WordsOnPage {
+    double pageHeight = 0;
+    std::vector<PageWord> words;
+};
+
+WordsOnPage Words(const QString& pdf, int page) {
+    const QString number = QString::number(page);
+    const QString html = Run(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number,
+                                              u"-l"_s, number, pdf, u"-"_s});
+    WordsOnPage result;
+    const QRegularExpressionMatch size =
+        QRegularExpression(u"<page width=\"[0-9.]+\" height=\"([0-9.]+)\""_s).match(html);
+    result.pageHeight = size.captured(1).toDouble();
+    static const QRegularExpression word(
+        u"<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"
+        "([^<]*)</word>"_s);
+    for (const QRegularExpressionMatch& m : word.globalMatch(html))
+        result.words.push_back({m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble(),
+                                m.captured(2).toDouble()});
+    return result;
+}
+
+// pdfinfo's "Page    3 size: 595.3 x 841.9 pts (A4)" for every page.
+std::vector<QSizeF> PageSizes(const QString& pdf, int pages) {
+    const QString info = Run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, QString::number(pages), pdf});
+    static const QRegularExpression line(
+        u"Page +[0-9]+ size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s);
+    std::vector<QSizeF> sizes;
+    for (const QRegularExpressionMatch& m : line.globalMatch(info))
+        sizes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return sizes;
+}
+
+int PageCount(const QString& pdf) {
+    const QRegularExpressionMatch pages =
+        QRegularExpression(u"Pages: +([0-9]+)"_s).match(Run(u"pdfinfo"_s, {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+class OdtInLibreOffice : public testing::TestWithParam<SetCase> {
+  protected:
+    void SetUp() override {
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+        if (soffice.isEmpty())
+            GTEST_SKIP() << "soffice is missing (Debian's libreoffice-writer-nogui; "
+                            "scripts/setup.sh installs it with the test packages)";
+        ASSERT_TRUE(dir_.isValid());
+        set_ = MakeSet(GetParam());
+        QString error;
+        const std::optional<QByteArray> odt = SetOdt(set_, GetParam().orientation, &error);
+        ASSERT_TRUE(odt.has_value()) << error.toStdString();
+        QFile file(dir_.filePath(u"set.odt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(*odt), odt->size());
+        file.close();
+
+        // A profile and a home of its own: nothing of the user's is touched,
+        // and no other LibreOffice running takes the job.
+        ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"home"_s)));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, dir_.filePath(u"home"_s));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(soffice, {u"-env:UserInstallation="_s +
+                                    QUrl::fromLocalFile(dir_.filePath(u"profile"_s)).toString(),
+                                u"--headless"_s, u"--norestore"_s, u"--convert-to"_s, u"pdf"_s,
+                                u"--outdir"_s, dir_.path(), file.fileName()});
+        ASSERT_TRUE(process.waitForFinished(kConvertMs)) << "soffice took too long";
+        const std::string output = process.readAll().toStdString();
+        ASSERT_EQ(process.exitCode(), 0) << output;
+        pdf_ = dir_.filePath(u"set.pdf"_s);
+        ASSERT_TRUE(QFile::exists(pdf_)) << output;
+    }
+
+    bool Marked() const { return !set_.mark.isEmpty(); }
+    bool Beside() const { return set_.answers == AnswerPlacement::Beside; }
+
+    QTemporaryDir dir_;
+    ClassSet set_;
+    QString pdf_;
+};
+
+}  // namespace
+
+// One A4 page to a sheet in the orientation asked for, then the key's pages
+// as the printed set has them.
+TEST_P(OdtInLibreOffice, PagesAreTheSheetsThenTheKey) {
+    const PagePainter printed(set_, GetParam().orientation);
+    const int pages = PageCount(pdf_);
+    ASSERT_EQ(pages, printed.Count());
+    const std::vector<QSizeF> sizes = PageSizes(pdf_, pages);
+    ASSERT_EQ(sizes.size(), static_cast<std::size_t>(pages)) << "every page A4";
+    for (const QSizeF& size : sizes)
+        EXPECT_EQ(size.width() > size.height(),
+                  GetParam().orientation == PageOrientation::Landscape);
+}
+
+// Each card page reads its four cards: headers, the equations with the
+// square between lead and tail, the answers or none, and the mark line.
+TEST_P(OdtInLibreOffice, EachCardPageHoldsItsCards) {
+    for (std::size_t s = 0; s < set_.sheets.size(); ++s) {
+        SCOPED_TRACE("sheet " + std::to_string(s + 1));
+        const QString text = Squeezed(PageText(pdf_, static_cast<int>(s) + 1));
+        for (const CardRecord& card : set_.sheets[s].cards) {
+            EXPECT_TRUE(text.contains(u"Карточка%1"_s.arg(card.number)));
+            EXPECT_TRUE(text.contains(u"Ответыккарточке%1"_s.arg(card.number)));
+            for (const RowRecord& row : card.rows) {
+                EXPECT_TRUE(text.contains(Squeezed(row.lead + u'2' + row.tail)))
+                    << (row.lead + u'2' + row.tail).toStdString();
+                EXPECT_EQ(text.contains(Squeezed(row.answer)), Beside())
+                    << row.answer.toStdString();
+            }
+        }
+        const QString mark =
+            u"%1; лист %2 из %3"_s.arg(set_.mark).arg(s + 1).arg(set_.sheets.size());
+        EXPECT_TRUE(!Marked() || text.contains(Squeezed(mark))) << mark.toStdString();
+    }
+}
+
+// Above the footer, each card page's small words "2" are its twenty squares.
+TEST_P(OdtInLibreOffice, TheSquaresAreSuperscripts) {
+    for (std::size_t s = 0; s < set_.sheets.size(); ++s) {
+        SCOPED_TRACE("sheet " + std::to_string(s + 1));
+        const WordsOnPage page = Words(pdf_, static_cast<int>(s) + 1);
+        double tallest = 0;
+        for (const PageWord& word : page.words) tallest = std::max(tallest, word.height);
+        const double bodyEnd = page.pageHeight - 10 * kPointsPerMm;
+        const auto squares =
+            std::count_if(page.words.begin(), page.words.end(), [&](const PageWord& w) {
+                return w.text == u"2"_s && w.height < 0.75 * tallest && w.bottom < bodyEnd;
+            });
+        EXPECT_EQ(squares, 20);
+    }
+}
+
+TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
+    const int cardPages = static_cast<int>(set_.sheets.size());
+    const int keyPages = PagePainter(set_, GetParam().orientation).Count() - cardPages;
+    EXPECT_EQ(keyPages > 0, !Beside());
+    for (int k = 0; k < keyPages; ++k) {
+        SCOPED_TRACE("key page " + std::to_string(k + 1));
+        const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));
+        for (const PlacedText& placed : KeyPageTexts(set_, k, PagePixels(GetParam().orientation)))
+            EXPECT_TRUE(text.contains(Squeezed(placed.text))) << placed.text.toStdString();
+        const QString mark =
+            u"%1; ответы, страница %2 из %3"_s.arg(set_.mark).arg(k + 1).arg(keyPages);
+        EXPECT_TRUE(!Marked() || text.contains(Squeezed(mark))) << mark.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, OdtInLibreOffice, testing::ValuesIn(kCases), SetCaseName);
