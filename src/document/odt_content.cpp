@@ -3,6 +3,7 @@
 #include "document/odf_xml.h"
 #include "document/odt_styles.h"
 #include "sheet/layout.h"
+#include "sheet/name_line.h"
 
 using namespace Qt::StringLiterals;
 using namespace odf;
@@ -169,7 +170,7 @@ QString LayoutText(int element) {
 // The first card of a sheet starts its page; the frame's bottom is the next
 // card's top, drawn once, but for the last card on the page.
 void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& slot, bool first,
-               bool last, bool answers) {
+               bool last, bool answers, bool nameLine) {
     const QString number = QString::number(card.number);
     const QString header = LayoutText(slot.header) + u' ' + number;
     StartTable(xml, header, first ? kFirstCardTable : kCardTable);
@@ -183,6 +184,7 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     xml.writeEndElement();
     StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
     WriteParagraph(xml, odt_style::kStripHeader, LayoutText(slot.answerHeader) + u' ' + number);
+    if (nameLine) WriteParagraph(xml, odt_style::kStripAnswer, NameLineText());
     xml.writeEndElement();
     xml.writeEndElement();
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
@@ -228,9 +230,25 @@ void WriteKeyPage(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures&
     xml.writeEndElement();
 }
 
+// A page of worked solutions as printed: the title, then every text in the
+// style its indent on the page gives it.
+void WriteSolutionPage(QXmlStreamWriter& xml, const KeyPage& texts, bool first) {
+    WriteParagraph(xml, first ? kFirstKeyTitle : kNextKeyTitle, texts.front().text);
+    const int left = texts.size() > 1 ? texts[1].topLeft.x() : 0;  // a card's header
+    for (auto text = texts.begin() + 1; text != texts.end(); ++text) {
+        const int indent = text->topLeft.x() - left;
+        WriteParagraph(xml,
+                       indent == 0                        ? odt_style::kKeyHeader
+                       : indent == kSolutionStepIndent ? odt_style::kSolutionStep
+                                                          : odt_style::kSolutionEquation,
+                       text->text);
+    }
+}
+
 }  // namespace
 
-QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures) {
+QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
+                      const std::vector<KeyPage>& solutions) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-content"_s);
@@ -242,10 +260,12 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures) {
     for (const SheetRecord& sheet : set.sheets)
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(),
-                      answers);
-    if (!answers)
+                      answers, set.nameLine);
+    if (set.answers == AnswerPlacement::Separate)
         for (int page = 0; page < KeyPageCount(set, measures.pagePixels); ++page)
             WriteKeyPage(xml, set, measures, page);
+    for (std::size_t page = 0; page < solutions.size(); ++page)
+        WriteSolutionPage(xml, solutions[page], page == 0);
     xml.writeEmptyElement(kText, u"p"_s);
     xml.writeAttribute(kText, u"style-name"_s, kEnd);
     xml.writeEndElement();

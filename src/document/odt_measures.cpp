@@ -1,6 +1,7 @@
 #include "document/odt_measures.h"
 
 #include "sheet/layout.h"
+#include "sheet/solution_key.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ OdtMeasures MeasuresFor(PageOrientation orientation) {
     m.keyTitleBelow = Mm(kKeyTitleBelow);
     m.keyRow = (m.bodyHeight - m.keyTitle - kSlack) / m.key.rows;
     m.keyAnswerIndent = Mm(kKeyAnswerIndent);
+    m.solutionEquationIndent = Mm(kSolutionEquationIndent);
+    m.solutionStepIndent = Mm(kSolutionStepIndent);
     m.endLine = kEndLine;
     return m;
 }

@@ -35,6 +35,9 @@ struct OdtMeasures {
     double keyTitleAbove;
     double keyTitleBelow;
     double keyAnswerIndent;
+    // A page of worked solutions: the printed page's texts, by their indents.
+    double solutionEquationIndent;
+    double solutionStepIndent;
 
     // The line a reader adds after a closing table, kept so low that it fits
     // under a full page.

@@ -101,6 +101,8 @@ void WriteNamedStyles(QXmlStreamWriter& xml, const OdtMeasures& m) {
         {kKeyTitle, u"Заголовок ключа"_s, 0, 0, m.keyTitleAbove, m.keyTitleBelow},
         {kKeyHeader, u"Заголовок ответов в ключе"_s, 0},
         {kKeyAnswer, u"Ответ в ключе"_s, m.keyAnswerIndent},
+        {kSolutionEquation, u"Уравнение в решениях"_s, m.solutionEquationIndent},
+        {kSolutionStep, u"Шаг решения"_s, m.solutionStepIndent},
     };
     for (const ParagraphStyle& style : paragraphs) WriteParagraphStyle(xml, style);
     WriteSquareStyle(xml);
@@ -159,17 +161,21 @@ void WriteMasterPage(QXmlStreamWriter& xml, const QString& name, const QString& 
     xml.writeAttribute(kStyle, u"page-layout-name"_s, u"A4"_s);
 }
 
-void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures& m) {
+void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures& m,
+                      int solutionPages) {
     xml.writeStartElement(kOffice, u"master-styles"_s);
     WriteMasterPage(xml, odt_style::kCardPages, u"Карточки"_s);
     if (!set.mark.isEmpty())
         WriteMarkFooter(xml, set.mark, u"лист %1 из %2"_s, static_cast<int>(set.sheets.size()));
     xml.writeEndElement();
-    if (set.answers == AnswerPlacement::Separate) {
-        WriteMasterPage(xml, odt_style::kKeyPages, u"Ответы"_s);
+    if (set.answers != AnswerPlacement::Beside) {
+        const bool solutions = set.answers == AnswerPlacement::Solutions;
+        WriteMasterPage(xml, odt_style::kKeyPages, solutions ? u"Решения"_s : u"Ответы"_s);
         if (!set.mark.isEmpty())
-            WriteMarkFooter(xml, set.mark, u"ответы, страница %1 из %2"_s,
-                            KeyPageCount(set, m.pagePixels));
+            WriteMarkFooter(xml, set.mark,
+                            solutions ? u"решения, страница %1 из %2"_s
+                                      : u"ответы, страница %1 из %2"_s,
+                            solutions ? solutionPages : KeyPageCount(set, m.pagePixels));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -177,14 +183,14 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasu
 
 }  // namespace
 
-QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures) {
+QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int solutionPages) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-styles"_s);
     WriteFontFaces(xml);
     WriteNamedStyles(xml, measures);
     WritePageLayout(xml, measures, !set.mark.isEmpty());
-    WriteMasterPages(xml, set, measures);
+    WriteMasterPages(xml, set, measures, solutionPages);
     EndDocument(xml);
     return bytes;
 }

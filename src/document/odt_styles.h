@@ -16,6 +16,8 @@ inline const QString kStripAnswer = QStringLiteral("StripAnswer");
 inline const QString kKeyTitle = QStringLiteral("KeyTitle");
 inline const QString kKeyHeader = QStringLiteral("KeyHeader");
 inline const QString kKeyAnswer = QStringLiteral("KeyAnswer");
+inline const QString kSolutionEquation = QStringLiteral("SolutionEquation");
+inline const QString kSolutionStep = QStringLiteral("SolutionStep");
 inline const QString kSquare = QStringLiteral("Square");  // the exponent, a superscript
 // The card pages' master page, and the key pages' that numbers them anew.
 inline const QString kCardPages = QStringLiteral("Cards");
@@ -23,5 +25,6 @@ inline const QString kKeyPages = QStringLiteral("Key");
 }  // namespace odt_style
 
 // styles.xml: the sheet's font, the named styles, the A4 page and, when the
-// set has a mark, the footers that carry it with the page's place.
-QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures);
+// set has a mark, the footers that carry it with the page's place; a key of
+// worked solutions has that many pages.
+QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int solutionPages);

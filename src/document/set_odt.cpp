@@ -1,11 +1,13 @@
 #include "document/set_odt.h"
 
+#include <QFontMetrics>
 #include <QXmlStreamWriter>
 
 #include "document/odf_xml.h"
 #include "document/odt_content.h"
 #include "document/odt_package.h"
 #include "document/odt_styles.h"
+#include "sheet/solution_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,5 +31,12 @@ QByteArray OdtMeta() {
 
 std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error) {
     const OdtMeasures measures = MeasuresFor(orientation);
-    return PackOdt({OdtContent(set, measures), OdtStyles(set, measures), OdtMeta()}, error);
+    // Laid out as printed, so that the document's key pages are the printed ones.
+    const std::vector<KeyPage> solutions =
+        set.answers == AnswerPlacement::Solutions
+            ? SolutionKeyPages(set, measures.pagePixels, QFontMetrics(SheetFont()))
+            : std::vector<KeyPage>();
+    return PackOdt({OdtContent(set, measures, solutions),
+                    OdtStyles(set, measures, static_cast<int>(solutions.size())), OdtMeta()},
+                   error);
 }

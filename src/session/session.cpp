@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "document/set_odt.h"
 #include "sheet/atomic_file.h"
 #include "sheet/sheet_file.h"
 
@@ -73,6 +74,11 @@ QString Session::Save(const QString& path, FileFormat format) const {
     QString error;
     if (format == FileFormat::Pdf) {
         if (!WritePagesPdf(path, shown_, Orientation(), &error)) return error;
+        return {};
+    }
+    if (format == FileFormat::Odt) {
+        const std::optional<QByteArray> odt = SetOdt(shown_, Orientation(), &error);
+        if (!odt || !WriteFileAtomically(path, *odt, &error)) return error;
         return {};
     }
     if (shown_.sheets.empty())

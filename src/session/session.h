@@ -56,7 +56,7 @@ class Session : public QObject {
     QString ShowFile(const QString& path, AnswerPlacement answers = AnswerPlacement::Beside,
                      bool nameLine = false);
 
-    enum class FileFormat { Pdf, SheetFile };
+    enum class FileFormat { Pdf, SheetFile, Odt };
     // "Save Report": the pages shown. Empty when written, otherwise why not.
     QString Save(const QString& path, FileFormat format) const;
 

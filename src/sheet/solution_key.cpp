@@ -16,8 +16,6 @@ constexpr int kMargin = 38;     // where the sheet's lines start
 constexpr int kLine = 22;       // the sheet font's line spacing
 constexpr int kFirstTop = 90;   // below the title, as on the answer key
 constexpr int kCardGap = 10;
-constexpr int kEquationIndent = 4;
-constexpr int kStepIndent = 28;
 constexpr char16_t kStepJoint[] = u";  ";
 
 // The answers write their roots with the set's separator; the solutions follow them.
@@ -59,14 +57,14 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width,
     CardBlock block{card.number, {{{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
-        block.texts.push_back({{kEquationIndent, block.height},
+        block.texts.push_back({{kSolutionEquationIndent, block.height},
                                u"%1)  %2"_s.arg(r + 1).arg(
                                    FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
         block.height += kLine;
         const std::vector<std::string> steps =
             WorkedSolution(row.a, row.b, row.c, kind, separator);
-        for (const QString& line : PackedSteps(steps, width - kStepIndent, metrics)) {
-            block.texts.push_back({{kStepIndent, block.height}, line});
+        for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, metrics)) {
+            block.texts.push_back({{kSolutionStepIndent, block.height}, line});
             block.height += kLine;
         }
     }

@@ -14,5 +14,8 @@ class QFontMetrics;
 // solution, packed into lines as wide as the page allows. A card is never
 // split between pages; as many as fit go on one.
 using KeyPage = std::vector<PlacedText>;
+// From a card's header, in page pixels: its equations, and their steps.
+inline constexpr int kSolutionEquationIndent = 4;
+inline constexpr int kSolutionStepIndent = 28;
 std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
                                       const QFontMetrics& metrics);

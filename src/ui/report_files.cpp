@@ -3,12 +3,34 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// What "Save Report" writes, by suffix and by the filter that offers it.
+struct SavedKind {
+    QString suffix;
+    QString filter;
+    Session::FileFormat format;
+};
+
+std::array<SavedKind, 3> SavedKinds() {
+    return {{{u"pdf"_s, PdfFilter(), Session::FileFormat::Pdf},
+             {u"odt"_s, OdtFilter(), Session::FileFormat::Odt},
+             {u"json"_s, SheetFileFilter(), Session::FileFormat::SheetFile}}};
+}
+
+// The chosen filter's kind; PDF for any other.
+SavedKind KindOf(const QString& filter) {
+    for (const SavedKind& kind : SavedKinds())
+        if (kind.filter == filter) return kind;
+    return SavedKinds().front();
+}
+
 QString SuffixOf(const QString& filter) {
-    return filter == SheetFileFilter() ? u"json"_s : u"pdf"_s;
+    return KindOf(filter).suffix;
 }
 
 }  // namespace
@@ -17,16 +39,20 @@ QString PdfFilter() {
     return u"PDF (*.pdf)"_s;
 }
 
+QString OdtFilter() {
+    return u"Документ ODT (*.odt)"_s;
+}
+
 QString SheetFileFilter() {
     return u"Лист карточек (*.json)"_s;
 }
 
 Session::FileFormat SavedFormat(QString* path, const QString& filter) {
     const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix == u"json"_s) return Session::FileFormat::SheetFile;
-    if (suffix == u"pdf"_s) return Session::FileFormat::Pdf;
+    for (const SavedKind& kind : SavedKinds())
+        if (kind.suffix == suffix) return kind.format;
     *path += u'.' + SuffixOf(filter);
-    return filter == SheetFileFilter() ? Session::FileFormat::SheetFile : Session::FileFormat::Pdf;
+    return KindOf(filter).format;
 }
 
 QString AskReportFile(QWidget* parent, const QString& folder, bool save, QString* filter) {
@@ -34,7 +60,7 @@ QString AskReportFile(QWidget* parent, const QString& folder, bool save, QString
     dialog.setObjectName(save ? u"SaveReportDialog"_s : u"LoadReportDialog"_s);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({PdfFilter(), SheetFileFilter()});
+        dialog.setNameFilters({PdfFilter(), SheetFileFilter(), OdtFilter()});
         dialog.selectNameFilter(*filter);
         // The suffix comes before the overwrite question, so that it asks
         // about the file that will really be written.

@@ -8,6 +8,7 @@ class QWidget;
 
 // The filters offered by "Save Report" and "Load Report".
 QString PdfFilter();
+QString OdtFilter();
 QString SheetFileFilter();
 
 // Asks for a file name in the folder: save is true for "Save Report"

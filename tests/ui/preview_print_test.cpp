@@ -495,6 +495,11 @@ void PreviewPrintTest::saveFormat_data() {
     QTest::newRow("sheet filter, PDF suffix") << u"c.PDF"_s << sheet << u"c.PDF"_s << "%PDF"_ba;
     QTest::newRow("sheet filter, other suffix") << u"d.txt"_s << sheet << u"d.txt.json"_s << "{"_ba;
     QTest::newRow("no filter") << u"e"_s << QString() << u"e.pdf"_s << "%PDF"_ba;
+    // A zip whose first entry is the ODF type, stored.
+    const QString odt = OdtFilter();
+    QTest::newRow("odt filter, no suffix") << u"f"_s << odt << u"f.odt"_s << "PK\x03\x04"_ba;
+    QTest::newRow("pdf filter, odt suffix") << u"g.ODT"_s << pdf << u"g.ODT"_s << "PK\x03\x04"_ba;
+    QTest::newRow("odt filter, sheet suffix") << u"h.json"_s << odt << u"h.json"_s << "{"_ba;
 }
 
 void PreviewPrintTest::saveFormat() {
@@ -651,7 +656,7 @@ void PreviewPrintTest::realFileDialogs() {
     });
     Tool("SaveReport")->trigger();
     QCOMPARE(offered,
-             (QStringList{PdfFilter(), SheetFileFilter()}));
+             (QStringList{PdfFilter(), SheetFileFilter(), OdtFilter()}));
     QVERIFY(messages_.empty());
     const QString saved = base + u".json"_s;
     QVERIFY(QFile::exists(saved));
