@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "floor_pdf.h"
+#include "sheet/export_output.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
@@ -58,16 +59,18 @@ static void BM_Export100SheetsToPdf(benchmark::State& state) {
         CardSheet sheet;
         GeneratorSettings settings;
         DrawState draw;
-        SheetPdfWriter writer(path);
+        ExportOutput output(path);
         QString error;
-        if (!writer.Open(&error)) state.SkipWithError("cannot write the PDF");
+        if (!output.Open(&error)) state.SkipWithError("cannot write the PDF");
+        SheetPdfWriter writer(output.Device());
         for (int k = 0; k < 100; ++k) {
             FillCardSheet(sheet, settings, draw, ",");
             writer.AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
                 PaintPage(painter, device, sheet);
             });
         }
-        if (!writer.Finish(&error)) state.SkipWithError("cannot finish the PDF");
+        writer.Finish();
+        if (!output.Finish(&error)) state.SkipWithError("cannot finish the PDF");
     }
 }
 BENCHMARK(BM_Export100SheetsToPdf)->Unit(benchmark::kMillisecond);

@@ -97,6 +97,10 @@ constexpr Option kOptions[] = {
     {"pdf", Role::Output, "FILE",
      "Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.",
      FileName{[](CommandLine& line, const QString& path) { line.pdfPath = path; }}},
+    {"odt", Role::Output, "FILE",
+     "Записать листы в документ ODT FILE (LibreOffice, Word), по листу на страницу A4, "
+     "текст можно править; «-» — на стандартный вывод.",
+     FileName{[](CommandLine& line, const QString& path) { line.odtPath = path; }}},
     {"json", Role::Output, nullptr, "Вывести листы в формате JSON на стандартный вывод.",
      Flag{[](CommandLine& line) { line.json = true; }}},
     {"no-repeat", Role::Drawing, nullptr,
@@ -217,7 +221,7 @@ QString HelpFooter() {
                "\nКоэффициент берётся из промежутка от нижней настройки L до L + 2·U − 1,\n"
                "где U — верхняя; при U = 0 он всегда равен L. По умолчанию (%1 и %2) —\n"
                "от %1 до %3.\n"
-               "\n«--load FILE» вместе с «--pdf» или «--json» выгружает сохранённый файл\n"
+               "\n«--load FILE» вместе с «--pdf», «--odt» или «--json» выгружает сохранённый файл\n"
                "листа вместо новых листов; файл проверяется так же, как при загрузке\n"
                "в окне предварительного просмотра. «--pdf -» пишет PDF на стандартный вывод.\n"
                "\nКоды завершения:\n"
@@ -324,14 +328,21 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     const bool exporting = AnySet(parser, Role::Output);
     const bool drawing = AnySet(parser, Role::Drawing);
     if (AnySet(parser, Role::Source)) {
-        if (!exporting) return u"«--load» действует только вместе с «--pdf» или «--json»"_s;
+        if (!exporting)
+            return u"«--load» действует только вместе с «--pdf», «--odt» или «--json»"_s;
         if (drawing)
             return u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
     }
-    if (line.json && StreamDescriptor(line.pdfPath) == STDOUT_FILENO)
-        return u"«--json» и «--pdf» не могут писать оба на стандартный вывод"_s;
+    // Of two outputs on standard output, the first two named.
+    QStringList onStandardOutput;
+    if (line.json) onStandardOutput << u"«--json»"_s;
+    if (StreamDescriptor(line.pdfPath) == STDOUT_FILENO) onStandardOutput << u"«--pdf»"_s;
+    if (StreamDescriptor(line.odtPath) == STDOUT_FILENO) onStandardOutput << u"«--odt»"_s;
+    if (onStandardOutput.size() > 1)
+        return u"%1 и %2 не могут писать оба на стандартный вывод"_s.arg(onStandardOutput[0],
+                                                                           onStandardOutput[1]);
     if ((drawing || AnySet(parser, Role::Layout)) && !exporting)
-        return u"параметры листов действуют только вместе с «--pdf» или «--json»; справка: "
+        return u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; справка: "
                u"quadcards --help"_s;
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return u"«--name-line» действует только вместе с «--answers separate» или «--answers "
@@ -345,7 +356,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Карточки с заданиями по алгебре: квадратные уравнения.\n"
-        u"Без параметров открывается окно программы; --pdf и --json выгружают листы без окна."_s);
+        u"Без параметров открывается окно программы; --pdf, --odt и --json выгружают листы без "
+        u"окна."_s);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddOptions(parser);
 

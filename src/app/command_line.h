@@ -14,6 +14,7 @@ struct CommandLine {
     enum class Action { Windows, Export, Help, Version, Error };
     Action action = Action::Windows;
     QString pdfPath;    // empty: no PDF; "-" standard output
+    QString odtPath;    // empty: no document; "-" standard output
     QString loadPath;   // a saved sheet file to export; empty: sheets are drawn
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;

@@ -3,14 +3,19 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
+#include "document/set_odt.h"
 #include "session/session.h"
-#include "sheet/pdf_export.h"
+#include "sheet/export_output.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_font_check.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,34 +50,60 @@ int ShowExported(Session& session, const CommandLine& line) {
 
 }  // namespace
 
+namespace {
+
+// Writes an output: opened, filled by fill, finished (which finds any write
+// that failed), its temporary file removed should the run be interrupted
+// meanwhile. The exit status.
+int WriteOutput(ExportOutput& output, const std::function<bool(QString*)>& fill) {
+    InterruptCleanup cleanup;
+    QString error;
+    if (!output.Open(&error)) {
+        PrintError(error);
+        return kExitWriteFailed;
+    }
+    cleanup.Arm(output.TemporaryFileName());
+    if (!fill(&error) || !output.Finish(&error)) {
+        PrintError(error);
+        return kExitWriteFailed;
+    }
+    cleanup.Disarm();
+    return 0;
+}
+
+}  // namespace
+
 int RunExport(const CommandLine& line) {
     Session session(DecimalSeparatorOf(QLocale::system()));
     if (const int status = ShowExported(session, line); status != 0) return status;
-    const bool pdf = !line.pdfPath.isEmpty();
-    if (const QString missing = pdf ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
+    // Both are laid out in the sheet's font.
+    const bool pages = !line.pdfPath.isEmpty() || !line.odtPath.isEmpty();
+    if (const QString missing = pages ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
         PrintError(missing);
         return kExitWriteFailed;
     }
 
-    if (pdf) {
-        InterruptCleanup cleanup;
-        const std::unique_ptr<SheetPdfWriter> writer = PdfWriterFor(line.pdfPath);
-        QString error;
-        if (!writer->Open(&error)) {
-            PrintError(error);
-            return kExitWriteFailed;
-        }
-        cleanup.Arm(writer->TemporaryFileName());
-        PagePainter pages = session.Pages();
-        AddPages(*writer, pages);
-        if (!writer->Finish(&error)) {
-            PrintError(error);
-            return kExitWriteFailed;
-        }
-        cleanup.Disarm();
+    if (!line.pdfPath.isEmpty()) {
+        const std::unique_ptr<ExportOutput> output = OutputFor(line.pdfPath, u"PDF"_s);
+        const int status = WriteOutput(*output, [&](QString*) {
+            WritePagesPdf(*output, session.Shown(), session.Orientation());
+            return true;
+        });
+        if (status != 0) return status;
+    }
+    if (!line.odtPath.isEmpty()) {
+        const std::unique_ptr<ExportOutput> output = OutputFor(line.odtPath, u"ODT"_s);
+        const int status = WriteOutput(*output, [&](QString* error) {
+            const std::optional<QByteArray> odt =
+                SetOdt(session.Shown(), session.Orientation(), error);
+            if (!odt) return false;
+            output->Device().write(*odt);
+            return true;
+        });
+        if (status != 0) return status;
     }
     if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets))) {
-        PrintError(QStringLiteral("не удалось записать JSON на стандартный вывод"));
+        PrintError(u"не удалось записать JSON на стандартный вывод"_s);
         return kExitWriteFailed;
     }
     return 0;

@@ -18,10 +18,10 @@ std::optional<int> StreamDescriptor(const QString& path) {
     return match.captured(1).toInt();
 }
 
-std::unique_ptr<SheetPdfWriter> PdfWriterFor(const QString& path) {
+std::unique_ptr<ExportOutput> OutputFor(const QString& path, const QString& what) {
     const std::optional<int> descriptor = StreamDescriptor(path);
-    if (!descriptor) return std::make_unique<SheetPdfWriter>(path);
-    const QString what = path == u"-"_s ? u"PDF на стандартный вывод"_s
-                                        : u"файл «%1»"_s.arg(QDir::toNativeSeparators(path));
-    return std::make_unique<SheetPdfWriter>(*descriptor, what);
+    if (!descriptor) return std::make_unique<ExportOutput>(path);
+    const QString stream = path == u"-"_s ? u"%1 на стандартный вывод"_s.arg(what)
+                                          : u"файл «%1»"_s.arg(QDir::toNativeSeparators(path));
+    return std::make_unique<ExportOutput>(*descriptor, stream);
 }

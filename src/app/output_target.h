@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "sheet/pdf_export.h"
+#include "sheet/export_output.h"
 
 // The descriptor that an export path names when it means a stream this
 // process has open rather than a file: "-" (standard output), /dev/stdout,
@@ -15,6 +15,7 @@
 // app.log` would lose app.log).
 std::optional<int> StreamDescriptor(const QString& path);
 
-// The writer for --pdf PATH: into the stream PATH names, or else a file
-// that appears only once it is complete.
-std::unique_ptr<SheetPdfWriter> PdfWriterFor(const QString& path);
+// Where an export of PATH writes: into the stream PATH names, or else a file
+// that appears only once it is complete; what names the stream's contents
+// in a message ("PDF" gives "PDF на стандартный вывод").
+std::unique_ptr<ExportOutput> OutputFor(const QString& path, const QString& what);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "sheet/export_output.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
 #include "sheet/pdf_export.h"
@@ -119,11 +120,16 @@ void AddPages(SheetPdfWriter& writer, PagePainter& pages) {
         });
 }
 
-bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
-                   QString* error) {
-    SheetPdfWriter writer(path);
-    if (!writer.Open(error)) return false;
+void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation) {
+    SheetPdfWriter writer(output.Device());
     PagePainter pages(set, orientation);
     AddPages(writer, pages);
-    return writer.Finish(error);
+}
+
+bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
+                   QString* error) {
+    ExportOutput output(path);
+    if (!output.Open(error)) return false;
+    WritePagesPdf(output, set, orientation);
+    return output.Finish(error);
 }

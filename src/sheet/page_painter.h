@@ -10,6 +10,7 @@
 
 class QPaintDevice;
 class QPainter;
+class ExportOutput;
 class SheetPdfWriter;
 
 // The one renderer of the pages shown, for the preview, the printer and a
@@ -42,6 +43,8 @@ class PagePainter {
 // The pages added to an open PDF, as they print.
 void AddPages(SheetPdfWriter& writer, PagePainter& pages);
 
-// The pages as one PDF file, as they print.
+// The pages as one PDF into an output opened for it, as they print.
+void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation);
+// The same into a file: opened, written and finished; the reason of a failure in *error.
 bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
                    QString* error);

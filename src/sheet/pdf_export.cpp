@@ -4,53 +4,22 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <cerrno>
-
-#include "sheet/atomic_file.h"
-#include "sheet/system_reason.h"
-
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr int kPdfResolution = 1200;
 
-// errorNumber: the errno of the failed call, or 0 for Qt's reason.
-bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QString* error) {
-    QString reason = SystemReason(errorNumber, stream.errorString());
-    while (reason.endsWith(u'.')) reason.chop(1);
-    if (error != nullptr) *error = u"Не удалось записать %1: %2."_s.arg(what, reason);
-    return false;
-}
-
 }  // namespace
 
-SheetPdfWriter::SheetPdfWriter(const QString& path) : file_(path) {}
-
-SheetPdfWriter::SheetPdfWriter(int descriptor, const QString& what)
-    : descriptor_(descriptor), streamWhat_(what) {}
-
-SheetPdfWriter::~SheetPdfWriter() {
-    if (painter_.isActive()) painter_.end();
-    // An unfinished QSaveFile is discarded, leaving no partial file.
-}
-
-bool SheetPdfWriter::Open(QString* error) {
-    if (descriptor_ >= 0) {
-        errno = 0;
-        if (!stream_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            return StreamFailed(stream_, errno, streamWhat_, error);
-        writer_ = std::make_unique<QPdfWriter>(&stream_);
-    } else {
-        if (!OpenFileAtomically(file_, error)) return false;
-        writer_ = std::make_unique<QPdfWriter>(&file_);
-    }
+SheetPdfWriter::SheetPdfWriter(QIODevice& device) : writer_(std::make_unique<QPdfWriter>(&device)) {
     writer_->setResolution(kPdfResolution);
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("quadcards"));
     writer_->setTitle(QStringLiteral("Карточки: квадратные уравнения"));
-    return true;
+}
+
+SheetPdfWriter::~SheetPdfWriter() {
+    Finish();
 }
 
 void SheetPdfWriter::AddPage(PageOrientation orientation,
@@ -64,21 +33,7 @@ void SheetPdfWriter::AddPage(PageOrientation orientation,
     ++pages_;
 }
 
-bool SheetPdfWriter::Finish(QString* error) {
+void SheetPdfWriter::Finish() {
     if (painter_.isActive()) painter_.end();
     writer_.reset();
-    if (descriptor_ < 0) return CommitFileAtomically(file_, error);
-    if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
-    // A write cut short gives no reason; writing the rest once more does.
-    stream_.unsetError();
-    errno = 0;
-    stream_.flush();
-    return StreamFailed(stream_, errno, streamWhat_, error);
-}
-
-QString SheetPdfWriter::TemporaryFileName() const {
-    if (descriptor_ >= 0 || file_.handle() < 0) return {};
-    // The kernel's name of the open file; an unnamed one reads "/dir/#123 (deleted)".
-    const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(file_.handle()));
-    return name.endsWith(u" (deleted)"_s) ? QString() : name;
 }

@@ -154,7 +154,7 @@ TEST(LoadExport, OnlyWithAnExportAndWithoutSheetOptions) {
         QStringList arguments;
         QString says;
     } cases[] = {
-        {"no export", {u"--load"_s, u"sheet.json"_s}, u"«--pdf» или «--json»"_s},
+        {"no export", {u"--load"_s, u"sheet.json"_s}, u"«--pdf», «--odt» или «--json»"_s},
         {"sheets to draw",
          {u"--load"_s, u"sheet.json"_s, u"--json"_s, u"--sheets"_s, u"2"_s},
          u"вместе с «--load»"_s},

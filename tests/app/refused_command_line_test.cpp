@@ -44,13 +44,13 @@ const QString kNameLineBesideAnswers =
     u"«--name-line» действует только вместе с «--answers separate» или «--answers solutions»: "
     u"рядом с ответами места для строки нет"_s;
 
-const QString kLoadAlone = u"«--load» действует только вместе с «--pdf» или «--json»"_s;
+const QString kLoadAlone = u"«--load» действует только вместе с «--pdf», «--odt» или «--json»"_s;
 const QString kDrawingWithLoad =
     u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
 const QString kBothOnStandardOutput =
     u"«--json» и «--pdf» не могут писать оба на стандартный вывод"_s;
 const QString kSheetOptionsAlone =
-    u"параметры листов действуют только вместе с «--pdf» или «--json»; справка: quadcards --help"_s;
+    u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; справка: quadcards --help"_s;
 
 }  // namespace
 
@@ -113,6 +113,11 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--json"_s, u"--pdf"_s, u"-"_s}, kBothOnStandardOutput},
         {{u"--json"_s, u"--pdf"_s, u"/dev/stdout"_s}, kBothOnStandardOutput},
         {{u"--json"_s, u"--pdf"_s, u"/dev/fd/1"_s}, kBothOnStandardOutput},
+        {{u"--odt"_s, u"-"_s, u"--json"_s},
+         u"«--json» и «--odt» не могут писать оба на стандартный вывод"_s},
+        {{u"--odt"_s, u"/dev/stdout"_s, u"--pdf"_s, u"-"_s},
+         u"«--pdf» и «--odt» не могут писать оба на стандартный вывод"_s},
+        {{u"--odt"_s, u""_s}, u"у параметра «--odt» пустое имя файла"_s},
         {{u"--sheets"_s, u"2"_s}, kSheetOptionsAlone},
         {{u"--set"_s, u"3"_s}, kSheetOptionsAlone},
         {{u"--no-repeat"_s}, kSheetOptionsAlone},

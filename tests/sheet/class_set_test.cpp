@@ -10,6 +10,7 @@
 
 #include "generator/normal_form.h"
 #include "sheet/class_set.h"
+#include "sheet/export_output.h"
 #include "sheet/fill.h"
 #include "sheet/key_page.h"
 #include "sheet/pdf_export.h"
@@ -55,9 +56,10 @@ TEST(ClassSet, SetZeroIsThePressesOfAFreshStart) {
     GeneratorSettings settings;
     DrawState draw;
     QTemporaryDir dir;
-    SheetPdfWriter pdf(dir.filePath(u"presses.pdf"_s));
+    ExportOutput presses(dir.filePath(u"presses.pdf"_s));
     QString error;
-    ASSERT_TRUE(pdf.Open(&error));
+    ASSERT_TRUE(presses.Open(&error));
+    SheetPdfWriter pdf(presses.Device());
     ASSERT_EQ(set.sheets.size(), 5u);
     for (const SheetRecord& record : set.sheets) {
         ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
@@ -66,7 +68,8 @@ TEST(ClassSet, SetZeroIsThePressesOfAFreshStart) {
             PaintPage(painter, device, sheet);
         });
     }
-    ASSERT_TRUE(pdf.Finish(&error));
+    pdf.Finish();
+    ASSERT_TRUE(presses.Finish(&error));
     EXPECT_TRUE(set.mark.isEmpty());
     ASSERT_TRUE(WritePagesPdf(dir.filePath(u"set.pdf"_s), set, PageOrientation::Portrait, &error));
     EXPECT_EQ(Timeless(dir.filePath(u"set.pdf"_s)), Timeless(dir.filePath(u"presses.pdf"_s)));

@@ -1,0 +1,55 @@
+#include "sheet/export_output.h"
+
+#include <cerrno>
+
+#include "sheet/atomic_file.h"
+#include "sheet/system_reason.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// errorNumber: the errno of the failed call, or 0 for Qt's reason.
+bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QString* error) {
+    QString reason = SystemReason(errorNumber, stream.errorString());
+    while (reason.endsWith(u'.')) reason.chop(1);
+    if (error != nullptr) *error = u"Не удалось записать %1: %2."_s.arg(what, reason);
+    return false;
+}
+
+}  // namespace
+
+ExportOutput::ExportOutput(const QString& path) : file_(path) {}
+
+ExportOutput::ExportOutput(int descriptor, const QString& what)
+    : descriptor_(descriptor), streamWhat_(what) {}
+
+bool ExportOutput::Open(QString* error) {
+    if (descriptor_ < 0) return OpenFileAtomically(file_, error);
+    errno = 0;
+    if (!stream_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return StreamFailed(stream_, errno, streamWhat_, error);
+    return true;
+}
+
+QIODevice& ExportOutput::Device() {
+    if (descriptor_ < 0) return file_;
+    return stream_;
+}
+
+bool ExportOutput::Finish(QString* error) {
+    if (descriptor_ < 0) return CommitFileAtomically(file_, error);
+    if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
+    // A write cut short gives no reason; writing the rest once more does.
+    stream_.unsetError();
+    errno = 0;
+    stream_.flush();
+    return StreamFailed(stream_, errno, streamWhat_, error);
+}
+
+QString ExportOutput::TemporaryFileName() const {
+    if (descriptor_ >= 0 || file_.handle() < 0) return {};
+    // The kernel's name of the open file; an unnamed one reads "/dir/#123 (deleted)".
+    const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(file_.handle()));
+    return name.endsWith(u" (deleted)"_s) ? QString() : name;
+}
