@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -100,6 +102,10 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, QWidget* parent)
 
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPreview);
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
+    // The widget's current page follows its view's scrolling (the page tools,
+    // the wheel, the scroll bar) without always telling previewChanged.
+    connect(preview_->findChild<QGraphicsView*>()->verticalScrollBar(), &QScrollBar::valueChanged,
+            this, &TPreviewWindow::UpdateStatus);
 
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
 }
