@@ -6,9 +6,8 @@
 
 #include <cerrno>
 
-#include "sheet/atomic_file.h"
+#include "os/system_reason.h"
 #include "sheet/renderer.h"
-#include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +33,11 @@ QPageLayout::Orientation PdfOrientation(PageOrientation orientation) {
 SheetPdfWriter::SheetPdfWriter(const QString& path) : file_(path) {}
 
 SheetPdfWriter::SheetPdfWriter(int descriptor, const QString& what)
-    : descriptor_(descriptor), streamWhat_(what) {}
+    : file_(QString()), descriptor_(descriptor), streamWhat_(what) {}
 
 SheetPdfWriter::~SheetPdfWriter() {
     if (painter_.isActive()) painter_.end();
-    // An unfinished QSaveFile is discarded, leaving no partial file.
+    // An unfinished AtomicFile is discarded, leaving no partial file.
 }
 
 bool SheetPdfWriter::Open(QString* error) {
@@ -48,7 +47,7 @@ bool SheetPdfWriter::Open(QString* error) {
             return StreamFailed(stream_, errno, streamWhat_, error);
         writer_ = std::make_unique<QPdfWriter>(&stream_);
     } else {
-        if (!OpenFileAtomically(file_, error)) return false;
+        if (!file_.Open(error)) return false;
         writer_ = std::make_unique<QPdfWriter>(&file_);
     }
     writer_->setResolution(kPdfResolution);
@@ -79,7 +78,7 @@ void SheetPdfWriter::AddPage(PageOrientation orientation,
 bool SheetPdfWriter::Finish(QString* error) {
     if (painter_.isActive()) painter_.end();
     writer_.reset();
-    if (descriptor_ < 0) return CommitFileAtomically(file_, error);
+    if (descriptor_ < 0) return file_.Commit(error);
     if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
     // A write cut short gives no reason; writing the rest once more does.
     stream_.unsetError();
@@ -89,10 +88,7 @@ bool SheetPdfWriter::Finish(QString* error) {
 }
 
 QString SheetPdfWriter::TemporaryFileName() const {
-    if (descriptor_ >= 0 || file_.handle() < 0) return {};
-    // The kernel's name of the open file; an unnamed one reads "/dir/#123 (deleted)".
-    const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(file_.handle()));
-    return name.endsWith(u" (deleted)"_s) ? QString() : name;
+    return descriptor_ >= 0 ? QString() : file_.TemporaryName();
 }
 
 bool WriteSheetPdf(const QString& path, const CardSheet& sheet, QString* error) {

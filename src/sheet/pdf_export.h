@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+#include "os/atomic_file.h"
 #include "sheet/card_sheet.h"
 
 class QPdfWriter;
@@ -41,7 +41,7 @@ class SheetPdfWriter {
     QString TemporaryFileName() const;
 
   private:
-    QSaveFile file_;
+    AtomicFile file_;
     QFile stream_;
     int descriptor_ = -1;  // of the stream; -1 writes the file
     QString streamWhat_;

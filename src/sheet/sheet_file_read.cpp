@@ -22,7 +22,7 @@
 #include "sheet/json_duplicate_keys.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
-#include "sheet/system_reason.h"
+#include "os/system_reason.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "sheet/atomic_file.h"
+#include "os/atomic_file.h"
 #include "sheet/pdf_export.h"
 #include "sheet/set_pages.h"
 #include "sheet/sheet_file.h"

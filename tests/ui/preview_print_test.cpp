@@ -27,7 +27,7 @@
 #include "common/modal.h"
 #include "pdf_tools.h"
 #include "preview_fixture.h"
-#include "sheet/atomic_file.h"
+#include "os/atomic_file.h"
 #include "sheet/pdf_export.h"
 #include "sheet/sheet_file.h"
 
