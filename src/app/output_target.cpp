@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "os/shown_text.h"
+
 using namespace Qt::StringLiterals;
 
 std::optional<int> StreamDescriptor(const QString& path) {
@@ -22,6 +24,6 @@ std::unique_ptr<SheetPdfWriter> PdfWriterFor(const QString& path) {
     const std::optional<int> descriptor = StreamDescriptor(path);
     if (!descriptor) return std::make_unique<SheetPdfWriter>(path);
     const QString what = path == u"-"_s ? u"PDF на стандартный вывод"_s
-                                        : u"файл «%1»"_s.arg(QDir::toNativeSeparators(path));
+                                        : u"файл «%1»"_s.arg(ShownPath(path));
     return std::make_unique<SheetPdfWriter>(*descriptor, what);
 }

@@ -1,7 +1,6 @@
 #include "sheet/running_number.h"
 #include "sheet/sheet_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,10 +18,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "os/shown_text.h"
+#include "os/system_reason.h"
 #include "sheet/json_duplicate_keys.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
-#include "os/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +50,7 @@ QString RangeText(int min, int max) {
 // A key taken from the file itself, made safe to show: short, no controls.
 QString Shown(const QString& key) {
     constexpr qsizetype kShownLength = 30;
-    QString shown = key.left(kShownLength);
-    for (QChar& ch : shown) {
-        if (ch.category() == QChar::Other_Control) ch = u'?';
-    }
+    QString shown = ShownText(key.left(kShownLength));
     if (key.size() > kShownLength) shown += u'\u2026';
     return shown;
 }
@@ -354,7 +351,7 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
 }
 
 SheetSetFileResult Load(const QString& path, const FileKind& kind) {
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownPath = ShownPath(path);
     const auto cannotOpen = [&](const QString& reason) -> SheetSetFileResult {
         return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason)};
     };

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+#include "os/shown_text.h"
 #include "sheet/renderer.h"
 #include "sheet/set_pages.h"
 #include "ui/PreviewWindow.h"
@@ -148,7 +149,7 @@ void TPreviewWindow::Print() {
              file.isEmpty()
                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
                  : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
-                       QDir::toNativeSeparators(file)));
+                       ShownPath(file)));
         return;
     }
     bool canceled = false;
@@ -176,7 +177,7 @@ void TPreviewWindow::Print() {
     const QString printed = PagesText(copies * perCopy);
     if (!file.isEmpty()) {
         jobPanel_->setText(
-            u"Напечатано в файл «%1»: %2"_s.arg(QFileInfo(file).fileName(), printed));
+            u"Напечатано в файл «%1»: %2"_s.arg(ShownText(QFileInfo(file).fileName()), printed));
         return;
     }
     const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};
