@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include <fcntl.h>
@@ -133,6 +134,7 @@ class SheetReader {
     qsizetype sheet_ = 0;
     qsizetype card_ = 0;
     qsizetype row_ = 0;
+    std::optional<int> lastNumber_;  // of the card read before, in the whole file
     QString problem_;
     RowTextCheck rowTexts_;
 };
@@ -176,6 +178,13 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     CheckKeys(object, keys::kCardKeys);
     Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
             card.number);
+    // The program numbers the cards on without a gap, from sheet to sheet too.
+    if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
+        Fail(u"номер %1, а за карточкой %2 должна идти карточка %3"_s.arg(
+            RunningNumber(card.number), RunningNumber(*lastNumber_),
+            RunningNumber(std::int64_t{*lastNumber_} + 1)));
+    }
+    lastNumber_ = card.number;
     const QJsonArray rows = Array(object, keys::kRows, card.rows.size(),
                                   u"в «%1» должно быть ровно пять строк, а их %2"_s);
     for (qsizetype i = 0; i < rows.size() && !Failed(); ++i) {

@@ -1,8 +1,8 @@
 // What a script sees of an export on standard error: nothing when it
 // succeeds, even without a session's runtime folder (cron, sudo, a
-// container), and a failure on one line that names the file with its
-// control characters shown as "?", so that a hostile name can neither
-// colour the terminal nor split the line.
+// container); a failure on one line that names the file with its control
+// characters shown as "?", so that a hostile name can neither colour the
+// terminal nor split the line; a refused sheet file with the card named.
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -89,4 +89,26 @@ TEST(StandardError, AHostileFileNameShownCleanedOnOneLine) {
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+// A sheet file with card numbers the program never writes is refused with
+// the card named, and the status of a refused file.
+TEST(StandardError, CardsOutOfStepRefusedWithTheCardNamed) {
+    const ExportFolders folders(u"out"_s);
+    ASSERT_TRUE(folders.Made());
+    const QString saved = folders.File(u"лист.json"_s);
+    ASSERT_EQ(
+        RunQuadcards({u"--json"_s}, {.home = folders.home, .standardOutputFile = saved}).status, 0);
+    QByteArray sheet = ReadAll(saved);
+    ASSERT_EQ(sheet.count(R"("number":2,)"), 1);
+    sheet.replace(R"("number":2,)", R"("number":7,)");
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(sheet) == sheet.size());
+    file.close();
+
+    const ProgramRun run = RunQuadcards({u"--load"_s, saved, u"--json"_s}, {.home = folders.home});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err,
+              u"quadcards: Карточка 2: номер 7, а за карточкой 1 должна идти карточка 2.\n"_s);
+    EXPECT_TRUE(run.out.isEmpty());
 }
