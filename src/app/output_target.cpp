@@ -23,7 +23,7 @@ std::optional<int> StreamDescriptor(const QString& path) {
 std::unique_ptr<SheetPdfWriter> PdfWriterFor(const QString& path) {
     const std::optional<int> descriptor = StreamDescriptor(path);
     if (!descriptor) return std::make_unique<SheetPdfWriter>(path);
-    const QString what = path == u"-"_s ? u"PDF на стандартный вывод"_s
-                                        : u"файл «%1»"_s.arg(ShownPath(path));
+    const QString what =
+        path == u"-"_s ? u"PDF на стандартный вывод"_s : u"файл «%1»"_s.arg(ShownPath(path));
     return std::make_unique<SheetPdfWriter>(*descriptor, what);
 }
