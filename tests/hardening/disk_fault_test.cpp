@@ -305,11 +305,8 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
     const auto [fault, writer, existing] = GetParam();
     const Outcome run = Write();
     EXPECT_EQ(run.status, 1) << run.message.toStdString();
-    // Over a file it may not write, Qt gives a reason of its own; elsewhere
-    // the reason is the system's.
-    const QString reason = fault == Fault::NoWritePermission && existing
-                               ? u"[^\\n]*[^.\\n]"_s
-                               : QRegularExpression::escape(qt_error_string(refusal_));
+    // The reason is the system's, over an existing file too.
+    const QString reason = QRegularExpression::escape(qt_error_string(refusal_));
     EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
         << "message: " << run.message.toStdString();
     if (writer == Writer::Program) {
