@@ -28,11 +28,16 @@ stop() {
   rm -rf "$home"
 }
 trap stop EXIT
-trap 'exit 143' TERM INT HUP
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-wait_for() {  # waits up to 10 s until `test $1 $2` holds, else fails showing the log $4
-  for _ in $(seq 200); do
+# Waits up to 30 s until `test $1 $2` holds while process $5 runs; otherwise
+# fails, showing its log $4.
+wait_for() {
+  for _ in $(seq 600); do
     test "$1" "$2" && return
+    kill -0 "$5" 2>/dev/null || break
     sleep 0.05
   done
   echo "FAIL: $3 did not start: $(cat "$4")" >&2
@@ -43,15 +48,15 @@ wait_for() {  # waits up to 10 s until `test $1 $2` holds, else fails showing th
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$home/display" \
   >"$home/server.log" 2>&1 &
 server=$!
-wait_for -s "$home/display" Xvfb "$home/server.log"
+wait_for -s "$home/display" Xvfb "$home/server.log" "$server"
 export DISPLAY=":$(head -n 1 "$home/display")"
 unset WAYLAND_DISPLAY XAUTHORITY
 
 # openbox runs its startup command once it manages the screen.
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
-  openbox --sm-disable --startup "touch $home/managing" >"$home/manager.log" 2>&1 &
+  openbox --sm-disable --startup "touch '$home/managing'" >"$home/manager.log" 2>&1 &
 manager=$!
-wait_for -e "$home/managing" openbox "$home/manager.log"
+wait_for -e "$home/managing" openbox "$home/manager.log" "$manager"
 
 export QT_QPA_PLATFORM=xcb
 "$@"
