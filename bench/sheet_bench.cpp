@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "floor_pdf.h"
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"

@@ -21,6 +21,8 @@ if [[ $preset != app ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick poppler-utils
+    # The window suites run again on an X server of their own with a window manager.
+    openbox
     # The real-print test runs a print server of its own with a PDF queue.
     cups printer-driver-cups-pdf
     # The document tests have LibreOffice turn the .odt into a PDF.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "os/shown_text.h"
+
 namespace {
 
 struct HeldMessage {
@@ -33,13 +35,23 @@ void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
     std::_Exit(1);
 }
 
+// Qt 6.4 looks in the session's runtime folder whether it runs in a sandbox
+// while it starts, whatever the platform, and without a session (cron, sudo,
+// a container) says on standard error that there is none.
+void DropNoRuntimeFolder(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg &&
+        text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previous != nullptr) g_previous(type, context, text);
+}
+
 }  // namespace
 
 QString NoDisplayMessage(const QString& why) {
     return QStringLiteral(
                "нет графического дисплея (%1). Запустите программу в графическом сеансе или "
                "выгрузите листы без окна: quadcards --pdf FILE")
-        .arg(why);
+        .arg(ShownText(why));
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
@@ -50,5 +62,13 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
+    return app;
+}
+
+std::unique_ptr<QGuiApplication> StartExportApplication(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_previous = qInstallMessageHandler(DropNoRuntimeFolder);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
     return app;
 }

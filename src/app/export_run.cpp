@@ -11,7 +11,7 @@
 #include "app/output_target.h"
 #include "document/set_odt.h"
 #include "session/session.h"
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_font_check.h"
 

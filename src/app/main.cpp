@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTimer>
 
 #include <csignal>
@@ -62,9 +61,7 @@ int main(int argc, char* argv[]) {
             Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
             return 0;
         case CommandLine::Action::Export: {
-            // Exporting never needs a window system.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QGuiApplication app(argc, argv);
+            const auto app = StartExportApplication(argc, argv);
             return RunExport(line);
         }
         case CommandLine::Action::Windows:

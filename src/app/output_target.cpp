@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "os/shown_text.h"
+
 using namespace Qt::StringLiterals;
 
 std::optional<int> StreamDescriptor(const QString& path) {
@@ -22,6 +24,6 @@ std::unique_ptr<ExportOutput> OutputFor(const QString& path, const QString& what
     const std::optional<int> descriptor = StreamDescriptor(path);
     if (!descriptor) return std::make_unique<ExportOutput>(path);
     const QString stream = path == u"-"_s ? u"%1 на стандартный вывод"_s.arg(what)
-                                          : u"файл «%1»"_s.arg(QDir::toNativeSeparators(path));
+                                          : u"файл «%1»"_s.arg(ShownPath(path));
     return std::make_unique<ExportOutput>(*descriptor, stream);
 }

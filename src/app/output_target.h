@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 
 // The descriptor that an export path names when it means a stream this
 // process has open rather than a file: "-" (standard output), /dev/stdout,

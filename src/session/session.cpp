@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "document/set_odt.h"
-#include "sheet/atomic_file.h"
+#include "os/atomic_file.h"
 #include "sheet/sheet_file.h"
 
 using namespace Qt::StringLiterals;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
 #include "sheet/pdf_export.h"

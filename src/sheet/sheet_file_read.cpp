@@ -1,7 +1,6 @@
 #include "sheet/running_number.h"
 #include "sheet/sheet_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,16 +12,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "os/shown_text.h"
+#include "os/system_reason.h"
 #include "sheet/json_duplicate_keys.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
-#include "sheet/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +51,7 @@ QString RangeText(int min, int max) {
 // A key taken from the file itself, made safe to show: short, no controls.
 QString Shown(const QString& key) {
     constexpr qsizetype kShownLength = 30;
-    QString shown = key.left(kShownLength);
-    for (QChar& ch : shown) {
-        if (ch.category() == QChar::Other_Control) ch = u'?';
-    }
+    QString shown = ShownText(key.left(kShownLength));
     if (key.size() > kShownLength) shown += u'\u2026';
     return shown;
 }
@@ -136,6 +134,7 @@ class SheetReader {
     qsizetype sheet_ = 0;
     qsizetype card_ = 0;
     qsizetype row_ = 0;
+    std::optional<int> lastNumber_;  // of the card read before, in the whole file
     QString problem_;
     RowTextCheck rowTexts_;
 };
@@ -179,6 +178,13 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     CheckKeys(object, keys::kCardKeys);
     Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
             card.number);
+    // The program numbers the cards on without a gap, from sheet to sheet too.
+    if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
+        Fail(u"номер %1, а за карточкой %2 должна идти карточка %3"_s.arg(
+            RunningNumber(card.number), RunningNumber(*lastNumber_),
+            RunningNumber(std::int64_t{*lastNumber_} + 1)));
+    }
+    lastNumber_ = card.number;
     const QJsonArray rows = Array(object, keys::kRows, card.rows.size(),
                                   u"в «%1» должно быть ровно пять строк, а их %2"_s);
     for (qsizetype i = 0; i < rows.size() && !Failed(); ++i) {
@@ -354,7 +360,7 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
 }
 
 SheetSetFileResult Load(const QString& path, const FileKind& kind) {
-    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString shownPath = ShownPath(path);
     const auto cannotOpen = [&](const QString& reason) -> SheetSetFileResult {
         return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason)};
     };

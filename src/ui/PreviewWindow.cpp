@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -107,6 +109,10 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, QWidget* par
     connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
     connect(&session_, &Session::PagesChanged, this, &TPreviewWindow::ShowNewPages);
     connect(&session_, &Session::OrientationChanged, this, &TPreviewWindow::FollowOrientation);
+    // The widget's current page follows its view's scrolling (the page tools,
+    // the wheel, the scroll bar) without always telling previewChanged.
+    connect(preview_->findChild<QGraphicsView*>()->verticalScrollBar(), &QScrollBar::valueChanged,
+            this, &TPreviewWindow::UpdateStatus);
 
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
 }

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "os/shown_text.h"
 #include "session/session.h"
 #include "ui/print_service.h"
 
@@ -143,7 +144,7 @@ QString PreviewPrinter::Print() {
              file.isEmpty()
                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
                  : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
-                       QDir::toNativeSeparators(file)));
+                       ShownPath(file)));
         return {};
     }
     bool canceled = false;
@@ -166,7 +167,8 @@ QString PreviewPrinter::Print() {
     }
     if (canceled) return {};
     const QString printed = PagesText(copies * perCopy);
-    if (!file.isEmpty()) return u"Напечатано в файл «%1»: %2"_s.arg(QFileInfo(file).fileName(), printed);
+    if (!file.isEmpty())
+        return u"Напечатано в файл «%1»: %2"_s.arg(ShownText(QFileInfo(file).fileName()), printed);
     const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};
     if (taken.service != PrintService::Ready) {
         tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(taken));

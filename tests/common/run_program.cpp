@@ -17,6 +17,7 @@ ProgramRun RunQuadcards(const QStringList& arguments, const RunOptions& options)
          {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         env.insert(QString::fromLatin1(name), home);
     for (const auto& [name, value] : options.environment) env.insert(name, value);
+    for (const QString& name : options.unset) env.remove(name);
 
     QProcess process;
     process.setProcessEnvironment(env);

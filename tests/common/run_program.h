@@ -20,6 +20,8 @@ struct RunOptions {
     std::function<void()> inChild{};
     // Where standard output goes instead of ProgramRun::out.
     QString standardOutputFile{};
+    // Taken away from the environment once the rest is set.
+    QStringList unset{};
 };
 
 struct ProgramRun {

@@ -36,9 +36,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/folders.h"
 #include "common/run_program.h"
 #include "generator/settings.h"
-#include "sheet/atomic_file.h"
+#include "os/atomic_file.h"
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 #include "sheet/page_painter.h"
@@ -184,17 +185,6 @@ QByteArray OldContents() {
     return bytes;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
@@ -214,15 +204,9 @@ using Case = std::tuple<Fault, Writer, bool>;
 class DiskFault : public testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(root_.isValid());
-        folder_ = root_.filePath(u"place"_s);
-        home_ = root_.filePath(u"home"_s);
-        ASSERT_TRUE(QDir().mkpath(folder_) && QDir().mkpath(home_));
-        // Qt wants a runtime folder only its owner may enter.
-        ASSERT_EQ(chmod(QFile::encodeName(home_).constData(), 0700), 0);
+        ASSERT_TRUE(folders_.Made());
         const auto [fault, writer, existing] = GetParam();
-        path_ = QDir(folder_).filePath(writer == Writer::AtomicFile ? u"лист.json"_s
-                                                                    : u"карточки.pdf"_s);
+        path_ = folders_.File(writer == Writer::AtomicFile ? u"лист.json"_s : u"карточки.pdf"_s);
 
         // Permission bits stop anyone but root, and root a read-only disk.
         const bool readOnlyDisk = fault == Fault::NoWritePermission && geteuid() == 0;
@@ -246,28 +230,28 @@ class DiskFault : public testing::TestWithParam<Case> {
                 break;
             case Fault::NoWritePermission:
                 if (readOnlyDisk) {
-                    ASSERT_EQ(mount(nullptr, QFile::encodeName(folder_).constData(), nullptr,
-                                    MS_REMOUNT | MS_RDONLY, nullptr),
+                    ASSERT_EQ(mount(nullptr, QFile::encodeName(folders_.folder).constData(),
+                                    nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
                               0)
                         << std::strerror(errno);
                     refusal_ = EROFS;
                 } else {
-                    ASSERT_EQ(chmod(QFile::encodeName(folder_).constData(), 0555), 0);
+                    ASSERT_EQ(chmod(QFile::encodeName(folders_.folder).constData(), 0555), 0);
                     refusal_ = EACCES;
                 }
                 break;
         }
-        before_ = Entries(folder_);
+        before_ = Entries(folders_.folder);
     }
 
     void TearDown() override {
-        if (mounted_) umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-        chmod(QFile::encodeName(folder_).constData(), 0755);
+        if (mounted_) umount2(QFile::encodeName(folders_.folder).constData(), MNT_DETACH);
+        chmod(QFile::encodeName(folders_.folder).constData(), 0755);
     }
 
     // A small tmpfs over the folder, seen by this process and its children only.
     void MountSmallDisk() {
-        ASSERT_EQ(mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0,
+        ASSERT_EQ(mount("tmpfs", QFile::encodeName(folders_.folder).constData(), "tmpfs", 0,
                         "size=128k,mode=0755"),
                   0)
             << std::strerror(errno);
@@ -277,10 +261,10 @@ class DiskFault : public testing::TestWithParam<Case> {
     // Leaves kRoomBytes free on the small disk.
     void FillUp() {
         struct statvfs fs {};
-        ASSERT_EQ(statvfs(QFile::encodeName(folder_).constData(), &fs), 0);
+        ASSERT_EQ(statvfs(QFile::encodeName(folders_.folder).constData(), &fs), 0);
         const auto free = static_cast<qint64>(fs.f_bavail * fs.f_bsize);
         ASSERT_GT(free, kRoomBytes);
-        ASSERT_TRUE(WriteFile(QDir(folder_).filePath(u"filler"_s),
+        ASSERT_TRUE(WriteFile(QDir(folders_.folder).filePath(u"filler"_s),
                               QByteArray(static_cast<qsizetype>(free - kRoomBytes), 'f')));
     }
 
@@ -289,7 +273,8 @@ class DiskFault : public testing::TestWithParam<Case> {
         const auto takeFault = [fault = fault, writer = writer] { TakeFault(fault, writer); };
         switch (writer) {
             case Writer::Program:
-                return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault, home_);
+                return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault,
+                                  folders_.home);
             case Writer::AtomicFile: {
                 const QByteArray bytes = LargeJson();
                 EXPECT_GT(bytes.size(), kRoomBytes);
@@ -307,9 +292,7 @@ class DiskFault : public testing::TestWithParam<Case> {
         return {};
     }
 
-    QTemporaryDir root_;
-    QString folder_;
-    QString home_;
+    ExportFolders folders_{u"place"_s};
     QString path_;
     QStringList before_;
     int refusal_ = 0;  // the errno the fault gives
@@ -320,11 +303,8 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
     const auto [fault, writer, existing] = GetParam();
     const Outcome run = Write();
     EXPECT_EQ(run.status, 1) << run.message.toStdString();
-    // Over a file it may not write, Qt gives a reason of its own; elsewhere
-    // the reason is the system's.
-    const QString reason = fault == Fault::NoWritePermission && existing
-                               ? u"[^\\n]*[^.\\n]"_s
-                               : QRegularExpression::escape(qt_error_string(refusal_));
+    // The reason is the system's, over an existing file too.
+    const QString reason = QRegularExpression::escape(qt_error_string(refusal_));
     EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
         << "message: " << run.message.toStdString();
     if (writer == Writer::Program) {
@@ -333,7 +313,7 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
         EXPECT_EQ(run.message.count(u'\n'), 1) << run.message.toStdString();
     }
     // No temporary file left, nothing new, nothing gone.
-    EXPECT_EQ(Entries(folder_), before_);
+    EXPECT_EQ(Entries(folders_.folder), before_);
     if (existing) {
         EXPECT_TRUE(ReadAll(path_) == OldContents()) << "the older file changed";
     } else {
@@ -359,13 +339,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
 // through a page or between pages, the message gives the system's reason,
 // never Qt's "Unknown error", and no temporary file is left.
 TEST(PartWay, TheSystemsReasonWhereverTheWriteStops) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString folder = root.filePath(u"place"_s);
-    const QString home = root.filePath(u"home"_s);
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(home));
-    ASSERT_EQ(chmod(QFile::encodeName(home).constData(), 0700), 0);
-    const QString path = QDir(folder).filePath(u"класс.pdf"_s);
+    const ExportFolders folders(u"place"_s);
+    ASSERT_TRUE(folders.Made());
+    const QString& folder = folders.folder;
+    const QString& home = folders.home;
+    const QString path = folders.File(u"класс.pdf"_s);
     const QStringList arguments{u"--pdf"_s, path, u"--sheets"_s, u"30"_s};
     for (const qint64 room : {8 << 10, 16 << 10, 24 << 10, 40 << 10, 56 << 10}) {
         SCOPED_TRACE(room);

@@ -18,19 +18,11 @@
 
 #include <sys/stat.h>
 
+#include "common/folders.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // The program as a job of a shell with job control, which prints the job's
 // process id and, once it ends, its status as $? gives it.
@@ -78,20 +70,17 @@ class Interrupt : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     const auto [signal, existing] = GetParam();
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString folder = root.filePath(u"stick"_s);
-    const QString home = root.filePath(u"home"_s);
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(home));
-    ASSERT_EQ(chmod(QFile::encodeName(home).constData(), 0700), 0);
-    const QString target = QDir(folder).filePath(u"класс.pdf"_s);
+    const ExportFolders folders(u"stick"_s);
+    ASSERT_TRUE(folders.Made());
+    const QString& folder = folders.folder;
+    const QString target = folders.File(u"класс.pdf"_s);
     if (existing) {
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old contents") == 12);
     }
     const QStringList before = Entries(folder);
 
-    ShellJob job({u"--pdf"_s, target, u"--sheets"_s, u"1000"_s}, home);
+    ShellJob job({u"--pdf"_s, target, u"--sheets"_s, u"1000"_s}, folders.home);
     ASSERT_GT(job.Pid(), 0);
     // The named temporary file shows that the shim did its work.
     QElapsedTimer clock;
@@ -109,7 +98,7 @@ TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     EXPECT_EQ(job.Status(), 128 + signal);
     EXPECT_EQ(Entries(folder), before);
     if (existing) {
-        EXPECT_EQ(Read(target), "old contents");
+        EXPECT_EQ(ReadAll(target), "old contents");
     }
 }
 
@@ -125,14 +114,21 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
                          CaseName);
 
 // Left alone, the same export under the shim completes through its named
-// temporary file.
+// temporary file, new and over an older file, also for a name that leaves
+// no room for the temporary file's usual seven more bytes (254 of 255).
 TEST(InterruptShim, AnExportLeftAloneCompletes) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    ASSERT_EQ(chmod(QFile::encodeName(root.path()).constData(), 0700), 0);
-    const QString target = root.filePath(u"класс.pdf"_s);
-    ShellJob job({u"--pdf"_s, target}, root.path());
-    EXPECT_EQ(job.Status(), 0);
-    EXPECT_TRUE(Read(target).startsWith("%PDF-"));
-    EXPECT_EQ(Entries(root.path()), QStringList{u"класс.pdf"_s});
+    const ExportFolders folders(u"stick"_s);
+    ASSERT_TRUE(folders.Made());
+    for (const QString& name : {u"класс.pdf"_s, QString(125, u'к') + u".pdf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString target = folders.File(name);
+        for (const char* round : {"new", "over the older file"}) {
+            SCOPED_TRACE(round);
+            ShellJob job({u"--pdf"_s, target}, folders.home);
+            EXPECT_EQ(job.Status(), 0);
+            EXPECT_TRUE(ReadAll(target).startsWith("%PDF-"));
+            EXPECT_EQ(Entries(folders.folder), QStringList{name});
+        }
+        ASSERT_TRUE(QFile::remove(target));
+    }
 }

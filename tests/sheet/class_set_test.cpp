@@ -10,7 +10,7 @@
 
 #include "generator/normal_form.h"
 #include "sheet/class_set.h"
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 #include "sheet/fill.h"
 #include "sheet/key_page.h"
 #include "sheet/pdf_export.h"

@@ -17,6 +17,33 @@
 
 #include "sheet_json_edits.h"
 
+namespace {
+
+// Sample sheets, as many as the numbers fill, with these card numbers.
+QByteArray Numbered(const std::vector<int>& numbers) {
+    std::vector<SheetRecord> sheets(numbers.size() / 4, SampleSheet());
+    for (std::size_t k = 0; k < numbers.size(); ++k) sheets[k / 4].cards[k % 4].number = numbers[k];
+    return SheetsToJson(sheets);
+}
+
+// The document read as a sheet file, or as a class set's file of many sheets:
+// whether it gave sheets, and the first problem found.
+struct Parsed {
+    bool loaded;
+    QString problem;
+};
+
+Parsed Parse(const QByteArray& document, bool set) {
+    if (set) {
+        const SheetSetFileResult result = ParseSheetSetFile(document);
+        return {!result.sheets.empty(), result.error};
+    }
+    const SheetFileResult result = ParseSheetFile(document);
+    return {result.sheet.has_value(), result.error};
+}
+
+}  // namespace
+
 TEST(SheetFile, RoundTrip) {
     const SheetRecord sheet = SampleSheet();
     const SheetFileResult result = ParseSheetFile(SheetsToJson({&sheet, 1}));
@@ -113,11 +140,13 @@ TEST(SheetFile, AcceptsEdgesOfTheRanges) {
     const struct {
         const char* name;
         QByteArray document;
+        bool set = false;
     } cases[] = {
         {"keys in another order", QJsonDocument::fromJson(SampleJson()).toJson()},
-        {"lowest card number", With(u"sheets/0/cards/0/number"_s, 1)},
-        {"highest card number", With(u"sheets/0/cards/0/number"_s, 1000000)},
-        {"whole number written as a fraction", With(u"sheets/0/cards/0/number"_s, 2.0)},
+        {"lowest card number", Numbered({1, 2, 3, 4})},
+        {"highest card number", Numbered({999997, 999998, 999999, 1000000})},
+        {"a set numbered on from sheet to sheet", Numbered({5, 6, 7, 8, 9, 10, 11, 12}), true},
+        {"whole number written as a fraction", With(u"sheets/0/cards/0/number"_s, 41.0)},
         {"coefficient written as a fraction", With(row + u"/a"_s, 2.0)},
         {"lowest coefficient", withRow(RowOf(-30, 30, 0))},
         {"highest coefficient", withRow(RowOf(-1, 58, 59))},
@@ -128,9 +157,9 @@ TEST(SheetFile, AcceptsEdgesOfTheRanges) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SheetFileResult result = ParseSheetFile(c.document);
-        EXPECT_TRUE(result.sheet.has_value()) << result.error.toStdString();
-        EXPECT_TRUE(result.error.isEmpty());
+        const Parsed parsed = Parse(c.document, c.set);
+        EXPECT_TRUE(parsed.loaded) << parsed.problem.toStdString();
+        EXPECT_TRUE(parsed.problem.isEmpty());
     }
 }
 
@@ -141,6 +170,7 @@ TEST(SheetFile, RefusesBadDocuments) {
         const char* name;
         QByteArray document;
         QStringList words;
+        bool set = false;
     } cases[] = {
         {"empty", "", {u"пуст"_s}},
         {"only spaces", "  \n", {u"пуст"_s}},
@@ -188,6 +218,30 @@ TEST(SheetFile, RefusesBadDocuments) {
          {u"Карточка 2: номер «number» вне диапазона 1 … 1000000."_s}},
         {"number too big", With(card + u"/number"_s, 1000001), {u"вне диапазона 1 … 1000000"_s}},
         {"number huge", With(card + u"/number"_s, 1e300), {u"вне диапазона"_s}},
+        // Cards are numbered on as the program numbers them, the first of
+        // a file from any number.
+        {"four cards all numbered 7",
+         Numbered({7, 7, 7, 7}),
+         {u"Карточка 2: номер 7, а за карточкой 7 должна идти карточка 8."_s}},
+        {"the first card far ahead",
+         Numbered({1000000, 2, 3, 4}),
+         {u"Карточка 2: номер 2, а за карточкой 1000000 должна идти карточка 1000001."_s}},
+        {"a card left out",
+         Numbered({41, 42, 44, 45}),
+         {u"Карточка 3: номер 44, а за карточкой 42 должна идти карточка 43."_s}},
+        {"two cards swapped", Numbered({41, 43, 42, 44}), {u"Карточка 2: номер 43"_s}},
+        {"numbered backwards", Numbered({44, 43, 42, 41}), {u"Карточка 2: номер 43"_s}},
+        {"the last card out of step",
+         Numbered({41, 42, 43, 41}),
+         {u"Карточка 4: номер 41, а за карточкой 43 должна идти карточка 44."_s}},
+        {"a set's second sheet numbered from 1",
+         Numbered({41, 42, 43, 44, 1, 2, 3, 4}),
+         {u"Лист 2, карточка 1: номер 1, а за карточкой 44 должна идти карточка 45."_s},
+         true},
+        {"a set's sheet repeated",
+         Numbered({41, 42, 43, 44, 45, 46, 47, 48, 45, 46, 47, 48}),
+         {u"Лист 3, карточка 1: номер 45, а за карточкой 48 должна идти карточка 49."_s},
+         true},
         {"a a fraction", With(row + u"/a"_s, -0.5), {u"строка 3: «a» — не целое"_s}},
         {"b a string", With(row + u"/b"_s, u"2"_s), {u"строка 3: «b» — не целое"_s}},
         {"c a boolean", With(row + u"/c"_s, false), {u"строка 3: «c» — не целое"_s}},
@@ -223,16 +277,15 @@ TEST(SheetFile, RefusesBadDocuments) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SheetFileResult result = ParseSheetFile(c.document);
-        EXPECT_FALSE(result.sheet.has_value());
-        const std::string message = result.error.toStdString();
-        for (const QString& word : c.words) {
-            EXPECT_TRUE(result.error.contains(word))
-                << message << "\nlacks: " << word.toStdString();
-        }
+        const Parsed parsed = Parse(c.document, c.set);
+        const QString& problem = parsed.problem;
+        const std::string message = problem.toStdString();
+        EXPECT_FALSE(parsed.loaded);
+        for (const QString& word : c.words)
+            EXPECT_TRUE(problem.contains(word)) << message << "\nlacks: " << word.toStdString();
         // One sentence: ends in a stop, no line breaks.
-        EXPECT_TRUE(result.error.endsWith(u'.')) << message;
-        EXPECT_FALSE(result.error.contains(u'\n')) << message;
+        EXPECT_TRUE(problem.endsWith(u'.')) << message;
+        EXPECT_FALSE(problem.contains(u'\n')) << message;
     }
 }
 

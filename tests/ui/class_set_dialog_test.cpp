@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +13,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include "common/modal.h"
 #include "common/run_program.h"
@@ -67,6 +72,34 @@ QString Tool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The page that takes most of the view, as the reader sees it; of two as
+// large, the earlier. Pages are laid out from the top down.
+int ShownPage(const QGraphicsView& view) {
+    QList<QGraphicsItem*> items = view.scene()->items();
+    items.removeIf([](const QGraphicsItem* item) { return item->parentItem() != nullptr; });
+    std::ranges::sort(items, {}, [](const QGraphicsItem* item) { return item->scenePos().y(); });
+    const QRect viewport = view.viewport()->rect();
+    int shown = 0;
+    int largest = -1;
+    for (int k = 0; k < items.size(); ++k) {
+        const QRect seen =
+            view.mapFromScene(items[k]->sceneBoundingRect()).boundingRect() & viewport;
+        if (seen.width() * seen.height() > largest) {
+            largest = seen.width() * seen.height();
+            shown = k + 1;
+        }
+    }
+    return shown;
+}
+
+// One notch of the mouse wheel over the page, down (-1) or up (1).
+void TurnWheel(QGraphicsView& view, int notches) {
+    const QPointF at = QRectF(view.viewport()->rect()).center();
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), {}, {0, notches * 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+}
+
 }  // namespace
 
 class ClassSetDialogTest : public QObject {
@@ -83,6 +116,7 @@ class ClassSetDialogTest : public QObject {
     void kindsCountAndRefuse_data();
     void kindsCountAndRefuse();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
+    void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
     void windowAndCommandLineMakeTheSamePages();
     void loadsAFileOfManySheets();
@@ -274,6 +308,37 @@ void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
     QVERIFY(json.open(QIODevice::ReadOnly));
     QCOMPARE(json.readAll(), SheetsToJson(windows_->session.Shown().sheets));
     QVERIFY(messages_.empty());
+}
+
+void ClassSetDialogTest::statusFollowsThePageShown() {
+    OpenPreview();
+    QVERIFY(QTest::qWaitForWindowExposed(preview_));
+    MakeSet({.sheets = 8, .separate = true});
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);
+    auto* view = preview_->findChild<QGraphicsView*>();
+    QVERIFY(view != nullptr);
+    const auto tool = [this](const char* name) {
+        preview_->findChild<QAction*>(QLatin1String(name))->trigger();
+    };
+    const struct {
+        const char* tool;
+        int page;
+    } steps[] = {{"NextPage", 2},  {"NextPage", 3},      {"PreviousPage", 2},
+                 {"LastPage", 11}, {"PreviousPage", 10}, {"FirstPage", 1}};
+    for (const auto& step : steps) {
+        tool(step.tool);
+        QCOMPARE(ShownPage(*view), step.page);
+        QCOMPARE(PagePanel(), u"Page %1 of 11"_s.arg(step.page));
+    }
+    // The wheel, notch by notch, down to the third page and back up.
+    for (const int notches : {-1, 1}) {
+        const int goal = notches < 0 ? 3 : 1;
+        for (int turns = 0; ShownPage(*view) != goal && turns < 100; ++turns) {
+            TurnWheel(*view, notches);
+            QCOMPARE(PagePanel(), u"Page %1 of 11"_s.arg(ShownPage(*view)));
+        }
+        QCOMPARE(ShownPage(*view), goal);
+    }
 }
 
 void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages_data() {

@@ -238,13 +238,14 @@ void Monkey::Click(QWidget* widget, QPoint at, Qt::MouseButton button) {
     QTest::mouseClick(widget, button, Qt::NoModifier, at.isNull() ? widget->rect().center() : at);
 }
 
-// As a click on the caption would. The offscreen platform activates with the
-// next round of window-system events.
+// As a click on the caption would. The window system (offscreen, or the
+// window manager on a real display) activates it with a later round of
+// events. QWindow counts a dialog as active while its parent window is, before
+// the dialog has the keyboard: wait for the application's own word.
 bool Monkey::MakeActive(QWidget* window) {
-    if (window->isActiveWindow()) return true;
+    if (QApplication::activeWindow() == window) return true;
     window->activateWindow();
-    QCoreApplication::processEvents();
-    return window->isActiveWindow() || QTest::qWaitForWindowActive(window, 1000);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000);
 }
 
 // ---------------------------------------------------------------------------

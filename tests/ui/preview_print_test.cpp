@@ -25,9 +25,9 @@
 #include <span>
 
 #include "common/modal.h"
+#include "os/atomic_file.h"
 #include "pdf_tools.h"
 #include "preview_fixture.h"
-#include "sheet/atomic_file.h"
 #include "sheet/pdf_export.h"
 #include "sheet/page_painter.h"
 #include "sheet/sheet_file.h"

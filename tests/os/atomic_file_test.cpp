@@ -1,10 +1,9 @@
-#include "sheet/atomic_file.h"
+#include "os/atomic_file.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,18 +11,33 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/folders.h"
 
 using namespace Qt::StringLiterals;
 
+// These tests run twice: as they are, and with a shim that refuses unnamed
+// temporary files (O_TMPFILE), as vfat and many network shares do, so that
+// the temporary files get names.
+
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-    return file.readAll();
+// Whether the folder takes unnamed temporary files (under the shim it doesn't).
+bool TakesUnnamedFiles(const QString& folder) {
+    const int fd = open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
+mode_t Permissions(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 // Tests run as root, where permission bits stop no write; a file size limit
@@ -49,15 +63,12 @@ class FileSizeLimit {
     void (*previousHandler_)(int) = SIG_DFL;
 };
 
-class AtomicFile : public testing::Test {
+class AtomicWrite : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
-    QStringList Entries() const {
-        return QDir(dir_.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
+    QStringList Entries() const { return ::Entries(dir_.path()); }
 
     QTemporaryDir dir_;
 };
@@ -71,7 +82,7 @@ void ExpectMessageFor(const QString& path, const QString& error) {
 
 }  // namespace
 
-TEST_F(AtomicFile, WritesANewFile) {
+TEST_F(AtomicWrite, WritesANewFile) {
     QString error;
     ASSERT_TRUE(WriteFileAtomically(Path(u"sheet.json"_s), "new contents\n", &error))
         << error.toStdString();
@@ -79,7 +90,7 @@ TEST_F(AtomicFile, WritesANewFile) {
     EXPECT_EQ(Entries(), QStringList{u"sheet.json"_s});
 }
 
-TEST_F(AtomicFile, ReplacesAnExistingFile) {
+TEST_F(AtomicWrite, ReplacesAnExistingFile) {
     ASSERT_TRUE(WriteFileAtomically(Path(u"sheet.json"_s), QByteArray(100000, 'o'), nullptr));
     QString error;
     ASSERT_TRUE(WriteFileAtomically(Path(u"sheet.json"_s), "short", &error)) << error.toStdString();
@@ -87,13 +98,13 @@ TEST_F(AtomicFile, ReplacesAnExistingFile) {
     EXPECT_EQ(Entries(), QStringList{u"sheet.json"_s});
 }
 
-TEST_F(AtomicFile, WritesEmptyContents) {
+TEST_F(AtomicWrite, WritesEmptyContents) {
     ASSERT_TRUE(WriteFileAtomically(Path(u"empty"_s), QByteArray(), nullptr));
     EXPECT_TRUE(QFileInfo(Path(u"empty"_s)).isFile());
     EXPECT_EQ(QFileInfo(Path(u"empty"_s)).size(), 0);
 }
 
-TEST_F(AtomicFile, RefusesTargetsItCannotWrite) {
+TEST_F(AtomicWrite, RefusesTargetsItCannotWrite) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(u"folder"_s));
     ASSERT_TRUE(WriteFileAtomically(Path(u"plain.txt"_s), "plain", nullptr));
     ASSERT_EQ(mkfifo(QFile::encodeName(Path(u"pipe"_s)).constData(), 0600), 0);
@@ -136,7 +147,7 @@ TEST(AtomicFileDevice, RefusesADevice) {
     EXPECT_EQ(QDir(u"/dev"_s).entryList({u"full*"_s}, QDir::AllEntries | QDir::System), before);
 }
 
-TEST_F(AtomicFile, KeepsTheExistingFileWhenWritingFails) {
+TEST_F(AtomicWrite, KeepsTheExistingFileWhenWritingFails) {
     // Large contents fail inside write(), small ones only when flushed at the end.
     const struct {
         const char* name;
@@ -159,35 +170,114 @@ TEST_F(AtomicFile, KeepsTheExistingFileWhenWritingFails) {
     }
 }
 
-TEST_F(AtomicFile, TwoStepsThroughTheDevice) {
+TEST_F(AtomicWrite, TwoStepsThroughTheDevice) {
     const QString path = Path(u"sheet.pdf"_s);
     {
-        QSaveFile file(path);
+        AtomicFile file(path);
         QString error;
-        ASSERT_TRUE(OpenFileAtomically(file, &error)) << error.toStdString();
+        ASSERT_TRUE(file.Open(&error)) << error.toStdString();
         file.write("first ");
         file.write("second");
-        // Not there before the commit.
+        // Not there before the commit. A named temporary file is the one thing
+        // beside it; an unnamed one is nowhere to be seen.
         EXPECT_FALSE(QFileInfo::exists(path));
-        ASSERT_TRUE(CommitFileAtomically(file, &error)) << error.toStdString();
+        EXPECT_EQ(file.TemporaryName().isEmpty(), TakesUnnamedFiles(dir_.path()));
+        EXPECT_EQ(Entries(), file.TemporaryName().isEmpty()
+                                 ? QStringList()
+                                 : QStringList{QFileInfo(file.TemporaryName()).fileName()});
+        ASSERT_TRUE(file.Commit(&error)) << error.toStdString();
     }
     EXPECT_EQ(ReadAll(path), "first second");
 
     // A writer that ignores a failed write still gets no damaged file.
     {
-        QSaveFile file(path);
+        AtomicFile file(path);
         QString error;
-        ASSERT_TRUE(OpenFileAtomically(file, &error)) << error.toStdString();
+        ASSERT_TRUE(file.Open(&error)) << error.toStdString();
         bool committed = true;
         {
             const FileSizeLimit limit(4096);
             file.write(QByteArray(64 * 1024, 'x'));
             file.write(QByteArray(64 * 1024, 'y'));
-            committed = CommitFileAtomically(file, &error);
+            committed = file.Commit(&error);
         }
         EXPECT_FALSE(committed);
         ExpectMessageFor(path, error);
     }
     EXPECT_EQ(ReadAll(path), "first second");
     EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
+}
+
+// The file keeps the permissions of the one it replaces; a new one gets what
+// the umask leaves of read and write for all, as any new file.
+TEST_F(AtomicWrite, KeepsThePermissionsOfTheFileItReplaces) {
+    const QString path = Path(u"sheet.json"_s);
+    ASSERT_TRUE(WriteFileAtomically(path, "first", nullptr));
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(Permissions(path), 0666 & ~mask);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, "second", nullptr));
+    EXPECT_EQ(Permissions(path), 0640u);
+    EXPECT_EQ(ReadAll(path), "second");
+}
+
+// Through a symbolic link the file it points to is written and the link
+// stays; a link to no file yet gets its file.
+TEST_F(AtomicWrite, WritesThroughASymbolicLink) {
+    ASSERT_TRUE(WriteFileAtomically(Path(u"real.json"_s), "old", nullptr));
+    ASSERT_EQ(symlink("real.json", QFile::encodeName(Path(u"link.json"_s)).constData()), 0);
+    ASSERT_EQ(symlink("later.json", QFile::encodeName(Path(u"dangling.json"_s)).constData()), 0);
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(Path(u"link.json"_s), "new", &error)) << error.toStdString();
+    ASSERT_TRUE(WriteFileAtomically(Path(u"dangling.json"_s), "made", &error))
+        << error.toStdString();
+    EXPECT_TRUE(QFileInfo(Path(u"link.json"_s)).isSymLink());
+    EXPECT_TRUE(QFileInfo(Path(u"dangling.json"_s)).isSymLink());
+    EXPECT_EQ(ReadAll(Path(u"real.json"_s)), "new");
+    EXPECT_EQ(ReadAll(Path(u"later.json"_s)), "made");
+    EXPECT_EQ(Entries(),
+              (QStringList{u"dangling.json"_s, u"later.json"_s, u"link.json"_s, u"real.json"_s}));
+}
+
+// A name as long as the file system allows is written, new and over an older
+// file, with room or none for a temporary name beside it; one byte longer is
+// refused before anything is written.
+TEST_F(AtomicWrite, NamesUpToTheFileSystemsLimit) {
+    const auto limit =
+        static_cast<qsizetype>(pathconf(QFile::encodeName(dir_.path()).constData(), _PC_NAME_MAX));
+    ASSERT_GT(limit, 16);
+    // Characters of so many bytes, then ASCII to the limit exactly.
+    const auto nameOf = [limit](const QString& character, qsizetype bytes) {
+        const QString end = u".json"_s;
+        const qsizetype count = (limit - end.size()) / bytes;
+        return character.repeated(count) + QString(limit - end.size() - count * bytes, u'x') + end;
+    };
+    const struct {
+        const char* name;
+        QString file;
+    } cases[] = {
+        {"ASCII", nameOf(u"a"_s, 1)},
+        {"Cyrillic, two bytes each", nameOf(u"ж"_s, 2)},
+        {"three bytes each", nameOf(u"€"_s, 3)},
+        {"four bytes each, two UTF-16 units", nameOf(u"\U0001F600"_s, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QFile::encodeName(c.file).size(), limit);
+        const QString path = Path(c.file);
+        QString error;
+        EXPECT_TRUE(WriteFileAtomically(path, "first", &error)) << error.toStdString();
+        EXPECT_TRUE(WriteFileAtomically(path, "second", &error)) << error.toStdString();
+        EXPECT_EQ(ReadAll(path), "second");
+        EXPECT_EQ(Entries(), QStringList{c.file});
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    const QString tooLong = Path(QString(limit + 1, u'a'));
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(tooLong, "contents", &error));
+    ExpectMessageFor(tooLong, error);
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))))
+        << error.toStdString();
+    EXPECT_TRUE(Entries().isEmpty());
 }

@@ -1,9 +1,8 @@
-#include "sheet/export_output.h"
+#include "os/export_output.h"
 
 #include <cerrno>
 
-#include "sheet/atomic_file.h"
-#include "sheet/system_reason.h"
+#include "os/system_reason.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +21,10 @@ bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QSt
 ExportOutput::ExportOutput(const QString& path) : file_(path) {}
 
 ExportOutput::ExportOutput(int descriptor, const QString& what)
-    : descriptor_(descriptor), streamWhat_(what) {}
+    : file_(QString()), descriptor_(descriptor), streamWhat_(what) {}
 
 bool ExportOutput::Open(QString* error) {
-    if (descriptor_ < 0) return OpenFileAtomically(file_, error);
+    if (descriptor_ < 0) return file_.Open(error);
     errno = 0;
     if (!stream_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return StreamFailed(stream_, errno, streamWhat_, error);
@@ -38,7 +37,7 @@ QIODevice& ExportOutput::Device() {
 }
 
 bool ExportOutput::Finish(QString* error) {
-    if (descriptor_ < 0) return CommitFileAtomically(file_, error);
+    if (descriptor_ < 0) return file_.Commit(error);
     if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
     // A write cut short gives no reason; writing the rest once more does.
     stream_.unsetError();
@@ -48,8 +47,5 @@ bool ExportOutput::Finish(QString* error) {
 }
 
 QString ExportOutput::TemporaryFileName() const {
-    if (descriptor_ >= 0 || file_.handle() < 0) return {};
-    // The kernel's name of the open file; an unnamed one reads "/dir/#123 (deleted)".
-    const QString name = QFile::symLinkTarget(u"/proc/self/fd/%1"_s.arg(file_.handle()));
-    return name.endsWith(u" (deleted)"_s) ? QString() : name;
+    return descriptor_ >= 0 ? QString() : file_.TemporaryName();
 }

@@ -1,4 +1,4 @@
-#include "sheet/system_reason.h"
+#include "os/system_reason.h"
 
 #include <cstring>
 

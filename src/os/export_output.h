@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
+
+#include "os/atomic_file.h"
 
 // Where an export writes its bytes: a file that appears only once Finish
 // succeeds (until then a file already there stays intact), or a stream this
@@ -29,7 +30,7 @@ class ExportOutput {
     QString TemporaryFileName() const;
 
   private:
-    QSaveFile file_;
+    AtomicFile file_;
     QFile stream_;
     int descriptor_ = -1;  // of the stream; -1 writes the file
     QString streamWhat_;

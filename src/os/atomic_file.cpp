@@ -1,0 +1,179 @@
+#include "os/atomic_file.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "os/shown_text.h"
+#include "os/system_reason.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as many as the kernel follows
+constexpr int kAttempts = 64;  // names tried for a temporary file
+constexpr qsizetype kRandomLength = 6;
+
+// Where the kernel would write through any symbolic links.
+QString ThroughLinks(const QString& path) {
+    QFileInfo info(path);
+    for (int k = 0; k < kMaxLinks && info.isSymLink(); ++k) info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// The longest file name the folder takes, in bytes.
+qsizetype NameLimit(const QString& folder) {
+    const long limit = pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : NAME_MAX;
+}
+
+// The name, shortened by whole characters until its bytes fit in room.
+QByteArray CutToFit(QString name, qsizetype room) {
+    QByteArray bytes = QFile::encodeName(name);
+    while (bytes.size() > room && !name.isEmpty()) {
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+        bytes = QFile::encodeName(name);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& path) : path_(path) {}
+
+AtomicFile::~AtomicFile() {
+    close();
+    if (!temporary_.isEmpty()) unlink(QFile::encodeName(temporary_).constData());
+}
+
+bool AtomicFile::Fail(QString reason, QString* error) const {
+    // Qt's and the system's texts come with or without a final stop.
+    while (reason.endsWith(u'.')) reason.chop(1);
+    if (reason.isEmpty()) reason = u"неизвестная ошибка"_s;
+    if (error != nullptr)
+        *error = u"Не удалось записать файл «%1»: %2."_s.arg(ShownPath(path_), reason);
+    return false;
+}
+
+bool AtomicFile::Discard(const QString& reason, QString* error) {
+    close();
+    if (!temporary_.isEmpty()) unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+    return Fail(reason, error);
+}
+
+// Qt reports a write cut short by a full disk or a size limit without the
+// system's reason ("Unknown error"). The temporary file is discarded anyway,
+// so more writes to it draw the reason out: the system refuses one with it
+// once any room left in its last block is used up.
+QString AtomicFile::WriteFailureReason() {
+    static constexpr char kProbe[4096] = {};
+    for (int k = 0; k < 64 && handle() >= 0; ++k)
+        if (::write(handle(), kProbe, sizeof kProbe) < 0) return SystemReason(errno);
+    return errorString();
+}
+
+QByteArray AtomicFile::TemporaryCandidate() const {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo target(target_);
+    const qsizetype room = NameLimit(target.absolutePath()) - 1 - kRandomLength;
+    QByteArray name =
+        QFile::encodeName(target.absolutePath()) + '/' + CutToFit(target.fileName(), room) + '.';
+    for (qsizetype k = 0; k < kRandomLength; ++k)
+        name += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters - 1})];
+    return name;
+}
+
+bool AtomicFile::Open(QString* error) {
+    // A link that loops has no target, and the link itself would be replaced.
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(path_);
+    const bool exists = stat(path.constData(), &status) == 0;
+    if (!exists && errno != ENOENT) return Fail(SystemReason(errno), error);
+    if (exists && S_ISDIR(status.st_mode)) return Fail(u"это папка"_s, error);
+    if (exists && !S_ISREG(status.st_mode)) return Fail(u"это не обычный файл"_s, error);
+    // A file one may not write stays, though the folder would let it be replaced.
+    if (exists && access(path.constData(), W_OK) != 0) return Fail(SystemReason(errno), error);
+
+    target_ = ThroughLinks(path_);
+    const QFileInfo target(target_);
+    // Said now rather than once everything is written.
+    if (QFile::encodeName(target.fileName()).size() > NameLimit(target.absolutePath()))
+        return Fail(SystemReason(ENAMETOOLONG), error);
+    const mode_t mode = exists ? status.st_mode & 07777 : 0666;
+    // Unnamed where the file system has such files: a crash leaves nothing.
+    int fd = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                    O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    for (int k = 0; fd < 0 && k < kAttempts; ++k) {
+        const QByteArray candidate = TemporaryCandidate();
+        fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            temporary_ = QFile::decodeName(candidate);
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) return Fail(SystemReason(errno), error);
+    // The umask takes nothing away from the file this one replaces.
+    if (exists) fchmod(fd, mode);
+    if (!QFile::open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Discard(errorString(), error);
+    }
+    return true;
+}
+
+bool AtomicFile::WriteAll(const QByteArray& bytes, QString* error) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) return Discard(WriteFailureReason(), error);
+        written += count;
+    }
+    return true;
+}
+
+bool AtomicFile::Publish() {
+    const QByteArray target = QFile::encodeName(target_);
+    if (temporary_.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle());
+        if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return true;
+        if (errno != EEXIST) return false;
+        // A file to replace: a name beside it first, then renamed over it in one step.
+        for (int k = 0; temporary_.isEmpty(); ++k) {
+            const QByteArray candidate = TemporaryCandidate();
+            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                temporary_ = QFile::decodeName(candidate);
+            else if (errno != EEXIST || k + 1 == kAttempts)
+                return false;
+        }
+    }
+    return ::rename(QFile::encodeName(temporary_).constData(), target.constData()) == 0;
+}
+
+bool AtomicFile::Commit(QString* error) {
+    // Every write and the last flush must have succeeded, and the data be on
+    // the disk, before the file takes the target's name.
+    if (this->error() != QFileDevice::NoError || !flush())
+        return Discard(WriteFailureReason(), error);
+    if (fsync(handle()) != 0 || !Publish()) return Discard(SystemReason(errno), error);
+    temporary_.clear();
+    close();
+    return true;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    AtomicFile file(path);
+    return file.Open(error) && file.WriteAll(bytes, error) && file.Commit(error);
+}

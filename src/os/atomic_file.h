@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// A file that appears at its path only once it is complete: the device writes
+// a temporary file beside the target, which replaces the target at Commit().
+// On failure nothing partial is left and a file already at the path keeps its
+// contents and permissions. A symbolic link is written through to its target.
+//
+// QSaveFile does the same but names its temporary file NAME.XXXXXX however
+// long NAME is, which fails for a legal name near the file system's limit
+// where the temporary file needs a name (no unnamed temporary files, or a
+// file to replace). Here the temporary name is cut to fit.
+class AtomicFile : public QFile {
+  public:
+    explicit AtomicFile(const QString& path);
+    ~AtomicFile() override;  // removes a temporary file not committed
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Opens the temporary file for writing. A target that is not a regular
+    // file (a folder, a device, a pipe) is refused, since renaming over it
+    // would replace the node rather than write to it. Returns false and puts
+    // a Russian message with the system's reason into *error (when given).
+    bool Open(QString* error);
+    // Writes all of the bytes; a write cut short (by a file size limit, say)
+    // is tried again for the rest, which then fails with the reason. On
+    // failure the temporary file is removed, and Open's message given.
+    bool WriteAll(const QByteArray& bytes, QString* error);
+    // Checks that every write and the final flush succeeded, puts the data on
+    // the disk and gives the file its name; otherwise removes the temporary
+    // file and fails as Open does.
+    bool Commit(QString* error);
+
+    // The temporary file's name, while it has one; empty for an unnamed one.
+    QString TemporaryName() const { return temporary_; }
+
+  private:
+    bool Fail(QString reason, QString* error) const;
+    bool Discard(const QString& reason, QString* error);
+    QString WriteFailureReason();
+    // Links the open unnamed file, or renames the named one, to the target.
+    bool Publish();
+    // A free name for the temporary file beside the target, within the limit.
+    QByteArray TemporaryCandidate() const;
+
+    QString path_;    // as given, for the messages
+    QString target_;  // where the file goes, through any links
+    QString temporary_;
+};
+
+// Writes the bytes to path through an AtomicFile.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
