@@ -13,6 +13,7 @@
 
 #include "app/exit_status.h"
 #include "app/output_target.h"
+#include "os/shown_text.h"
 #include "sheet/set_limits.h"
 
 using namespace Qt::StringLiterals;
@@ -187,13 +188,6 @@ bool AnySet(const QCommandLineParser& parser, Role role) {
     });
 }
 
-// An argument as the one-line error message shows it: controls become "?".
-QString Printable(QString argument) {
-    for (QChar& ch : argument)
-        if (ch.category() == QChar::Other_Control) ch = u'?';
-    return argument;
-}
-
 CommandLine Refusal(const QString& text) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -206,12 +200,12 @@ QString ParseErrorText(const QCommandLineParser& parser, const QStringList& argu
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         return u"неизвестный параметр «%1%2»; список параметров: quadcards --help"_s.arg(
-            name.size() == 1 ? u"-"_s : u"--"_s, Printable(name));
+            name.size() == 1 ? u"-"_s : u"--"_s, ShownText(name));
     }
     for (const QString& argument : arguments)
         if (argument.startsWith(u'-') && !argument.contains(u'=') && arguments.endsWith(argument))
-            return u"у параметра «%1» нет значения"_s.arg(Printable(argument));
-    return u"неверная командная строка: %1"_s.arg(Printable(parser.errorText()));
+            return u"у параметра «%1» нет значения"_s.arg(ShownText(argument));
+    return u"неверная командная строка: %1"_s.arg(ShownText(parser.errorText()));
 }
 
 // What --help says after the options: how the settings draw, and the exit
@@ -295,7 +289,7 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                         .arg(Name(option))
                         .arg(integer.min)
                         .arg(integer.max)
-                        .arg(Printable(value));
+                        .arg(ShownText(value));
                 integer.apply(line, number);
                 return std::nullopt;
             },
@@ -305,7 +299,7 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 });
                 if (chosen == choice.words.end())
                     return u"параметр «--%1»: нужно %2, а не «%3»"_s.arg(
-                        Name(option), Alternatives(choice.words), Printable(value));
+                        Name(option), Alternatives(choice.words), ShownText(value));
                 chosen->apply(line);
                 return std::nullopt;
             },
@@ -365,7 +359,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (std::optional<CommandLine> answer = ImmediateAnswer(parser)) return *answer;
     if (!parser.positionalArguments().isEmpty())
         return Refusal(u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(
-            Printable(parser.positionalArguments().constFirst())));
+            ShownText(parser.positionalArguments().constFirst())));
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
