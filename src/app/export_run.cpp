@@ -102,7 +102,7 @@ int RunExport(const CommandLine& line) {
         });
         if (status != 0) return status;
     }
-    if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets))) {
+    if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())))) {
         PrintError(u"не удалось записать JSON на стандартный вывод"_s);
         return kExitWriteFailed;
     }

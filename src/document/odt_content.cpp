@@ -260,7 +260,7 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     for (const SheetRecord& sheet : set.sheets)
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(),
-                      answers, set.nameLine);
+                      answers, set.NameLineShown());
     if (set.answers == AnswerPlacement::Separate)
         for (int page = 0; page < KeyPageCount(set, measures.pagePixels); ++page)
             WriteKeyPage(xml, set, measures, page);

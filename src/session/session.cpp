@@ -64,8 +64,9 @@ QString Session::ShowFile(const QString& path, AnswerPlacement answers, bool nam
     if (loaded.sheets.empty()) return loaded.error;
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
+    pages.kind = loaded.look.kind;
     pages.answers = answers;
-    pages.nameLine = nameLine;
+    pages.nameLine = nameLine || loaded.look.nameLine;
     Show(std::move(pages));
     return {};
 }
@@ -84,6 +85,7 @@ QString Session::Save(const QString& path, FileFormat format) const {
     if (shown_.sheets.empty())
         return u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
                "карточки; в PDF можно сохранить и пустой лист."_s;
-    if (!WriteFileAtomically(path, SheetsToJson(shown_.sheets), &error)) return error;
+    if (!WriteFileAtomically(path, SheetsToJson(shown_.sheets, LookOf(shown_)), &error))
+        return error;
     return {};
 }

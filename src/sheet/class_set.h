@@ -9,6 +9,7 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "sheet/sheet_file.h"
 #include "sheet/sheet_record.h"
 
 // Where a set's answers go: beside each card, as on the single sheet, or on
@@ -53,9 +54,16 @@ struct ClassSet {
     EquationKind kind = EquationKind::All;  // what its rows are and its key solves
     AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
+    // The name line is drawn only where the answer strip is the student's.
+    bool NameLineShown() const { return nameLine && answers != AnswerPlacement::Beside; }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
 };
+
+// What the set's file says of it besides its sheets.
+inline SheetFileLook LookOf(const ClassSet& set) {
+    return {set.kind, set.nameLine};
+}
 
 // Makes the set afresh from the request alone; none when the ranges admit
 // no equation of its kind (see EmptyRuleOf).

@@ -67,7 +67,7 @@ void PagePainter::PaintCards(QPainter& painter, const QPaintDevice& device, int 
     const SheetRecord& record = set_.sheets[static_cast<std::size_t>(index)];
     sheet_.Show(set_.answers == AnswerPlacement::Beside ? record : WithoutAnswers(record));
     PaintPage(painter, device, sheet_);
-    if (set_.nameLine) PaintNameLines(painter, device);
+    if (set_.NameLineShown()) PaintNameLines(painter, device);
     PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
 }
 

@@ -1,6 +1,7 @@
 #include "sheet/row_check.h"
 #include "sheet/running_number.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "generator/equation.h"
@@ -18,15 +19,28 @@ QString Mismatch(const char* key, const QString& expected) {
 
 }  // namespace
 
-QString RowTextCheck::Check(const RowRecord& row) {
+QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     if (row.a == 0) return u"коэффициент «a» равен нулю"_s;
+    if (kind_ != EquationKind::All) {
+        const auto rules = RulesOf(kind_);
+        if (std::none_of(rules.begin(), rules.end(),
+                         [&](RowRule rule) { return Admits(rule, row.a, row.b, row.c); }))
+            return u"уравнение не подходит к виду «%1»"_s.arg(
+                QString::fromUtf8(NamesOf(kind_).window));
+        return {};
+    }
     if (const std::int64_t d = Discriminant(row.a, row.b, row.c); d <= 0)
         return u"у уравнения нет двух различных действительных корней (D = %1)"_s.arg(
             RunningNumber(d));
     if (!TripleAcceptable(row.a, row.b, row.c))
         return u"корни уравнения — не целые числа и не половины"_s;
+    return {};
+}
 
-    const RowTexts point = RowTextsOf(EquationKind::All, row.a, row.b, row.c, ".");
+QString RowTextCheck::Check(const RowRecord& row) {
+    if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
+
+    const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".");
     if (const QString lead = QString::fromStdString(point.lead); row.lead != lead)
         return Mismatch("lead", lead);
     if (const QString tail = QString::fromStdString(point.tail); row.tail != tail)
@@ -34,7 +48,7 @@ QString RowTextCheck::Check(const RowRecord& row) {
 
     const QString withPoint = QString::fromStdString(point.answer);
     const QString withComma =
-        QString::fromStdString(AnswerText(EquationKind::All, row.a, row.b, row.c, ","));
+        QString::fromStdString(AnswerText(kind_, row.a, row.b, row.c, ","));
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

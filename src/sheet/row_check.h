@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include "generator/kind.h"
 #include "sheet/sheet_record.h"
 
 // Every text of a row follows from its coefficients and the decimal
@@ -11,6 +12,9 @@
 // could put a wrong answer into the key.
 class RowTextCheck {
   public:
+    // Rows of this kind: its rule admits each, its texts are each one's.
+    explicit RowTextCheck(EquationKind kind = EquationKind::All) : kind_(kind) {}
+
     // Empty when the program could have written the row; otherwise what is
     // wrong with it, to follow "Карточка 2, строка 3: ". A file has one
     // decimal separator: the first answer that shows one sets it for the
@@ -18,5 +22,9 @@ class RowTextCheck {
     QString Check(const RowRecord& row);
 
   private:
+    // Empty when the kind admits the row's equation.
+    QString Inadmissible(const RowRecord& row) const;
+
+    EquationKind kind_;
     QChar separator_;  // null until an answer has shown one
 };

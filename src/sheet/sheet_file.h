@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "generator/kind.h"
 #include "generator/settings.h"
 #include "sheet/set_limits.h"
 #include "sheet/sheet_record.h"
@@ -15,17 +16,29 @@
 // {"sheets":[{"cards":[{"number":1,"rows":[{"a":-4,"b":-4,"c":3,"lead":"-4 x",
 // "tail":"-4 x + 3 = 0","answer":"D = 64; ..."}, ...]}, ...]}, ...]}
 // A sheet file is such a document holding exactly one sheet.
-QByteArray SheetsToJson(std::span<const SheetRecord> sheets);
+//
+// What a file says of its sheets besides their rows: the kind of equations,
+// and whether the cards carry the name line. A file of kind All without the
+// name line says neither: {"kind":"roots","nameLine":true,"sheets":[...]}.
+struct SheetFileLook {
+    EquationKind kind = EquationKind::All;
+    bool nameLine = false;
+
+    friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
+};
+QByteArray SheetsToJson(std::span<const SheetRecord> sheets, SheetFileLook look = {});
 
 // The same document piece by piece, for runs too long to hold at once: the
 // pieces returned, in order, concatenate to SheetsToJson of the same sheets.
 class SheetsJsonWriter {
   public:
+    explicit SheetsJsonWriter(SheetFileLook look = {}) : look_(look) {}
     QByteArray Append(const SheetRecord& sheet);
     // The closing text; the writer can then start a new document.
     QByteArray Finish();
 
   private:
+    SheetFileLook look_;
     bool started_ = false;
 };
 
@@ -66,6 +79,7 @@ SheetFileResult LoadSheetFile(const QString& path);
 struct SheetSetFileResult {
     std::vector<SheetRecord> sheets;  // empty when refused
     QString error;
+    SheetFileLook look;
 };
 SheetSetFileResult ParseSheetSetFile(const QByteArray& bytes);
 SheetSetFileResult LoadSheetSetFile(const QString& path);

@@ -17,8 +17,13 @@ inline constexpr QLatin1String kC("c");
 inline constexpr QLatin1String kLead("lead");
 inline constexpr QLatin1String kTail("tail");
 inline constexpr QLatin1String kAnswer("answer");
+// Given only when they say something: a set of another kind than the main
+// window's, cards with the name line.
+inline constexpr QLatin1String kKind("kind");
+inline constexpr QLatin1String kNameLine("nameLine");
 
 inline constexpr std::array kDocumentKeys{kSheets};
+inline constexpr std::array kOptionalDocumentKeys{kKind, kNameLine};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

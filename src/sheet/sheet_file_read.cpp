@@ -36,6 +36,10 @@ SheetFileResult Refuse(QString message) {
     return {std::nullopt, std::move(message)};
 }
 
+SheetSetFileResult SetRefusal(QString message) {
+    return {{}, std::move(message), {}};
+}
+
 QString NotAFileReason(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? u"это папка"_s : u"это не обычный файл"_s;
 }
@@ -111,8 +115,12 @@ class SheetReader {
     void ReadCard(const QJsonValue& value, CardRecord& card);
     void ReadRow(const QJsonValue& value, RowRecord& row);
 
+    // What the file says besides its sheets; it checks the rows' kind.
+    void ReadLook(const QJsonObject& root);
+
     QJsonObject Object(const QJsonValue& value);
-    void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected);
+    void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected,
+                   std::span<const QLatin1String> optional = {});
     QJsonArray Array(const QJsonObject& object, QLatin1String key, std::size_t size,
                      const QString& wrongSize) {
         return Array(object, key, size, size, wrongSize);
@@ -136,6 +144,7 @@ class SheetReader {
     qsizetype row_ = 0;
     std::optional<int> lastNumber_;  // of the card read before, in the whole file
     QString problem_;
+    SheetFileLook look_;
     RowTextCheck rowTexts_;
 };
 
@@ -143,7 +152,8 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
     level_ = Level::File;
     if (!document.isObject()) Fail(u"верхний уровень — не объект JSON"_s);
     const QJsonObject root = document.object();
-    CheckKeys(root, keys::kDocumentKeys);
+    CheckKeys(root, keys::kDocumentKeys, keys::kOptionalDocumentKeys);
+    ReadLook(root);
     const QJsonArray sheets =
         maxSheets == 1
             ? Array(root, keys::kSheets, 1, u"в «%1» должен быть ровно один лист, а их %2"_s)
@@ -156,8 +166,28 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
         sheet_ = i;
         ReadSheet(sheets.at(i), records[Index(i)]);
     }
-    if (Failed()) return {{}, problem_};
-    return {std::move(records), QString()};
+    if (Failed()) return SetRefusal(problem_);
+    return {std::move(records), QString(), look_};
+}
+
+// Only what the program writes: a kind other than the main window's, the
+// name line when it is on.
+void SheetReader::ReadLook(const QJsonObject& root) {
+    if (Failed()) return;
+    if (root.contains(keys::kKind)) {
+        const QJsonValue value = root.value(keys::kKind);
+        const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
+        if (!value.isString() || !kind || *kind == EquationKind::All)
+            return Fail(u"«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
+                        "even-b, roots"_s.arg(keys::kKind));
+        look_.kind = *kind;
+        rowTexts_ = RowTextCheck(*kind);
+    }
+    if (root.contains(keys::kNameLine)) {
+        if (root.value(keys::kNameLine) != QJsonValue(true))
+            return Fail(u"«%1» — не true"_s.arg(keys::kNameLine));
+        look_.nameLine = true;
+    }
 }
 
 void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
@@ -214,15 +244,18 @@ QJsonObject SheetReader::Object(const QJsonValue& value) {
 
 // Exactly these keys, no more: an unknown key means a file this program did
 // not write, and silently dropping what it says could print a wrong sheet.
-void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected) {
+void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected,
+                            std::span<const QLatin1String> optional) {
     if (Failed()) return;
     for (const QLatin1String key : expected) {
         if (!object.contains(key)) return Fail(u"нет ключа «%1»"_s.arg(key));
     }
+    const auto among = [](std::span<const QLatin1String> keys, const QString& key) {
+        return std::any_of(keys.begin(), keys.end(), [&](QLatin1String k) { return key == k; });
+    };
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
-        if (std::none_of(expected.begin(), expected.end(),
-                         [&](QLatin1String k) { return key == k; }))
+        if (!among(expected, key) && !among(optional, key))
             return Fail(u"лишний ключ «%1»"_s.arg(Shown(key)));
     }
 }
@@ -301,7 +334,7 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
         row_ = path[5].toLongLong();
     }
     Fail(u"ключ «%1» повторяется"_s.arg(Shown(duplicate.key)));
-    return {{}, problem_};
+    return SetRefusal(problem_);
 }
 
 // "Карточка 2, строка 3: ..." — where the problem is, then what it is; an
@@ -345,14 +378,13 @@ FileKind SetKind() {
 }
 
 SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
-    if (bytes.size() > kind.maxBytes) return {{}, kind.tooLarge};
-    if (bytes.trimmed().isEmpty()) return {{}, u"Файл пуст."_s};
+    if (bytes.size() > kind.maxBytes) return SetRefusal(kind.tooLarge);
+    if (bytes.trimmed().isEmpty()) return SetRefusal(u"Файл пуст."_s);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return {{},
-                u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
-                    DescribeParseError(parseError.error), QString::number(parseError.offset))};
+        return SetRefusal(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
+                    DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
     if (const auto duplicate = FindDuplicateKey(bytes))
         return SheetReader().RefuseDuplicate(document, *duplicate);
@@ -362,7 +394,7 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
 SheetSetFileResult Load(const QString& path, const FileKind& kind) {
     const QString shownPath = ShownPath(path);
     const auto cannotOpen = [&](const QString& reason) -> SheetSetFileResult {
-        return {{}, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason)};
+        return SetRefusal(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason));
     };
     // A FIFO would block the reader forever and a device may act on being
     // opened, so only a regular file is opened, and fstat makes sure the
@@ -390,9 +422,8 @@ SheetSetFileResult Load(const QString& path, const FileKind& kind) {
         const QByteArray chunk = file.read(wanted - bytes.size());
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
-                return {
-                    {},
-                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString())};
+                return SetRefusal(
+                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString()));
             }
             break;
         }

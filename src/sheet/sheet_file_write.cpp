@@ -103,10 +103,21 @@ void AppendSheet(QByteArray& out, const SheetRecord& sheet) {
     out += '}';
 }
 
-// Up to the first sheet: {"sheets":[
-QByteArray DocumentStart() {
+// Up to the first sheet: {"sheets":[, after what the look says.
+QByteArray DocumentStart(SheetFileLook look) {
     QByteArray out;
-    AppendKey(out, '{', keys::kSheets);
+    char before = '{';
+    if (look.kind != EquationKind::All) {
+        AppendKey(out, before, keys::kKind);
+        AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));
+        before = ',';
+    }
+    if (look.nameLine) {
+        AppendKey(out, before, keys::kNameLine);
+        out += "true";
+        before = ',';
+    }
+    AppendKey(out, before, keys::kSheets);
     out += '[';
     return out;
 }
@@ -116,21 +127,21 @@ constexpr char kDocumentEnd[] = "]}\n";
 }  // namespace
 
 QByteArray SheetsJsonWriter::Append(const SheetRecord& sheet) {
-    QByteArray out = started_ ? QByteArray(",") : DocumentStart();
+    QByteArray out = started_ ? QByteArray(",") : DocumentStart(look_);
     started_ = true;
     AppendSheet(out, sheet);
     return out;
 }
 
 QByteArray SheetsJsonWriter::Finish() {
-    QByteArray out = started_ ? QByteArray() : DocumentStart();
+    QByteArray out = started_ ? QByteArray() : DocumentStart(look_);
     started_ = false;
     out += kDocumentEnd;
     return out;
 }
 
-QByteArray SheetsToJson(std::span<const SheetRecord> sheets) {
-    SheetsJsonWriter writer;
+QByteArray SheetsToJson(std::span<const SheetRecord> sheets, SheetFileLook look) {
+    SheetsJsonWriter writer(look);
     QByteArray out;
     for (const SheetRecord& sheet : sheets) out += writer.Append(sheet);
     out += writer.Finish();

@@ -191,3 +191,63 @@ TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
     // A file of one sheet reads either way.
     EXPECT_EQ(ParseSheetSetFile(SheetsToJson({two.data(), 1})).sheets.size(), 1u);
 }
+
+// A set's file keeps its kind and its name line: every kind comes back as it
+// was saved, and a file of the main window's kind says nothing of it.
+TEST(ClassSet, AFileKeepsItsKindAndNameLine) {
+    for (const KindNames& names : kKindNames)
+        for (const bool nameLine : {false, true}) {
+            SCOPED_TRACE(std::string(names.option) + (nameLine ? " with the name line" : ""));
+            const ClassSet set =
+                Make(3, {.setNumber = 7, .kind = names.kind, .noRepeat = true,
+                         .answers = AnswerPlacement::Separate, .nameLine = nameLine});
+            const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
+            EXPECT_EQ(json.startsWith("{\"sheets\":"),
+                      names.kind == EquationKind::All && !nameLine);
+            const SheetSetFileResult loaded = ParseSheetSetFile(json);
+            ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
+            EXPECT_EQ(loaded.sheets, set.sheets);
+            EXPECT_EQ(loaded.look, LookOf(set));
+        }
+}
+
+// The loader checks every row against the file's kind, and the kind itself.
+TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
+    const ClassSet reduced = Make(1, {.kind = EquationKind::Reduced});
+    const QByteArray json = SheetsToJson(reduced.sheets, LookOf(reduced));
+    const ClassSet all = Make(1, {});
+    const QByteArray allJson = SheetsToJson(all.sheets);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"a row of another kind",
+         QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"reduced\",\"sheets\""),
+         u"Карточка 1, строка 1: уравнение не подходит к виду «приведённые (A = 1)»."_s},
+        {"the texts of the main window's kind",
+         QByteArray(json).replace("{\"kind\":\"reduced\",", "{"),
+         u""_s},  // reduced rows with two roots are the main window's too
+        {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
+         u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
+         "roots."_s},
+        {"the main window's kind named", QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
+         u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
+         "roots."_s},
+        {"a name line said off", QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
+         u"Файл: «nameLine» — не true."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetSetFileResult loaded = ParseSheetSetFile(c.bytes);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_EQ(loaded.sheets.empty(), !c.error.isEmpty());
+    }
+    // Roots: answers of one root and of none come back; with them, another kind fails.
+    const ClassSet roots = Make(2, {.kind = EquationKind::Roots});
+    const QByteArray rootsJson = SheetsToJson(roots.sheets, LookOf(roots));
+    ASSERT_TRUE(rootsJson.contains("корней нет"));
+    EXPECT_TRUE(ParseSheetSetFile(rootsJson).error.isEmpty());
+    EXPECT_TRUE(ParseSheetSetFile(QByteArray(rootsJson).replace("\"roots\"", "\"complete\""))
+                    .error.contains(u"уравнение не подходит к виду «полные»"_s));
+}
