@@ -297,3 +297,29 @@ TEST(Export, MarkNamesTheKindAndTheNameLine) {
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"D1 = k² − ac"));  // the route of the kind in the key
 }
+
+// --odt writes the document into a file or onto standard output, beside a
+// PDF or JSON on another output; the package opens with its ODF type.
+TEST(Export, OdtToAFileAndToStandardOutput) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("класс.odt"));
+    const QString pdf = dir.filePath(QStringLiteral("класс.pdf"));
+    const ProgramRun file = Quadcards({"--odt", path, "--pdf", pdf, "--sheets", "8", "--answers",
+                                       "separate", "--kind", "even-b"});
+    ASSERT_EQ(file.status, 0) << file.err.toStdString();
+    EXPECT_TRUE(file.err.isEmpty());
+    QFile odt(path);
+    ASSERT_TRUE(odt.open(QIODevice::ReadOnly));
+    const QByteArray bytes = odt.readAll();
+    // A zip whose first entry, stored, is the type: what readers look for first.
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    EXPECT_EQ(bytes.mid(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+
+    const ProgramRun stream = Quadcards({"--odt", "-", "--sheets", "2"});
+    ASSERT_EQ(stream.status, 0) << stream.err.toStdString();
+    EXPECT_EQ(stream.out.mid(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+    const ProgramRun both = Quadcards({"--odt", "-", "--json"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.out.isEmpty());
+}

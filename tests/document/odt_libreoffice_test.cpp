@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include "document/set_odt.h"
 #include "sheet/key_page.h"
 #include "sheet/page_painter.h"
+#include "sheet/solution_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,11 @@ const SetCase kCases[] = {
      PageOrientation::Landscape},
     // The longest answers in the narrower strip, and a mark line.
     {"WidestBeside", 2, {.noRepeat = true}, PageOrientation::Portrait, WidestSettings()},
+    // Worked solutions of every route, and the name line on the cards.
+    {"FourSheetsOfRootsSolutionsNameLine",
+     4,
+     {.kind = EquationKind::Roots, .answers = AnswerPlacement::Solutions, .nameLine = true},
+     PageOrientation::Portrait},
 };
 
 QString Run(const QString& program, const QStringList& arguments) {
@@ -171,6 +178,7 @@ TEST_P(OdtInLibreOffice, EachCardPageHoldsItsCards) {
         for (const CardRecord& card : set_.sheets[s].cards) {
             EXPECT_TRUE(text.contains(u"Карточка%1"_s.arg(card.number)));
             EXPECT_TRUE(text.contains(u"Ответыккарточке%1"_s.arg(card.number)));
+            EXPECT_EQ(text.count(u"Фамилия,имя"_s) > 0, set_.NameLineShown());
             for (const RowRecord& row : card.rows) {
                 EXPECT_TRUE(text.contains(Squeezed(row.lead + u'2' + row.tail)))
                     << (row.lead + u'2' + row.tail).toStdString();
@@ -204,13 +212,21 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
     const int cardPages = static_cast<int>(set_.sheets.size());
     const int keyPages = PagePainter(set_, GetParam().orientation).Count() - cardPages;
     EXPECT_EQ(keyPages > 0, !Beside());
+    const QSize page = PagePixels(GetParam().orientation);
+    const bool solutions = set_.answers == AnswerPlacement::Solutions;
+    const std::vector<KeyPage> solutionPages =
+        solutions ? SolutionKeyPages(set_, page, QFontMetrics(SheetFont())) : std::vector<KeyPage>();
     for (int k = 0; k < keyPages; ++k) {
         SCOPED_TRACE("key page " + std::to_string(k + 1));
         const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));
-        for (const PlacedText& placed : KeyPageTexts(set_, k, PagePixels(GetParam().orientation)))
+        const std::vector<PlacedText> texts =
+            solutions ? solutionPages[static_cast<std::size_t>(k)] : KeyPageTexts(set_, k, page);
+        for (const PlacedText& placed : texts)
             EXPECT_TRUE(text.contains(Squeezed(placed.text))) << placed.text.toStdString();
-        const QString mark =
-            u"%1; ответы, страница %2 из %3"_s.arg(set_.mark).arg(k + 1).arg(keyPages);
+        const QString mark = u"%1; %2, страница %3 из %4"_s.arg(set_.mark)
+                                 .arg(solutions ? u"решения"_s : u"ответы"_s)
+                                 .arg(k + 1)
+                                 .arg(keyPages);
         EXPECT_TRUE(!Marked() || text.contains(Squeezed(mark))) << mark.toStdString();
     }
 }

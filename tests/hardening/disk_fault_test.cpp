@@ -59,7 +59,7 @@ bool g_ownMounts = false;
 constexpr qint64 kRoomBytes = 4096;
 
 enum class Fault { FullDisk, FileSizeLimit, NoWritePermission };
-enum class Writer { Program, AtomicFile, SheetPdf };
+enum class Writer { Program, ProgramOdt, AtomicFile, SheetPdf };
 
 const char* FaultName(Fault f) {
     switch (f) {
@@ -77,6 +77,8 @@ const char* WriterName(Writer w) {
     switch (w) {
         case Writer::Program:
             return "Program";
+        case Writer::ProgramOdt:
+            return "ProgramOdt";
         case Writer::AtomicFile:
             return "AtomicFile";
         case Writer::SheetPdf:
@@ -98,7 +100,8 @@ void PrintTo(Writer w, std::ostream* out) {
 // itself, so it gets the signal's default here, as from a shell; writers in
 // this process are the library, whose callers ignore it as the program does.
 void LimitFileSize(qint64 room, Writer writer) {
-    std::signal(SIGXFSZ, writer == Writer::Program ? SIG_DFL : SIG_IGN);
+    const bool program = writer == Writer::Program || writer == Writer::ProgramOdt;
+    std::signal(SIGXFSZ, program ? SIG_DFL : SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(room);
@@ -206,7 +209,9 @@ class DiskFault : public testing::TestWithParam<Case> {
     void SetUp() override {
         ASSERT_TRUE(folders_.Made());
         const auto [fault, writer, existing] = GetParam();
-        path_ = folders_.File(writer == Writer::AtomicFile ? u"лист.json"_s : u"карточки.pdf"_s);
+        path_ = folders_.File(writer == Writer::AtomicFile   ? u"лист.json"_s
+                              : writer == Writer::ProgramOdt ? u"карточки.odt"_s
+                                                             : u"карточки.pdf"_s);
 
         // Permission bits stop anyone but root, and root a read-only disk.
         const bool readOnlyDisk = fault == Fault::NoWritePermission && geteuid() == 0;
@@ -275,6 +280,9 @@ class DiskFault : public testing::TestWithParam<Case> {
             case Writer::Program:
                 return RunProgram({u"--pdf"_s, path_, u"--sheets"_s, u"3"_s}, takeFault,
                                   folders_.home);
+            case Writer::ProgramOdt:  // a document larger than the room any fault leaves
+                return RunProgram({u"--odt"_s, path_, u"--sheets"_s, u"20"_s}, takeFault,
+                                  folders_.home);
             case Writer::AtomicFile: {
                 const QByteArray bytes = LargeJson();
                 EXPECT_GT(bytes.size(), kRoomBytes);
@@ -307,7 +315,7 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
     const QString reason = QRegularExpression::escape(qt_error_string(refusal_));
     EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
         << "message: " << run.message.toStdString();
-    if (writer == Writer::Program) {
+    if (writer == Writer::Program || writer == Writer::ProgramOdt) {
         EXPECT_TRUE(run.out.isEmpty());
         // One line, and nothing else on standard error.
         EXPECT_EQ(run.message.count(u'\n'), 1) << run.message.toStdString();
@@ -330,8 +338,8 @@ std::string CaseName(const testing::TestParamInfo<Case>& param) {
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
                          testing::Combine(testing::Values(Fault::FullDisk, Fault::FileSizeLimit,
                                                           Fault::NoWritePermission),
-                                          testing::Values(Writer::Program, Writer::AtomicFile,
-                                                          Writer::SheetPdf),
+                                          testing::Values(Writer::Program, Writer::ProgramOdt,
+                                                          Writer::AtomicFile, Writer::SheetPdf),
                                           testing::Bool()),
                          CaseName);
 

@@ -66,21 +66,25 @@ class ShellJob {
 
 }  // namespace
 
-class Interrupt : public testing::TestWithParam<std::tuple<int, bool>> {};
+// The signal, whether a file is there already, and the export's option.
+using InterruptCase = std::tuple<int, bool, const char*>;
+class Interrupt : public testing::TestWithParam<InterruptCase> {};
 
 TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
-    const auto [signal, existing] = GetParam();
+    const auto [signal, existing, format] = GetParam();
     const ExportFolders folders(u"stick"_s);
     ASSERT_TRUE(folders.Made());
     const QString& folder = folders.folder;
-    const QString target = folders.File(u"класс.pdf"_s);
+    const QString name = u"класс."_s + QLatin1String(format);
+    const QString target = folders.File(name);
     if (existing) {
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old contents") == 12);
     }
     const QStringList before = Entries(folder);
 
-    ShellJob job({u"--pdf"_s, target, u"--sheets"_s, u"1000"_s}, folders.home);
+    ShellJob job({u"--"_s + QLatin1String(format), target, u"--sheets"_s, u"1000"_s},
+                 folders.home);
     ASSERT_GT(job.Pid(), 0);
     // The named temporary file shows that the shim did its work.
     QElapsedTimer clock;
@@ -88,7 +92,7 @@ TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     bool temporary = false;
     while (!temporary && clock.elapsed() < 60000) {
         for (const QString& entry : Entries(folder))
-            temporary = temporary || entry.startsWith(u"класс.pdf."_s);
+            temporary = temporary || entry.startsWith(name + u'.');
         if (!temporary) QThread::msleep(2);
     }
     ASSERT_TRUE(temporary) << "no temporary file appeared: "
@@ -102,15 +106,15 @@ TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<int, bool>>& param) {
-    const auto [signal, existing] = param.param;
+std::string CaseName(const testing::TestParamInfo<InterruptCase>& param) {
+    const auto [signal, existing, format] = param.param;
     const char* name = signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
-    return std::string(name) + (existing ? "_OverAnExistingFile" : "_NewFile");
+    return std::string(format) + "_" + name + (existing ? "_OverAnExistingFile" : "_NewFile");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
                          testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
-                                          testing::Bool()),
+                                          testing::Bool(), testing::Values("pdf", "odt")),
                          CaseName);
 
 // Left alone, the same export under the shim completes through its named
