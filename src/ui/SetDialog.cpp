@@ -141,6 +141,10 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     layout->addWidget(CountLabel);
     layout->addLayout(buttons);
     CountLabel->setMinimumWidth(360);
+    // Room for the longest count line (of kind Roots), so that a longer text
+    // never squeezes the choices above it.
+    CountLabel->setMinimumHeight(5 * CountLabel->fontMetrics().lineSpacing());
+    CountLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(OkButton, &QPushButton::clicked, this, &TSetDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &TSetDialog::reject);
