@@ -3,7 +3,7 @@
 #include "generator/normal_form.h"
 #include "generator/pool.h"
 #include "sheet/fill.h"
-#include "sheet/running_number.h"
+#include "sheet/number_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,8 +11,8 @@ namespace {
 
 QString RangeText(char name, std::int32_t lower, std::int32_t upper) {
     const DrawRange range = DrawRangeOf(lower, upper);
-    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), RunningNumber(range.first),
-                                   RunningNumber(range.last));
+    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), NumberWithTrueMinus(range.first),
+                                   NumberWithTrueMinus(range.last));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "sheet/fill.h"
-#include "sheet/running_number.h"
+#include "sheet/number_text.h"
 
 #include "generator/texts.h"
 
@@ -122,7 +122,7 @@ QString EmptyPoolMessage(RowRule empty) {
     return EmptyPoolText(empty,
         QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
                        "меньше 0 (по умолчанию %1 и %2)")
-            .arg(RunningNumber(GeneratorSettings::kDefaultLower))
+            .arg(NumberWithTrueMinus(GeneratorSettings::kDefaultLower))
             .arg(GeneratorSettings::kDefaultUpper));
 }
 

@@ -1,5 +1,5 @@
 #include "sheet/row_check.h"
-#include "sheet/running_number.h"
+#include "sheet/number_text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +31,7 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     }
     if (const std::int64_t d = Discriminant(row.a, row.b, row.c); d <= 0)
         return u"у уравнения нет двух различных действительных корней (D = %1)"_s.arg(
-            RunningNumber(d));
+            NumberWithTrueMinus(d));
     if (!TripleAcceptable(row.a, row.b, row.c))
         return u"корни уравнения — не целые числа и не половины"_s;
     return {};

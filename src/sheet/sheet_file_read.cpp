@@ -1,4 +1,4 @@
-#include "sheet/running_number.h"
+#include "sheet/number_text.h"
 #include "sheet/sheet_file.h"
 
 #include <QFile>
@@ -49,7 +49,7 @@ std::size_t Index(qsizetype index) {
 }
 
 QString RangeText(int min, int max) {
-    return RunningNumber(min) + u" \u2026 "_s + RunningNumber(max);
+    return NumberWithTrueMinus(min) + u" \u2026 "_s + NumberWithTrueMinus(max);
 }
 
 // A key taken from the file itself, made safe to show: short, no controls.
@@ -211,8 +211,8 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     // The program numbers the cards on without a gap, from sheet to sheet too.
     if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
         Fail(u"номер %1, а за карточкой %2 должна идти карточка %3"_s.arg(
-            RunningNumber(card.number), RunningNumber(*lastNumber_),
-            RunningNumber(std::int64_t{*lastNumber_} + 1)));
+            NumberWithTrueMinus(card.number), NumberWithTrueMinus(*lastNumber_),
+            NumberWithTrueMinus(std::int64_t{*lastNumber_} + 1)));
     }
     lastNumber_ = card.number;
     const QJsonArray rows = Array(object, keys::kRows, card.rows.size(),

@@ -53,7 +53,7 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
     for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
         const std::int64_t forms = pool.admitted[t].equations;
         const QString name = QString::fromUtf16(kTargetNames[t]);
-        counts << u"%1 — %2"_s.arg(name, Counted(forms, u"разное уравнение"_s,
+        counts << u"%1 — %2"_s.arg(name, CountWithNoun(forms, u"разное уравнение"_s,
                                                    u"разных уравнения"_s, u"разных уравнений"_s));
         if (forms < share) repeat << name;
     }
@@ -67,14 +67,14 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
     if (forms == 0) return u"При этих диапазонах нет ни одного уравнения."_s;
     const QString equations =
-        Counted(forms, u"разное уравнение"_s, u"разных уравнения"_s, u"разных уравнений"_s);
+        CountWithNoun(forms, u"разное уравнение"_s, u"разных уравнения"_s, u"разных уравнений"_s);
     if (!noRepeat) return equations + u"; повторы возможны, и на одном листе тоже."_s;
     if (forms < kRowsOnSheet)
         return equations +
                u": меньше, чем строк на листе, уравнения повторятся и на одном листе."_s;
     const std::int64_t enough = forms / kRowsOnSheet;
     const QString lasts = equations + u": без повторов хватит на "_s +
-                          Counted(enough, u"лист"_s, u"листа"_s, u"листов"_s);
+                          CountWithNoun(enough, u"лист"_s, u"листа"_s, u"листов"_s);
     if (enough >= sheets) return lasts + u", в этом комплекте ни одно не повторится."_s;
     return lasts + u", дальше уравнения повторятся, но не на одном листе."_s;
 }

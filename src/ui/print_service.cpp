@@ -186,5 +186,5 @@ std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers) {
 }
 
 QString PagesText(int count) {
-    return Counted(count, u"страница"_s, u"страницы"_s, u"страниц"_s);
+    return CountWithNoun(count, u"страница"_s, u"страницы"_s, u"страниц"_s);
 }
