@@ -16,3 +16,9 @@ inline GeneratorSettings Ranges(std::int32_t aLower, std::int32_t aUpper, std::i
     s.CMax = cUpper;
     return s;
 }
+
+// The widest ranges the settings allow: every coefficient from -30 to 59.
+inline GeneratorSettings WidestRanges() {
+    using namespace settings_limits;
+    return Ranges(kLowerMin, kUpperMax, kLowerMin, kUpperMax, kLowerMin, kUpperMax);
+}

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "common/ranges.h"
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/layout.h"
@@ -24,13 +25,6 @@ inline void PrintTo(const SetCase& c, std::ostream* os) {
 
 inline std::string SetCaseName(const testing::TestParamInfo<SetCase>& param) {
     return param.param.name;
-}
-
-inline GeneratorSettings WidestSettings() {
-    GeneratorSettings s;
-    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
-    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
-    return s;
 }
 
 inline ClassSet MakeSet(const SetCase& c) {

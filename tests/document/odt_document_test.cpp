@@ -26,7 +26,7 @@ const SetCase kCases[] = {
      4,
      {.noRepeat = true, .answers = AnswerPlacement::Separate},
      PageOrientation::Portrait,
-     WidestSettings()},
+     WidestRanges()},
 };
 
 QString Q(const std::string& text) {

@@ -38,7 +38,7 @@ const SetCase kCases[] = {
      {.answers = AnswerPlacement::Separate},
      PageOrientation::Landscape},
     // The longest answers in the narrower strip, and a mark line.
-    {"WidestBeside", 2, {.noRepeat = true}, PageOrientation::Portrait, WidestSettings()},
+    {"WidestBeside", 2, {.noRepeat = true}, PageOrientation::Portrait, WidestRanges()},
     // Worked solutions of every route, and the name line on the cards.
     {"FourSheetsOfRootsSolutionsNameLine",
      4,

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "sheet/class_set.h"
 #include "os/export_output.h"
@@ -29,13 +30,6 @@ ClassSet Make(int sheets, SetChoices choices = {}, GeneratorSettings settings = 
     std::optional<ClassSet> set = MakeClassSet({settings, sheets, choices}, ",");
     EXPECT_TRUE(set.has_value());
     return set ? *set : ClassSet{};
-}
-
-GeneratorSettings Widest() {
-    GeneratorSettings s;
-    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
-    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
-    return s;
 }
 
 // A PDF without the moment it was made, which is all that differs between two runs.
@@ -143,7 +137,7 @@ TEST(ClassSet, PagesOfTheSet) {
 TEST(ClassSet, TheKeyHoldsTheStripsOfTheSameSet) {
     for (const QSize page : {kPortrait, kLandscape}) {
         const ClassSet set =
-            Make(9, {.setNumber = 7, .answers = AnswerPlacement::Separate}, Widest());
+            Make(9, {.setNumber = 7, .answers = AnswerPlacement::Separate}, WidestRanges());
         std::vector<QString> key;
         const QFontMetrics metrics(SheetFont());
         const int pages = KeyPageCount(set, page);
@@ -172,7 +166,7 @@ TEST(ClassSet, TheKeyHoldsTheStripsOfTheSameSet) {
 }
 
 TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
-    const ClassSet set = Make(sheet_file_limits::kMaxSetSheets, {.noRepeat = true}, Widest());
+    const ClassSet set = Make(sheet_file_limits::kMaxSetSheets, {.noRepeat = true}, WidestRanges());
     const QByteArray json = SheetsToJson(set.sheets);
     EXPECT_LT(json.size(), sheet_file_limits::kMaxSetFileBytes);
     const SheetSetFileResult all = ParseSheetSetFile(json);

@@ -11,12 +11,6 @@
 
 namespace {
 
-GeneratorSettings Widest() {
-    return Ranges(settings_limits::kLowerMin, settings_limits::kUpperMax,
-                  settings_limits::kLowerMin, settings_limits::kUpperMax,
-                  settings_limits::kLowerMin, settings_limits::kUpperMax);
-}
-
 // The rule of the kind that takes the row: for Roots, the target its roots make.
 RowRule RuleOfRow(EquationKind kind, const RowRecord& row) {
     if (kind != EquationKind::Roots) return {kind};
@@ -62,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(, FillingEachKind, testing::ValuesIn(kKindNames), [](co
 // Each row drawn is one its kind admits, shown with the kind's texts.
 TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
     const EquationKind kind = GetParam().kind;
-    for (const GeneratorSettings& ranges : {GeneratorSettings{}, Widest()}) {
+    for (const GeneratorSettings& ranges : {GeneratorSettings{}, WidestRanges()}) {
         GeneratorSettings settings = ranges;
         CardSheet sheet;
         DrawState draw;

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "common/ranges.h"
 #include "sheet/class_set.h"
 #include "sheet/layout.h"
 #include "sheet/name_line.h"
@@ -21,13 +22,6 @@ namespace {
 
 ClassSet Make(int sheets, SetChoices choices, GeneratorSettings settings = {}) {
     return *MakeClassSet({settings, sheets, choices}, ",");
-}
-
-GeneratorSettings Widest() {
-    GeneratorSettings s;
-    s.AMin = s.BMin = s.CMin = settings_limits::kLowerMin;
-    s.AMax = s.BMax = s.CMax = settings_limits::kUpperMax;
-    return s;
 }
 
 bool HavePoppler() {
@@ -56,7 +50,7 @@ QRect CardFrame(int card) {
 // Every card's solutions, whole, in order, inside the page and the key's room.
 TEST(SolutionKey, EveryCardOnceInsideThePage) {
     for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
-        const ClassSet set = Make(30, {.answers = AnswerPlacement::Solutions}, Widest());
+        const ClassSet set = Make(30, {.answers = AnswerPlacement::Solutions}, WidestRanges());
         CardSheet sheet;
         sheet.SetOrientation(orientation);
         const QSize page = sheet.PageSize();
@@ -116,7 +110,7 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
 // sheets of the widest ranges either way round; without it nothing changes.
 TEST(NameLine, InsideTheCardClearOfEveryLabel) {
     for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape})
-        for (const SheetRecord& record : Make(20, {}, Widest()).sheets) {
+        for (const SheetRecord& record : Make(20, {}, WidestRanges()).sheets) {
             CardSheet sheet;
             sheet.SetOrientation(orientation);
             SheetRecord blank = record;
