@@ -43,10 +43,6 @@ const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, Dra
     return draw.pool->pool;
 }
 
-std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw) {
-    return PoolOf(settings, EquationKind::All, draw).admitted.front().triples;
-}
-
 QString TermTexts::Lead(std::int32_t a) {
     if (!Cached(a)) return QString::fromStdString(FormatATerm(a));
     QString& text = leads_[static_cast<std::size_t>(a - kFirst)];

@@ -48,8 +48,6 @@ struct DrawState {
 // What the settings' bounds admit of the kind (see CountKind), counted once
 // for as long as the bounds and the kind stay.
 const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, DrawState& draw);
-// How many triples the bounds admit of kind All.
-std::int64_t PoolSize(const GeneratorSettings& settings, DrawState& draw);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // equations of the kind and their answers. Kind All draws as the main window
