@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -34,6 +35,18 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
 }
 
+// Exporting never needs a window system, and JSON alone needs no fonts
+// either: only a PDF starts the GUI layer.
+int Export(int argc, char* argv[], const CommandLine& line) {
+    if (line.pdfPath.isEmpty()) {
+        const QCoreApplication app(argc, argv);
+        return RunExport(line);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    return RunExport(line);
+}
+
 int RunWindows(int argc, char* argv[]) {
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook();
@@ -61,12 +74,8 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Version:
             Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
             return 0;
-        case CommandLine::Action::Export: {
-            // Exporting never needs a window system.
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QGuiApplication app(argc, argv);
-            return RunExport(line);
-        }
+        case CommandLine::Action::Export:
+            return Export(argc, argv, line);
         case CommandLine::Action::Windows:
             break;
     }
