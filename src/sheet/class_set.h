@@ -45,6 +45,8 @@ struct ClassSet {
     AnswerPlacement answers = AnswerPlacement::Beside;
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
+
+    friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // Makes the set afresh from the request alone; none when the ranges admit

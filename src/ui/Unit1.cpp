@@ -143,7 +143,7 @@ TForm1::~TForm1() {
 }
 
 TPreviewWindow* TForm1::Preview() const {
-    return preview_;
+    return preview_ && preview_->isVisible() ? preview_ : nullptr;
 }
 
 QPushButton* TForm1::MakeButton(const char* name, const QString& text, const QRect& geometry,
@@ -199,7 +199,7 @@ void TForm1::ShowSheetPreview() {
     // command prints the sheet on screen now.
     session_.ShowSheet();
     // One preview at a time: given again, the command brings the open one forward.
-    if (preview_) {
+    if (Preview() != nullptr) {
         preview_->showMaximized();
         preview_->raise();
         preview_->activateWindow();
@@ -213,7 +213,10 @@ void TForm1::ShowSheetPreview() {
         printer_ = MakePrinterWithoutWaiting(answers);
         PreviewPrinter::PreparePrinter(*printer_);
     }
-    preview_ = new TPreviewWindow(*printer_, session_);
+    // Made once: closed, it is kept for the next showing, which then costs
+    // no window of tools made anew.
+    if (!preview_)
+        preview_ = new TPreviewWindow(*printer_, session_, TPreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 
@@ -246,6 +249,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (preview_) preview_->close();
+    // The preview goes with the main window, kept or open.
+    if (preview_) {
+        preview_->close();
+        preview_->deleteLater();
+    }
     QWidget::closeEvent(event);
 }

@@ -42,6 +42,8 @@ class TForm1 : public QWidget {
     // The dialogs are created after this window; it shows them.
     void SetDialogs(TForm2* form2, TForm3* form3);
 
+    // The preview while it is open; none before the first showing and once
+    // it is closed (it is kept hidden then, for the next showing).
     TPreviewWindow* Preview() const;
 
     // The controls, by the names they carry as objects too.
@@ -79,7 +81,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
     // Asked once the window is up, so that the first preview need not wait.
     QFuture<PrinterCheck> printService_;
-    QPointer<TPreviewWindow> preview_;
+    QPointer<TPreviewWindow> preview_;  // made at the first showing
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     bool scrolledAtStart_ = false;

@@ -205,6 +205,8 @@ void Monkey::StartWindows() {
 }
 
 void Monkey::HookPreview(TPreviewWindow* preview) {
+    if (preview == hooked_) return;
+    hooked_ = preview;
     preview->SetFileChooser([this](bool save, QString* filter) {
         fileQuestions_.push_back(save);
         if (!answerFilter_.isEmpty()) *filter = answerFilter_;

@@ -1,7 +1,8 @@
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,6 +43,41 @@ QString LabelText(const Session& session, const char* name) {
 
 SheetRecord ShownRecord(const Session& session) {
     return ShownSheet(session).Record();
+}
+
+// What the preview shows besides the page's texts.
+struct PreviewState {
+    QSize size;
+    double zoom;
+    int horizontalScroll;
+    int verticalScroll;
+    QString pageStatus;
+    QString jobStatus;
+    QWidget* focus;
+
+    friend bool operator==(const PreviewState&, const PreviewState&) = default;
+};
+
+PreviewState StateOf(TPreviewWindow& preview) {
+    const auto* view = preview.findChild<QGraphicsView*>();
+    return {preview.size(),
+            Find<QPrintPreviewWidget>(preview, "PreviewWidget")->zoomFactor(),
+            view->horizontalScrollBar()->value(),
+            view->verticalScrollBar()->value(),
+            Find<QLabel>(preview, "PagePanel")->text(),
+            Find<QLabel>(preview, "JobPanel")->text(),
+            preview.focusWidget()};
+}
+
+[[maybe_unused]] char* toString(const PreviewState& state) {
+    return QTest::toString(
+        u"%1x%2 zoom %3 scroll %4,%5 «%6» «%7» focus %8"_s.arg(state.size.width())
+            .arg(state.size.height())
+            .arg(state.zoom)
+            .arg(state.horizontalScroll)
+            .arg(state.verticalScroll)
+            .arg(state.pageStatus, state.jobStatus)
+            .arg(state.focus != nullptr ? state.focus->metaObject()->className() : "none"));
 }
 
 }  // namespace
@@ -311,6 +347,48 @@ class Unit1Test : public QObject {
         QCOMPARE(view->pageCount(), 1);
         QCOMPARE(view->zoomFactor(), 1.0);
         preview->close();
+    }
+
+    // Closed, the preview is kept and opens again as a new one would: the
+    // sheet on screen now, zoomed to width from the top of page 1, nothing
+    // printed, whatever the user did before closing it.
+    void closedPreviewOpensAgainAsNew() {
+        Windows w;
+        w.form1.show();
+        auto* create = Find<QPushButton>(w.form1, "Button1");
+        auto* print = Find<QPushButton>(w.form1, "Button2");
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        const QPointer<TPreviewWindow> preview = w.form1.Preview();
+        QVERIFY(preview != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();  // the zoom that follows the size
+        const PreviewState fresh = StateOf(*preview);
+        QVERIFY(fresh.zoom != 1.0);
+
+        preview->ZoomTo100();
+        auto* view = preview->findChild<QGraphicsView*>();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        preview->findChild<QLabel*>(u"JobPanel"_s)->setText(u"Напечатано"_s);
+        preview->close();
+        QVERIFY(w.form1.Preview() == nullptr);
+        QVERIFY(!preview.isNull());
+
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(w.form1.Preview(), preview.data());
+        QCOMPARE(ShownRecord(w.session), w.session.Sheet().Record());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();
+        QCOMPARE(StateOf(*preview), fresh);
+
+        // Shown again unchanged, the pages need no new painting and look the same.
+        preview->close();
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();
+        QCOMPARE(StateOf(*preview), fresh);
+        QCOMPARE(ShownRecord(w.session), w.session.Sheet().Record());
     }
 
     // Enter presses the button that has the focus, as Space does.
