@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,8 +16,6 @@
 #include "session/session.h"
 #include "sheet/renderer.h"
 #include "ui/PreviewWindow.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/enter_presses.h"
 #include "ui/print_service.h"
 #include "ui/program_look.h"
@@ -163,9 +162,9 @@ void TForm1::FitContent() {
                            std::max(kContentSize.height(), page.bottom() + 1));
 }
 
-void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
-    form2_ = form2;
-    form3_ = form3;
+void TForm1::SetDialogs(Dialog settings, Dialog exit) {
+    settings_ = std::move(settings);
+    exit_ = std::move(exit);
 }
 
 void TForm1::FormCreate() {
@@ -187,11 +186,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    if (form2_ != nullptr) form2_->exec();
+    if (settings_) settings_().exec();
 }
 
 void TForm1::Button4Click() {
-    if (form3_ != nullptr && form3_->exec() == QDialog::Accepted) close();
+    if (exit_ && exit_().exec() == QDialog::Accepted) close();
 }
 
 void TForm1::ShowSheetPreview() {

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <span>
+#include <tuple>
 
 #include "common/first_sheet.h"
 #include "common/modal.h"
@@ -21,6 +22,7 @@
 #include "sheet/sheet_file.h"
 #include "ui/PreviewWindow.h"
 #include "ui/SetDialog.h"
+#include "ui/SpinEdit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -251,14 +253,14 @@ class Unit1Test : public QObject {
             modal->close();
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
-        QCOMPARE(seen, &w.form2);
+        QCOMPARE(seen, &w.Form2());
 
         AnswerNextModal([&](QWidget* modal) {
             seen = modal;
             QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
-        QCOMPARE(seen, &w.form3);
+        QCOMPARE(seen, &w.Form3());
         QVERIFY(w.form1.isVisible());
 
         AnswerNextModal([&](QWidget* modal) {
@@ -266,7 +268,67 @@ class Unit1Test : public QObject {
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
         QVERIFY(!w.form1.isVisible());
-        QVERIFY(!w.form3.isVisible());
+        QVERIFY(!w.Form3().isVisible());
+    }
+
+    // The dialogs are made at their first showing: whatever the run did
+    // before, the settings dialog first shows the defaults where it stands,
+    // the exit question with "Да" focused; shown again, each is the same
+    // window in the state it was left in.
+    void dialogsMadeAtFirstShowingShowTheirFirstState() {
+        Windows w;
+        w.form1.show();
+        GeneratorSettings other;
+        other.AMin = -3;
+        other.CMax = 25;
+        other.CardCounter = 40;
+        w.session.AcceptSettings(other);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const GeneratorSettings before = w.session.Settings();
+
+        QWidget* settings = nullptr;
+        AnswerNextModal(
+            [&](QWidget* modal) {
+                settings = modal;
+                QCOMPARE(modal->pos(), QPoint(161, 171));
+                QCOMPARE(modal->size(), QSize(783, 350));
+                QCOMPARE(QApplication::focusWidget(), Find<QScrollBar>(*modal, "ScrollBar1"));
+                for (const auto& [bar, label, value] : {std::tuple{"ScrollBar1", "Label4", -10},
+                                                        {"ScrollBar2", "Label5", -10},
+                                                        {"ScrollBar3", "Label6", -10},
+                                                        {"ScrollBar4", "Label7", 10},
+                                                        {"ScrollBar5", "Label8", 10},
+                                                        {"ScrollBar6", "Label9", 10}}) {
+                    QCOMPARE(Find<QScrollBar>(*modal, bar)->value(), value);
+                    QCOMPARE(Find<QLabel>(*modal, label)->text(), QString::number(value));
+                }
+                QCOMPARE(Find<TSpinEdit>(*modal, "SpinEdit1")->text(), u"1"_s);
+                Find<QScrollBar>(*modal, "ScrollBar4")->setValue(25);
+                QTest::mouseClick(Find<QPushButton>(*modal, "Button2"),
+                                  Qt::LeftButton);  // "Отмена"
+            },
+            Answer::OnceActive);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
+        QCOMPARE(settings, &w.Form2());
+        QCOMPARE(w.session.Settings(), before);
+
+        AnswerNextModal([&](QWidget* modal) {
+            QCOMPARE(modal, settings);
+            QCOMPARE(Find<QScrollBar>(*modal, "ScrollBar4")->value(), 25);  // kept
+            QCOMPARE(Find<QLabel>(*modal, "Label7")->text(), u"25"_s);
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
+
+        AnswerNextModal(
+            [&](QWidget* modal) {
+                QCOMPARE(modal, &w.Form3());
+                QCOMPARE(modal->pos(), QPoint(217, 158));
+                QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(*modal, "Button1"));
+                QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
+            },
+            Answer::OnceActive);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
+        QVERIFY(w.form1.isVisible());
     }
 
     void previewShowsACopyAndStaysSingle() {
@@ -409,7 +471,7 @@ class Unit1Test : public QObject {
         QWidget* seen = nullptr;
         AnswerNextModal([&](QWidget* modal) { seen = modal; });
         QTest::keyClick(exit, Qt::Key_Return);
-        QCOMPARE(seen, &w.form3);
+        QCOMPARE(seen, &w.Form3());
         QVERIFY(w.form1.isVisible());  // the question was left unanswered
     }
 
@@ -436,7 +498,7 @@ class Unit1Test : public QObject {
         w.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
         QVERIFY(w.form1.close());
-        QVERIFY(!w.form3.isVisible());
+        QVERIFY(!w.Form3().isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };

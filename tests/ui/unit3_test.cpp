@@ -117,7 +117,7 @@ void Unit3Test::answers() {
     Windows w;
     w.form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    TForm3& form = w.form3;
+    TForm3& form = w.Form3();
 
     const auto press = [](Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
@@ -153,7 +153,7 @@ void Unit3Test::noLeavesItReadyForNextTime() {
     Windows w;
     w.form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    TForm3& form = w.form3;
+    TForm3& form = w.Form3();
     AnswerDialog(form, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
     w.form1.Button4Click();
     QVERIFY(w.form1.isVisible());
