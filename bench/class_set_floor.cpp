@@ -1,10 +1,10 @@
 // The floor of a class set as a process of its own: 100 pages written by
-// QPdfWriter alone (see floor_pdf.h) to the file named by the argument.
+// QPdfWriter alone (see floor_pages.h) to the file named by the argument.
 #include <QGuiApplication>
 
 #include <cstdio>
 
-#include "floor_pdf.h"
+#include "floor_pages.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "floor_pdf.h"
+#include "floor_pages.h"
 #include "os/export_output.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <time.h>
 #include <unistd.h>
@@ -56,13 +57,17 @@ long PeakResidentKb() {
 }
 
 // Watches every event of the application, as children paint too; only the
-// first paint inside the window counts. The report waits for the event loop,
-// so that the whole first frame is painted and flushed before the clock is read.
+// first exposure of the window and the first paint inside it count. The
+// report waits for the event loop, so that the whole first frame is painted
+// and flushed before the clock is read.
 class FirstPaintProbe : public QObject {
   public:
     explicit FirstPaintProbe(QWidget* window) : QObject(window), window_(window) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (mappedMs_ < 0 && event->type() == QEvent::Expose && watched->isWindowType() &&
+            watched == window_->windowHandle() && static_cast<QWindow*>(watched)->isExposed())
+            mappedMs_ = MillisecondsSinceProcessStart();
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == window_) {
             seen_ = true;
@@ -74,12 +79,14 @@ class FirstPaintProbe : public QObject {
   private:
     void Report() {
         const double ms = MillisecondsSinceProcessStart();
-        std::printf("first-paint-ms %.1f\npeak-rss-kb %ld\n", ms, PeakResidentKb());
+        std::printf("mapped-ms %.1f\nfirst-paint-ms %.1f\npeak-rss-kb %ld\n", mappedMs_, ms,
+                    PeakResidentKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
 
     QWidget* window_;
+    double mappedMs_ = -1;
     bool seen_ = false;
 };
 

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <csignal>
@@ -33,6 +35,17 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
 }
 
+// Exporting never needs a window system, and JSON alone needs no fonts
+// either: only pages (a PDF, a document) start the GUI layer.
+int Export(int argc, char* argv[], const CommandLine& line) {
+    if (line.pdfPath.isEmpty() && line.odtPath.isEmpty()) {
+        const QCoreApplication app(argc, argv);
+        return RunExport(line);
+    }
+    const auto app = StartExportApplication(argc, argv);
+    return RunExport(line);
+}
+
 int RunWindows(int argc, char* argv[]) {
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook();
@@ -60,10 +73,8 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Version:
             Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
             return 0;
-        case CommandLine::Action::Export: {
-            const auto app = StartExportApplication(argc, argv);
-            return RunExport(line);
-        }
+        case CommandLine::Action::Export:
+            return Export(argc, argv, line);
         case CommandLine::Action::Windows:
             break;
     }

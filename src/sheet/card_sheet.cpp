@@ -1,7 +1,14 @@
 #include "sheet/card_sheet.h"
 
+#include <QFontInfo>
+
 QFont SheetFont() {
-    QFont font(QStringLiteral("Times New Roman"));
+    // Times New Roman is an alias to fontconfig (Liberation Serif where
+    // fonts-liberation2 is installed): asked for by name, it would be sorted
+    // against every installed font again for each script and size, so the
+    // family it resolves to is asked once a run.
+    static const QString family = QFontInfo(QFont(QStringLiteral("Times New Roman"))).family();
+    QFont font(family);
     font.setPixelSize(19);
     // Full hinting gives the widths of the screen this page was laid out on
     // ("Карточка" 76 pixels) and whole-pixel glyph positions in a PDF.
@@ -9,16 +16,21 @@ QFont SheetFont() {
     return font;
 }
 
-CardSheet::CardSheet() : metrics_(SheetFont()), textHeight_(metrics_.height()) {
+CardSheet::CardSheet() {
     const auto layout = SheetLayout();
     states_.reserve(layout.size());
     for (const LayoutEntry& entry : layout)
         states_.push_back({QString::fromUtf8(entry.text), entry.width, entry.height});
 }
 
+const QFontMetrics& CardSheet::Metrics() const {
+    if (!metrics_) metrics_.emplace(SheetFont());
+    return *metrics_;
+}
+
 int CardSheet::TextWidth(const QString& text) const {
     auto it = widths_.constFind(text);
-    if (it == widths_.constEnd()) it = widths_.insert(text, metrics_.horizontalAdvance(text));
+    if (it == widths_.constEnd()) it = widths_.insert(text, Metrics().horizontalAdvance(text));
     return *it;
 }
 
@@ -26,14 +38,17 @@ void CardSheet::SetText(int element, const QString& text) {
     ElementState& state = states_[Index(element)];
     state.text = text;
     state.width = kUnmeasured;
-    state.height = std::max(state.height, textHeight_ + 1);
+    state.textSet = true;
 }
 
 QRect CardSheet::Box(int element) const {
     const LayoutEntry& entry = SheetLayout()[Index(element)];
     const ElementState& state = states_[Index(element)];
     if (state.width == kUnmeasured) state.width = TextWidth(state.text) + 1;
-    return {entry.x, entry.y, state.width, state.height};
+    // One font for every text: the height it grows to is the same for all.
+    const int height =
+        state.textSet ? std::max(state.height, Metrics().height() + 1) : state.height;
+    return {entry.x, entry.y, state.width, height};
 }
 
 void CardSheet::SetCardNumber(int card, int number) {

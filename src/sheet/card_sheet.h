@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "sheet/layout.h"
@@ -18,7 +19,8 @@
 QFont SheetFont();
 
 // The page with the current text and size of each label. The filling and
-// loading change texts only; positions stay those of the layout.
+// loading change texts only; positions stay those of the layout. Sizes are
+// measured only when asked for, so that filling and saving need no fonts.
 class CardSheet {
   public:
     CardSheet();
@@ -30,7 +32,7 @@ class CardSheet {
     // The element's current box in page pixels.
     QRect Box(int element) const;
     // From the top of a label's box to the baseline of its text.
-    int TextAscent() const { return metrics_.ascent(); }
+    int TextAscent() const { return Metrics().ascent(); }
 
     // The card numbers and coefficients behind the texts, for saving.
     void SetCardNumber(int card, int number);
@@ -48,19 +50,20 @@ class CardSheet {
   private:
     struct ElementState {
         QString text;
-        mutable int width;  // kUnmeasured until the box is asked for
-        int height;
+        mutable int width;     // kUnmeasured until the box is asked for
+        int height;            // the stored height
+        bool textSet = false;  // then at least the text height + 1
     };
     // Rejected draws set texts that are overwritten at once: measure only what is shown.
     static constexpr int kUnmeasured = -1;
     static std::size_t Index(int element) { return static_cast<std::size_t>(element); }
+    const QFontMetrics& Metrics() const;
     int TextWidth(const QString& text) const;
 
     std::vector<ElementState> states_;
     SheetRecord record_;
     bool hasCards_ = false;
     PageOrientation orientation_ = PageOrientation::Portrait;
-    QFontMetrics metrics_;
-    int textHeight_;
-    mutable QHash<QString, int> widths_;  // texts repeat a lot from sheet to sheet
+    mutable std::optional<QFontMetrics> metrics_;  // made on the first measure
+    mutable QHash<QString, int> widths_;           // texts repeat a lot from sheet to sheet
 };

@@ -58,6 +58,8 @@ struct ClassSet {
     bool NameLineShown() const { return nameLine && answers != AnswerPlacement::Beside; }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
+
+    friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // What the set's file says of it besides its sheets.

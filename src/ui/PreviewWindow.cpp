@@ -1,10 +1,11 @@
 #include "ui/PreviewWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr double kFitShare = 0.95;    // "Zoom to fit" leaves a little grey around the page
 constexpr double kWidthShare = 0.90;  // "Zoom to width" likewise at the sides
+constexpr QSize kRestoredSize(900, 700);
 // Any zoom at which an A4 page overflows every screen.
 constexpr double kOverflowZoom = 10.0;
 
@@ -48,19 +50,20 @@ struct PreviewTool {
 
 }  // namespace
 
-TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, QWidget* parent)
+TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, OnClose onClose,
+                               QWidget* parent)
     : QWidget(parent),
       session_(session),
       printing_(printer, session, *this,
                 [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
                     ShowMessage(icon, title, text);
                 }),
+      onClose_(onClose),
       lastFolder_(QDir::homePath()) {
     setObjectName(u"PreviewWindow"_s);
     setWindowTitle(u"Print Preview"_s);
-    // The main window keeps only a QPointer: closing is the end of this window.
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(900, 700);  // the restored size; the main window shows it maximised
+    setAttribute(Qt::WA_DeleteOnClose, onClose == OnClose::Delete);
+    resize(kRestoredSize);  // the main window shows it maximised
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(u"PreviewToolBar"_s);
@@ -179,7 +182,7 @@ void TPreviewWindow::MakeSet() {
 
 // The new pages from the first.
 void TPreviewWindow::ShowNewPages() {
-    preview_->updatePreview();
+    if (session_.Shown() != painted_) preview_->updatePreview();
     preview_->setCurrentPage(1);
 }
 
@@ -199,6 +202,7 @@ void TPreviewWindow::PaintPreview(QPrinter* printer) {
         pages.Paint(painter, *printer, k);
     }
     painter.end();
+    painted_ = session_.Shown();
 }
 
 void TPreviewWindow::PrinterSetup() {
@@ -250,6 +254,24 @@ void TPreviewWindow::LoadReport() {
 QString TPreviewWindow::ChooseFile(bool save, QString* filter) {
     if (chooseFile_) return chooseFile_(save, filter);
     return AskReportFile(this, lastFolder_, save, filter);
+}
+
+void TPreviewWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (onClose_ == OnClose::Keep) ForgetViewing();
+}
+
+// As a new window starts: at its restored size, zoomed to width once shown
+// (the view fits the page whole until then, as a new view does), at home for
+// files, nothing printed yet, no control with the focus.
+void TPreviewWindow::ForgetViewing() {
+    resize(kRestoredSize);
+    zoom_ = Zoom::Width;
+    preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+    preview_->setCurrentPage(1);
+    lastFolder_ = QDir::homePath();
+    jobPanel_->clear();
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
 bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {

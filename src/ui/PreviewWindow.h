@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "sheet/class_set.h"
 #include "ui/preview_printer.h"
 
 class QAction;
@@ -20,13 +22,18 @@ class Session;
 // The print preview of the session's pages, drawn exactly as they print,
 // with zoom, page keys, printer setup, printing, saving and loading, and
 // class sets. Not modal, so the main window stays usable while it is open.
-// It deletes itself when closed (Qt::WA_DeleteOnClose); hold it in a QPointer.
 class TPreviewWindow : public QWidget {
     Q_OBJECT
   public:
+    // What closing does: the window deletes itself (Qt::WA_DeleteOnClose;
+    // hold it in a QPointer), or it only hides, kept for its next showing,
+    // which opens it as a new window would open.
+    enum class OnClose { Delete, Keep };
+
     // printer: the one printer object of the run; it and the session must
     // outlive this window.
-    TPreviewWindow(QPrinter& printer, Session& session, QWidget* parent = nullptr);
+    TPreviewWindow(QPrinter& printer, Session& session, OnClose onClose = OnClose::Delete,
+                   QWidget* parent = nullptr);
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the
     // preselected filter and receives the chosen one), false for "Load
@@ -53,11 +60,14 @@ class TPreviewWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     enum class Zoom { Fit, Actual, Width };
 
     void AddTools();
+    // A kept window, closed: what its next showing starts from.
+    void ForgetViewing();
     void AddSetTool(QToolBar* bar);
     void PaintPreview(QPrinter* printer);
     void ShowNewPages();
@@ -72,6 +82,9 @@ class TPreviewWindow : public QWidget {
 
     Session& session_;
     PreviewPrinter printing_;
+    OnClose onClose_;
+    // What the pages last painted showed: the same again need no new painting.
+    std::optional<ClassSet> painted_;
     Zoom zoom_ = Zoom::Width;
     bool zoomPending_ = false;
     bool asking_ = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,10 +16,9 @@
 #include "session/session.h"
 #include "sheet/renderer.h"
 #include "ui/PreviewWindow.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/enter_presses.h"
 #include "ui/print_service.h"
+#include "ui/program_look.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ const QColor kGreen(0, 128, 0);
 constexpr QPoint kSheetOrigin(8, 136);
 constexpr QSize kContentSize(921, 1259);  // the portrait sheet and the picture
 constexpr int kInitialScroll = 19;
-
-QFont WindowFont(const char* family, int pixelSize, bool bold) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // «Алгебра 8 класс.» in large yellow bold italic letters from bottom to top.
 // At the screen's pixel density, so that it stays sharp on a scaled screen.
@@ -44,7 +37,7 @@ QPixmap AlgebraPicture() {
     picture.fill(kGreen);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = WindowFont("Times New Roman", 96, true);
+    QFont font = ProgramFont(Face::Serif, 96, true);
     font.setItalic(true);
     const QString text = QStringLiteral("Алгебра 8 класс.");
     // As large as fits along the picture, with a little air at the ends; text
@@ -95,7 +88,7 @@ void TQuickRep::paintEvent(QPaintEvent*) {
 TForm1::TForm1(Session& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
-    setFont(WindowFont("MS Sans Serif", 11, false));
+    setFont(ProgramFont(Face::Sans, 11));
     setGeometry(204, 119, 696, 480);  // the restored size; the window opens maximised
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kGreen);
@@ -111,11 +104,11 @@ TForm1::TForm1(Session& session) : session_(session) {
 
     Label1 =
         MakeLabel(content_, "Label1", QStringLiteral("К в а д р а т н ы е     у р а в н е н и я"),
-                  QRect(8, -8, 765, 55), WindowFont("Times New Roman", 48, true));
+                  QRect(8, -8, 765, 55), ProgramFont(Face::Serif, 48, true));
     Label2 = MakeLabel(
         content_, "Label2",
         QStringLiteral("Генератор карточек с заданиями по алгебре по теме квадратные уравнения  "),
-        QRect(56, 48, 669, 23), WindowFont("Times New Roman", 21, false));
+        QRect(56, 48, 669, 23), ProgramFont(Face::Serif, 21));
     Button1 = MakeButton("Button1", QStringLiteral("Создать карточки"), {8, 88, 193, 41}, 16, true);
     Button2 =
         MakeButton("Button2", QStringLiteral("Напечатать карточки"), {208, 88, 193, 41}, 16, true);
@@ -149,7 +142,7 @@ TForm1::~TForm1() {
 }
 
 TPreviewWindow* TForm1::Preview() const {
-    return preview_;
+    return preview_ && preview_->isVisible() ? preview_ : nullptr;
 }
 
 QPushButton* TForm1::MakeButton(const char* name, const QString& text, const QRect& geometry,
@@ -157,7 +150,7 @@ QPushButton* TForm1::MakeButton(const char* name, const QString& text, const QRe
     auto* button = new QPushButton(text, content_);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setFont(WindowFont("MS Sans Serif", pixelSize, bold));
+    button->setFont(ProgramFont(Face::Sans, pixelSize, bold));
     button->setAutoDefault(false);
     PressOnEnter(button);
     return button;
@@ -169,9 +162,9 @@ void TForm1::FitContent() {
                            std::max(kContentSize.height(), page.bottom() + 1));
 }
 
-void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
-    form2_ = form2;
-    form3_ = form3;
+void TForm1::SetDialogs(Dialog settings, Dialog exit) {
+    settings_ = std::move(settings);
+    exit_ = std::move(exit);
 }
 
 void TForm1::FormCreate() {
@@ -193,11 +186,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    if (form2_ != nullptr) form2_->exec();
+    if (settings_) settings_().exec();
 }
 
 void TForm1::Button4Click() {
-    if (form3_ != nullptr && form3_->exec() == QDialog::Accepted) close();
+    if (exit_ && exit_().exec() == QDialog::Accepted) close();
 }
 
 void TForm1::ShowSheetPreview() {
@@ -205,7 +198,7 @@ void TForm1::ShowSheetPreview() {
     // command prints the sheet on screen now.
     session_.ShowSheet();
     // One preview at a time: given again, the command brings the open one forward.
-    if (preview_) {
+    if (Preview() != nullptr) {
         preview_->showMaximized();
         preview_->raise();
         preview_->activateWindow();
@@ -219,7 +212,10 @@ void TForm1::ShowSheetPreview() {
         printer_ = MakePrinterWithoutWaiting(answers);
         PreviewPrinter::PreparePrinter(*printer_);
     }
-    preview_ = new TPreviewWindow(*printer_, session_);
+    // Made once: closed, it is kept for the next showing, which then costs
+    // no window of tools made anew.
+    if (!preview_)
+        preview_ = new TPreviewWindow(*printer_, session_, TPreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 
@@ -252,6 +248,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (preview_) preview_->close();
+    // The preview goes with the main window, kept or open.
+    if (preview_) {
+        preview_->close();
+        preview_->deleteLater();
+    }
     QWidget::closeEvent(event);
 }

@@ -4,18 +4,18 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "sheet/card_sheet.h"
 #include "ui/print_service.h"
 
+class QDialog;
 class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
 class Session;
-class TForm2;
-class TForm3;
 class TPreviewWindow;
 
 // QuickRep1: the card sheet at 100 %, with the layout aids of the screen.
@@ -39,9 +39,13 @@ class TForm1 : public QWidget {
   public:
     explicit TForm1(Session& session);
     ~TForm1() override;
-    // The dialogs are created after this window; it shows them.
-    void SetDialogs(TForm2* form2, TForm3* form3);
+    // The settings dialog and the exit confirmation, made after this window
+    // (at their first showing, for instance); it shows them.
+    using Dialog = std::function<QDialog&()>;
+    void SetDialogs(Dialog settings, Dialog exit);
 
+    // The preview while it is open; none before the first showing and once
+    // it is closed (it is kept hidden then, for the next showing).
     TPreviewWindow* Preview() const;
 
     // The controls, by the names they carry as objects too.
@@ -79,9 +83,9 @@ class TForm1 : public QWidget {
     std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
     // Asked once the window is up, so that the first preview need not wait.
     QFuture<PrinterCheck> printService_;
-    QPointer<TPreviewWindow> preview_;
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
+    QPointer<TPreviewWindow> preview_;  // made at the first showing
+    Dialog settings_;
+    Dialog exit_;
     bool scrolledAtStart_ = false;
 
     QScrollArea* scrollArea_;

@@ -16,6 +16,7 @@
 #include "session/session.h"
 #include "ui/SpinEdit.h"
 #include "ui/enter_presses.h"
+#include "ui/program_look.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     setPalette(face);
     setAutoFillBackground(true);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(19);
-    setFont(font);
+    setFont(ProgramFont(Face::Sans, 19));
 
     // Created in tab order, so the chain starts right even before setTabOrder.
     ScrollBar1 = MakeScrollBar(this, "ScrollBar1", 160, 56, kLowerMin, kLowerMax);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "ui/program_look.h"
+
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Завершение работы..."));
@@ -23,8 +25,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setAutoFillBackground(true);
 
     // "Да" comes first, so it is the first in the tab order and holds the focus.
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPixelSize(32);
+    const QFont buttonFont = ProgramFont(Face::Sans, 32);
     Button1 = new QPushButton(QStringLiteral("Да"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 88, 417, 57);
@@ -40,11 +41,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Button1->setDefault(true);
     QWidget::setTabOrder(Button1, Button2);
 
-    QFont labelFont(QStringLiteral("Times New Roman"));
-    labelFont.setPixelSize(37);
     Label1 = new QLabel(QStringLiteral("Завершить работу ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(labelFont);
+    Label1->setFont(ProgramFont(Face::Serif, 37));
     // 305 wide, unless the font here runs wider: a cut "?" would look broken.
     Label1->setGeometry(88, 24, std::max(305, Label1->sizeHint().width()), 42);
     QPalette white = Label1->palette();

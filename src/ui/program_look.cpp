@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "sheet/card_sheet.h"
 #include "ui/program_style.h"
 
 namespace {
@@ -35,17 +36,19 @@ void InstallRussianQtTexts() {
 
 }  // namespace
 
-QFont MessageFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(16);  // as the main window's command buttons
+QFont ProgramFont(Face face, int pixelSize, bool bold) {
+    QFont font(face == Face::Serif ? SheetFont().family() : QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     return font;
+}
+
+QFont MessageFont() {
+    return ProgramFont(Face::Sans, 16);  // as the main window's command buttons
 }
 
 void ApplyProgramLook() {
     InstallRussianQtTexts();
-    // fontconfig maps Times New Roman to Liberation Serif but knows no MS Sans Serif,
-    // for which it would pick a much wider face.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setStyle(new TProgramStyle);
     // Qt's default font is smaller than every text of the program's windows.
     QApplication::setFont(MessageFont(), "QMessageBox");

@@ -3,12 +3,18 @@
 class QFont;
 
 // The program's look, for the whole application: Qt's own texts in Russian
-// (standard buttons, file and print dialogs), the Windows font names the
-// windows use mapped to metric-compatible faces, focus that shows on scroll
+// (standard buttons, file and print dialogs), focus that shows on scroll
 // bars and buttons, a scroll-bar thumb that stands out from its trough, and
 // message boxes in the program's own font. Call once, after the application
 // object exists and before any window is made.
 void ApplyProgramLook();
+
+// The two faces of the windows, by the families they resolve to: Times New
+// Roman, the sheet's face (see SheetFont), and MS Sans Serif, which
+// fontconfig does not know and would give a much wider face for: it is drawn
+// in the metric-compatible Liberation Sans.
+enum class Face { Serif, Sans };
+QFont ProgramFont(Face face, int pixelSize, bool bold = false);
 
 // The font of the program's message boxes.
 QFont MessageFont();

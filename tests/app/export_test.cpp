@@ -82,6 +82,33 @@ TEST(Export, SheetsFollowOnAsFromRepeatedPresses) {
     EXPECT_TRUE(three.out.contains("x1 = -1.5;"));
 }
 
+// The JSON needs no display, no fonts and none of Qt's plugins (a GUI
+// application would load its platform plugin, which QT_DEBUG_PLUGINS tells
+// on standard error): the same bytes with the fonts as without them.
+TEST(Export, JsonWithoutDisplayFontsOrPlugins) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString noFonts = dir.filePath(QStringLiteral("empty.conf"));
+    QFile config(noFonts);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    config.close();
+    for (const char* sheets : {"1", "5"}) {
+        SCOPED_TRACE(sheets);
+        const QStringList arguments{"--json", "--sheets", sheets};
+        const ProgramRun usual = Quadcards(arguments, QStringLiteral("ru_RU.UTF-8"));
+        ASSERT_EQ(usual.status, 0) << usual.err.toStdString();
+        const ProgramRun bare = RunQuadcards(
+            arguments,
+            {.environment = {{QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8")},
+                             {QStringLiteral("FONTCONFIG_FILE"), noFonts},
+                             {QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1")}}});
+        EXPECT_EQ(bare.status, 0);
+        EXPECT_EQ(bare.err.toStdString(), "");
+        EXPECT_EQ(bare.out, usual.out);
+    }
+}
+
 TEST(Export, DecimalSeparatorFromTheLocale) {
     const struct {
         const char* name;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -129,7 +130,8 @@ class Monkey {
     const int total_;
     const bool trace_;
     std::mt19937 random_;
-    QObject context_;  // the steps' timers go with the monkey
+    QObject context_;                  // the steps' timers go with the monkey
+    QPointer<TPreviewWindow> hooked_;  // a closed preview is kept and shown again
     QEventLoop loop_;
     QTemporaryDir dir_;
 

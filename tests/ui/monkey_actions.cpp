@@ -191,9 +191,9 @@ void Monkey::PressSettings() {
     Click(MainButton("Button3"));
     // exec() is over: the dialog's steps have run and one of them closed it.
     MONKEY_CHECK(dialogOpened_, u"«Настройки» opened no dialog"_s);
-    MONKEY_CHECK(!w_->form2.isVisible(), u"the settings dialog stays open after exec()"_s);
+    MONKEY_CHECK(!w_->Form2().isVisible(), u"the settings dialog stays open after exec()"_s);
     closedBars_ = Positions();
-    closedField_ = w_->form2.SpinEdit1->text();
+    closedField_ = w_->Form2().SpinEdit1->text();
     showedSettings_ = true;
 }
 
@@ -205,7 +205,7 @@ void Monkey::PressExit() {
     QTimer::singleShot(0, &context_, [this] { ExitStep(true); });
     Click(MainButton("Button4"));
     MONKEY_CHECK(dialogOpened_, u"«Выход» asked nothing"_s);
-    MONKEY_CHECK(!w_->form3.isVisible(), u"the exit question stays open after exec()"_s);
+    MONKEY_CHECK(!w_->Form3().isVisible(), u"the exit question stays open after exec()"_s);
     if (exitConfirmed_) {
         More(u"the program ends; started again"_s);
         MONKEY_CHECK(!w_->form1.isVisible(), u"«Да» left the main window open"_s);
@@ -385,13 +385,13 @@ void Monkey::PreviewLoad() {
 // The settings dialog
 
 Bounds Monkey::Positions() const {
-    const TForm2& f = w_->form2;
+    const TForm2& f = w_->Form2();
     return {f.ScrollBar1->value(), f.ScrollBar2->value(), f.ScrollBar3->value(),
             f.ScrollBar4->value(), f.ScrollBar5->value(), f.ScrollBar6->value()};
 }
 
 void Monkey::SettingsStep(bool first) {
-    TForm2& form = w_->form2;
+    TForm2& form = w_->Form2();
     if (first) {
         if (QApplication::activeModalWidget() != &form) {
             Fail(u"«Настройки» did not show the settings dialog as the modal window"_s);
@@ -471,7 +471,7 @@ void Monkey::SettingsStep(bool first) {
 
 void Monkey::OnAccept() {
     ++counts_.accepted;
-    TForm2& form = w_->form2;
+    TForm2& form = w_->Form2();
     model_ = form.BoundsOnBars();
     // The next sheet starts with the number in the field: anything that is no
     // integer counts as the smallest, and the number stays within the range.
@@ -601,7 +601,7 @@ void Monkey::BarWheel(QScrollBar* bar) {
 // Typing into the first-card field, after clicking into it when the focus
 // is elsewhere, as a user must.
 void Monkey::TypeIntoField() {
-    TSpinEdit* field = w_->form2.SpinEdit1;
+    TSpinEdit* field = w_->Form2().SpinEdit1;
     QLineEdit* edit = field->lineEdit();
     const QString separator = field->locale().decimalPoint();
     const QString other = separator == u","_s ? u"."_s : u","_s;
@@ -658,7 +658,7 @@ void Monkey::TypeIntoField() {
         MONKEY_CHECK(
             field->text() == before,
             u"the refused key changed the field from «%1» to «%2»"_s.arg(before, field->text()));
-        MONKEY_CHECK(w_->form2.isVisible(), u"a refused key closed the dialog"_s);
+        MONKEY_CHECK(w_->Form2().isVisible(), u"a refused key closed the dialog"_s);
     }
     if (typed.modifiers == Qt::NoModifier &&
         (typed.key == Qt::Key_Up || typed.key == Qt::Key_Down)) {
@@ -670,7 +670,7 @@ void Monkey::TypeIntoField() {
 }
 
 void Monkey::FieldArrow() {
-    TSpinEdit* field = w_->form2.SpinEdit1;
+    TSpinEdit* field = w_->Form2().SpinEdit1;
     const bool up = Chance(50);
     Begin(Where::Settings, u"click on the %1 arrow of SpinEdit1"_s.arg(up ? u"up"_s : u"down"_s));
     const QString before = field->text();
@@ -712,8 +712,8 @@ void Monkey::KeyOnFocus(Where where) {
     // Esc leaves at once: rarer than the rest.
     const std::size_t index = Chance(8) ? keys.size() - 1 : static_cast<std::size_t>(Below(15));
     const Key& key = keys[index];
-    QDialog* dialog = where == Where::Settings ? static_cast<QDialog*>(&w_->form2)
-                                               : static_cast<QDialog*>(&w_->form3);
+    QDialog* dialog = where == Where::Settings ? static_cast<QDialog*>(&w_->Form2())
+                                               : static_cast<QDialog*>(&w_->Form3());
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr || !dialog->isAncestorOf(target)) target = dialog->focusWidget();
     if (target == nullptr) target = dialog;
@@ -727,7 +727,7 @@ void Monkey::KeyOnFocus(Where where) {
 // The exit confirmation
 
 void Monkey::ExitStep(bool first) {
-    TForm3& form = w_->form3;
+    TForm3& form = w_->Form3();
     if (first) {
         if (QApplication::activeModalWidget() != &form) {
             Fail(u"«Выход» did not show the exit question as the modal window"_s);

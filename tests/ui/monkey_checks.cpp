@@ -59,7 +59,7 @@ void Monkey::CheckAll() {
 }
 
 void Monkey::CheckDialog() {
-    TForm2& form = w_->form2;
+    TForm2& form = w_->Form2();
     const std::array<std::pair<QScrollBar*, QLabel*>, 6> shown = {{
         {form.ScrollBar1, form.Label4},
         {form.ScrollBar2, form.Label5},

@@ -189,12 +189,12 @@ void Monkey::StartWindows() {
     w_->form1.setLocale(locale_);
     separator_ = locale_.decimalPoint().at(0);
     w_->form1.show();
-    QObject::connect(w_->form2.Button1, &QPushButton::clicked, &context_, [this] { OnAccept(); });
-    QObject::connect(w_->form2.Button3, &QPushButton::clicked, &context_, [this] {
+    QObject::connect(w_->Form2().Button1, &QPushButton::clicked, &context_, [this] { OnAccept(); });
+    QObject::connect(w_->Form2().Button3, &QPushButton::clicked, &context_, [this] {
         ++counts_.defaults;
         model_ = GeneratorSettings{};
     });
-    QObject::connect(w_->form3.Button1, &QPushButton::clicked, &context_,
+    QObject::connect(w_->Form3().Button1, &QPushButton::clicked, &context_,
                      [this] { exitConfirmed_ = true; });
     model_ = GeneratorSettings{};
     main_ = Shown{};
@@ -205,6 +205,8 @@ void Monkey::StartWindows() {
 }
 
 void Monkey::HookPreview(TPreviewWindow* preview) {
+    if (preview == hooked_) return;
+    hooked_ = preview;
     preview->SetFileChooser([this](bool save, QString* filter) {
         fileQuestions_.push_back(save);
         if (!answerFilter_.isEmpty()) *filter = answerFilter_;

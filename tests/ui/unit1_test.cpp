@@ -1,7 +1,8 @@
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <span>
+#include <tuple>
 
 #include "common/first_sheet.h"
 #include "common/modal.h"
@@ -20,6 +22,7 @@
 #include "sheet/sheet_file.h"
 #include "ui/PreviewWindow.h"
 #include "ui/SetDialog.h"
+#include "ui/SpinEdit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -42,6 +45,41 @@ QString LabelText(const Session& session, const char* name) {
 
 SheetRecord ShownRecord(const Session& session) {
     return ShownSheet(session).Record();
+}
+
+// What the preview shows besides the page's texts.
+struct PreviewState {
+    QSize size;
+    double zoom;
+    int horizontalScroll;
+    int verticalScroll;
+    QString pageStatus;
+    QString jobStatus;
+    QWidget* focus;
+
+    friend bool operator==(const PreviewState&, const PreviewState&) = default;
+};
+
+PreviewState StateOf(TPreviewWindow& preview) {
+    const auto* view = preview.findChild<QGraphicsView*>();
+    return {preview.size(),
+            Find<QPrintPreviewWidget>(preview, "PreviewWidget")->zoomFactor(),
+            view->horizontalScrollBar()->value(),
+            view->verticalScrollBar()->value(),
+            Find<QLabel>(preview, "PagePanel")->text(),
+            Find<QLabel>(preview, "JobPanel")->text(),
+            preview.focusWidget()};
+}
+
+[[maybe_unused]] char* toString(const PreviewState& state) {
+    return QTest::toString(
+        u"%1x%2 zoom %3 scroll %4,%5 «%6» «%7» focus %8"_s.arg(state.size.width())
+            .arg(state.size.height())
+            .arg(state.zoom)
+            .arg(state.horizontalScroll)
+            .arg(state.verticalScroll)
+            .arg(state.pageStatus, state.jobStatus)
+            .arg(state.focus != nullptr ? state.focus->metaObject()->className() : "none"));
 }
 
 }  // namespace
@@ -215,14 +253,14 @@ class Unit1Test : public QObject {
             modal->close();
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
-        QCOMPARE(seen, &w.form2);
+        QCOMPARE(seen, &w.Form2());
 
         AnswerNextModal([&](QWidget* modal) {
             seen = modal;
             QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
-        QCOMPARE(seen, &w.form3);
+        QCOMPARE(seen, &w.Form3());
         QVERIFY(w.form1.isVisible());
 
         AnswerNextModal([&](QWidget* modal) {
@@ -230,7 +268,67 @@ class Unit1Test : public QObject {
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
         QVERIFY(!w.form1.isVisible());
-        QVERIFY(!w.form3.isVisible());
+        QVERIFY(!w.Form3().isVisible());
+    }
+
+    // The dialogs are made at their first showing: whatever the run did
+    // before, the settings dialog first shows the defaults where it stands,
+    // the exit question with "Да" focused; shown again, each is the same
+    // window in the state it was left in.
+    void dialogsMadeAtFirstShowingShowTheirFirstState() {
+        Windows w;
+        w.form1.show();
+        GeneratorSettings other;
+        other.AMin = -3;
+        other.CMax = 25;
+        other.CardCounter = 40;
+        w.session.AcceptSettings(other);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
+        const GeneratorSettings before = w.session.Settings();
+
+        QWidget* settings = nullptr;
+        AnswerNextModal(
+            [&](QWidget* modal) {
+                settings = modal;
+                QCOMPARE(modal->pos(), QPoint(161, 171));
+                QCOMPARE(modal->size(), QSize(783, 350));
+                QCOMPARE(QApplication::focusWidget(), Find<QScrollBar>(*modal, "ScrollBar1"));
+                for (const auto& [bar, label, value] : {std::tuple{"ScrollBar1", "Label4", -10},
+                                                        {"ScrollBar2", "Label5", -10},
+                                                        {"ScrollBar3", "Label6", -10},
+                                                        {"ScrollBar4", "Label7", 10},
+                                                        {"ScrollBar5", "Label8", 10},
+                                                        {"ScrollBar6", "Label9", 10}}) {
+                    QCOMPARE(Find<QScrollBar>(*modal, bar)->value(), value);
+                    QCOMPARE(Find<QLabel>(*modal, label)->text(), QString::number(value));
+                }
+                QCOMPARE(Find<TSpinEdit>(*modal, "SpinEdit1")->text(), u"1"_s);
+                Find<QScrollBar>(*modal, "ScrollBar4")->setValue(25);
+                QTest::mouseClick(Find<QPushButton>(*modal, "Button2"),
+                                  Qt::LeftButton);  // "Отмена"
+            },
+            Answer::OnceActive);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
+        QCOMPARE(settings, &w.Form2());
+        QCOMPARE(w.session.Settings(), before);
+
+        AnswerNextModal([&](QWidget* modal) {
+            QCOMPARE(modal, settings);
+            QCOMPARE(Find<QScrollBar>(*modal, "ScrollBar4")->value(), 25);  // kept
+            QCOMPARE(Find<QLabel>(*modal, "Label7")->text(), u"25"_s);
+        });
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button3"), Qt::LeftButton);
+
+        AnswerNextModal(
+            [&](QWidget* modal) {
+                QCOMPARE(modal, &w.Form3());
+                QCOMPARE(modal->pos(), QPoint(217, 158));
+                QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(*modal, "Button1"));
+                QTest::mouseClick(Find<QPushButton>(*modal, "Button2"), Qt::LeftButton);  // "Нет"
+            },
+            Answer::OnceActive);
+        QTest::mouseClick(Find<QPushButton>(w.form1, "Button4"), Qt::LeftButton);
+        QVERIFY(w.form1.isVisible());
     }
 
     void previewShowsACopyAndStaysSingle() {
@@ -313,6 +411,48 @@ class Unit1Test : public QObject {
         preview->close();
     }
 
+    // Closed, the preview is kept and opens again as a new one would: the
+    // sheet on screen now, zoomed to width from the top of page 1, nothing
+    // printed, whatever the user did before closing it.
+    void closedPreviewOpensAgainAsNew() {
+        Windows w;
+        w.form1.show();
+        auto* create = Find<QPushButton>(w.form1, "Button1");
+        auto* print = Find<QPushButton>(w.form1, "Button2");
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        const QPointer<TPreviewWindow> preview = w.form1.Preview();
+        QVERIFY(preview != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();  // the zoom that follows the size
+        const PreviewState fresh = StateOf(*preview);
+        QVERIFY(fresh.zoom != 1.0);
+
+        preview->ZoomTo100();
+        auto* view = preview->findChild<QGraphicsView*>();
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        preview->findChild<QLabel*>(u"JobPanel"_s)->setText(u"Напечатано"_s);
+        preview->close();
+        QVERIFY(w.form1.Preview() == nullptr);
+        QVERIFY(!preview.isNull());
+
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(w.form1.Preview(), preview.data());
+        QCOMPARE(ShownRecord(w.session), w.session.Sheet().Record());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();
+        QCOMPARE(StateOf(*preview), fresh);
+
+        // Shown again unchanged, the pages need no new painting and look the same.
+        preview->close();
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCoreApplication::processEvents();
+        QCOMPARE(StateOf(*preview), fresh);
+        QCOMPARE(ShownRecord(w.session), w.session.Sheet().Record());
+    }
+
     // Enter presses the button that has the focus, as Space does.
     void enterPressesTheFocusedButton() {
         Windows w;
@@ -331,7 +471,7 @@ class Unit1Test : public QObject {
         QWidget* seen = nullptr;
         AnswerNextModal([&](QWidget* modal) { seen = modal; });
         QTest::keyClick(exit, Qt::Key_Return);
-        QCOMPARE(seen, &w.form3);
+        QCOMPARE(seen, &w.Form3());
         QVERIFY(w.form1.isVisible());  // the question was left unanswered
     }
 
@@ -358,7 +498,7 @@ class Unit1Test : public QObject {
         w.form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
         QVERIFY(w.form1.close());
-        QVERIFY(!w.form3.isVisible());
+        QVERIFY(!w.Form3().isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 };

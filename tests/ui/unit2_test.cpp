@@ -2,6 +2,7 @@
 // first-card field.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +19,8 @@
 #include "common/windows.h"
 #include "generator/pool.h"
 #include "generator/settings.h"
-#include "ui/SpinEdit.h"
 #include "session/session.h"
+#include "ui/SpinEdit.h"
 #include "ui/Unit2.h"
 #include "ui/program_look.h"
 
@@ -160,7 +161,7 @@ void Unit2Test::window() {
     QCOMPARE(form.palette().color(QPalette::Window),
              QApplication::palette().color(QPalette::Button));
     QVERIFY(form.autoFillBackground());
-    QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans"));  // MS Sans Serif
     QCOMPARE(form.font().pixelSize(), 19);
     QVERIFY(form.minimumSize() != form.maximumSize());  // sizeable
 }

@@ -1,6 +1,7 @@
 // The exit confirmation: its looks, and which answers close the main window.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -46,15 +47,16 @@ void Unit3Test::controlsInPlace_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
+    // The faces drawn for Times New Roman and MS Sans Serif.
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::newRow("Label1") << QStringLiteral("Label1") << QRect(88, 24, 305, 42)
                             << QStringLiteral("Завершить работу ?")
-                            << QStringLiteral("Times New Roman") << 37;
+                            << QStringLiteral("Liberation Serif") << 37;
     QTest::newRow("Button1") << QStringLiteral("Button1") << QRect(32, 88, 417, 57)
-                             << QStringLiteral("Да") << QStringLiteral("MS Sans Serif") << 32;
+                             << QStringLiteral("Да") << QStringLiteral("Liberation Sans") << 32;
     QTest::newRow("Button2") << QStringLiteral("Button2") << QRect(32, 152, 417, 57)
-                             << QStringLiteral("Нет") << QStringLiteral("MS Sans Serif") << 32;
+                             << QStringLiteral("Нет") << QStringLiteral("Liberation Sans") << 32;
 }
 
 void Unit3Test::controlsInPlace() {
@@ -77,7 +79,7 @@ void Unit3Test::controlsInPlace() {
     } else {
         QCOMPARE(control->width(), place.width());
     }
-    QCOMPARE(control->font().family(), family);
+    QCOMPARE(QFontInfo(control->font()).family(), family);
     QCOMPARE(control->font().pixelSize(), pixels);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
@@ -115,7 +117,7 @@ void Unit3Test::answers() {
     Windows w;
     w.form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    TForm3& form = w.form3;
+    TForm3& form = w.Form3();
 
     const auto press = [](Qt::Key key) {
         QWidget* focus = QApplication::focusWidget();
@@ -151,7 +153,7 @@ void Unit3Test::noLeavesItReadyForNextTime() {
     Windows w;
     w.form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form1));
-    TForm3& form = w.form3;
+    TForm3& form = w.Form3();
     AnswerDialog(form, [&] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
     w.form1.Button4Click();
     QVERIFY(w.form1.isVisible());

@@ -1,4 +1,4 @@
-#include "floor_pdf.h"
+#include "floor_pages.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -31,12 +31,7 @@ QStringList CardTexts(int page, int card) {
 
 }  // namespace
 
-bool WriteFloorPdf(const QString& path, int pages) {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-
+void PaintFloorPage(QPainter& painter, const QPaintDevice& device, int page) {
     // The sheet's font, so that the same glyphs are shaped and embedded.
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(19);
@@ -44,31 +39,40 @@ bool WriteFloorPdf(const QString& path, int pages) {
     QPen hairline(Qt::black, 0);
     hairline.setCosmetic(true);
 
+    painter.save();
+    painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int card = 0; card < kCards; ++card) {
+        const QStringList texts = CardTexts(page, card);
+        const int top = 80 + card * 245;
+        for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
+            // The header line, then five rows of lead, exponent, tail and answer.
+            const int column = i % 4;
+            const int line = i / 4;
+            const int x = line == 0 ? kHeaderX[column] : kRowX[column];
+            const int y = top + line * 40 - (line > 0 && column == 1 ? 16 : 0);
+            painter.drawText(QPointF(x, y), texts[i]);
+        }
+    }
+    painter.setPen(hairline);
+    painter.drawLine(38, 38, 751, 38);
+    painter.drawLine(360, 40, 360, 1089);
+    for (int i = 0; i < 6; ++i) painter.drawLine(40, 320 + i * 122, 753, 320 + i * 122);
+    painter.restore();
+}
+
+bool WriteFloorPdf(const QString& path, int pages) {
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     for (int page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
-        painter.save();
-        painter.scale(writer.logicalDpiX() / 96.0, writer.logicalDpiY() / 96.0);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (int card = 0; card < kCards; ++card) {
-            const QStringList texts = CardTexts(page, card);
-            const int top = 80 + card * 245;
-            for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
-                // The header line, then five rows of lead, exponent, tail and answer.
-                const int column = i % 4;
-                const int line = i / 4;
-                const int x = line == 0 ? kHeaderX[column] : kRowX[column];
-                const int y = top + line * 40 - (line > 0 && column == 1 ? 16 : 0);
-                painter.drawText(QPointF(x, y), texts[i]);
-            }
-        }
-        painter.setPen(hairline);
-        painter.drawLine(38, 38, 751, 38);
-        painter.drawLine(360, 40, 360, 1089);
-        for (int i = 0; i < 6; ++i) painter.drawLine(40, 320 + i * 122, 753, 320 + i * 122);
-        painter.restore();
+        PaintFloorPage(painter, writer, page);
     }
     return painter.end();
 }
