@@ -160,6 +160,9 @@ template <class... Visitor>
 struct Overloaded : Visitor... {
     using Visitor::operator()...;
 };
+// Clang 14 does not deduce an aggregate's arguments by itself.
+template <class... Visitor>
+Overloaded(Visitor...) -> Overloaded<Visitor...>;
 
 QString Name(const Option& option) {
     return QString::fromLatin1(option.name);
