@@ -83,6 +83,7 @@ void TQuickRep::UpdatePageSize() {
 void TQuickRep::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintSheet(painter, sheet_, PageAids::Screen);
+    emit Painted();
 }
 
 TForm1::TForm1(Session& session) : session_(session) {
@@ -133,6 +134,11 @@ TForm1::TForm1(Session& session) : session_(session) {
     FitContent();
     scrollArea_->setWidget(content_);
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
+    // Queued: the rest of the frame is painted and shown first.
+    connect(
+        QuickRep1, &TQuickRep::Painted, this,
+        [this] { printService_ = CheckPrinterInBackground({}); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
     FormCreate();
 }
@@ -236,10 +242,8 @@ void TForm1::showEvent(QShowEvent* event) {
     scrolledAtStart_ = true;
     // Scrolled down by 19 pixels, or less when the window shows nearly everything;
     // the scroll bar's maximum is exactly what is left to scroll.
-    QTimer::singleShot(0, this, [this] {
-        scrollArea_->verticalScrollBar()->setValue(kInitialScroll);
-        printService_ = CheckPrinterInBackground({});
-    });
+    QTimer::singleShot(0, this,
+                       [this] { scrollArea_->verticalScrollBar()->setValue(kInitialScroll); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
