@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -80,9 +81,10 @@ void TQuickRep::UpdatePageSize() {
     update();
 }
 
-void TQuickRep::paintEvent(QPaintEvent*) {
+// Only what reaches into the part to repaint is drawn.
+void TQuickRep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintSheet(painter, sheet_, PageAids::Screen);
+    PaintSheet(painter, sheet_, PageAids::Screen, event->rect());
     emit Painted();
 }
 
