@@ -2,18 +2,27 @@
 
 #include <QFontInfo>
 
-QFont SheetFont() {
-    // Times New Roman is an alias to fontconfig (Liberation Serif where
-    // fonts-liberation2 is installed): asked for by name, it would be sorted
-    // against every installed font again for each script and size, so the
-    // family it resolves to is asked once a run.
-    static const QString family = QFontInfo(QFont(QStringLiteral("Times New Roman"))).family();
+namespace {
+
+QFont SheetFontOf(const QString& family) {
     QFont font(family);
     font.setPixelSize(19);
     // Full hinting gives the widths of the screen this page was laid out on
     // ("Карточка" 76 pixels) and whole-pixel glyph positions in a PDF.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+}  // namespace
+
+QFont SheetFont() {
+    // Times New Roman is an alias to fontconfig (Liberation Serif where
+    // fonts-liberation2 is installed): asked for by name, it would be sorted
+    // against every installed font again for each script and size, so the
+    // family it resolves to is asked once a run, in the sheet's own size.
+    static const QString family =
+        QFontInfo(SheetFontOf(QStringLiteral("Times New Roman"))).family();
+    return SheetFontOf(family);
 }
 
 CardSheet::CardSheet() {

@@ -2,7 +2,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QVarLengthArray>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -28,18 +30,31 @@ QPen HairPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine) {
     return pen;
 }
 
+// The grid's lines, one device pixel wide. Where page pixels are whole device
+// pixels, each is filled as a rectangle of that width: the very pixels a
+// cosmetic pen draws, at a fraction of its cost.
 void PaintGrid(QPainter& painter, const QRectF& area) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const bool wholePixels = ratio == std::floor(ratio);
+    const qreal pixel = 1 / ratio;
     for (const auto& [stepMm, color] : {std::pair{5, kFineGrid}, std::pair{10, kCmGrid}}) {
-        painter.setPen(HairPen(color));
         const double step = stepMm * kPixelsPerMm;
+        QVarLengthArray<QLineF, 64> lines;
         for (int i = 1; i * step < area.width(); ++i) {
             const int x = qRound(area.left() + i * step);  // grid lines on whole pixels
-            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+            lines.append(QLineF(x, area.top(), x, area.bottom()));
         }
         for (int i = 1; i * step < area.height(); ++i) {
             const int y = qRound(area.top() + i * step);
-            painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+            lines.append(QLineF(area.left(), y, area.right(), y));
         }
+        if (!wholePixels) {
+            painter.setPen(HairPen(color));
+            painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
+            continue;
+        }
+        for (const QLineF& line : lines)  // both ends drawn, as by the pen's square cap
+            painter.fillRect(QRectF(line.p1(), line.p2() + QPointF(pixel, pixel)), color);
     }
 }
 
@@ -65,17 +80,14 @@ void PaintBandAids(QPainter& painter, const QRect& band) {
     painter.restore();
 }
 
-void PaintCornerMarks(QPainter& painter, const QRect& box) {
+// A box's four corners, each drawn as two short lines.
+void AddCornerMarks(QVarLengthArray<QLine, 1024>& lines, const QRect& box) {
     const int l = box.left(), t = box.top(), r = box.right(), b = box.bottom();
     const int m = kCornerMark - 1;
-    painter.drawLine(l, t, l + m, t);
-    painter.drawLine(l, t, l, t + m);
-    painter.drawLine(r, t, r - m, t);
-    painter.drawLine(r, t, r, t + m);
-    painter.drawLine(l, b, l + m, b);
-    painter.drawLine(l, b, l, b - m);
-    painter.drawLine(r, b, r - m, b);
-    painter.drawLine(r, b, r, b - m);
+    for (const QLine& line : {QLine(l, t, l + m, t), QLine(l, t, l, t + m), QLine(r, t, r - m, t),
+                              QLine(r, t, r, t + m), QLine(l, b, l + m, b), QLine(l, b, l, b - m),
+                              QLine(r, b, r - m, b), QLine(r, b, r, b - m)})
+        lines.append(line);
 }
 
 // With the black hair pen and no brush in place.
@@ -101,7 +113,7 @@ bool CoversEarlier(const std::vector<QRect>& boxes, std::size_t element) {
 
 }  // namespace
 
-void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
+void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const QRect& area) {
     painter.save();
     const QSize page = sheet.PageSize();
     painter.fillRect(QRect(QPoint(0, 0), page), Qt::white);
@@ -117,19 +129,26 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
     const auto layout = SheetLayout();
     std::vector<QRect> boxes(layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) boxes[i] = sheet.Box(static_cast<int>(i));
+    // Glyphs reach a little out of their boxes.
+    const QRect reach = area.isNull() ? QRect() : area.adjusted(-8, -8, 8, 8);
+    const auto outside = [&reach](const QRect& box) {
+        return !reach.isNull() && !reach.intersects(box);
+    };
 
     const int ascent = sheet.TextAscent();
     // One pen for lines and texts alike, one font for every label.
     painter.setFont(SheetFont());
     painter.setPen(HairPen(Qt::black));
     painter.setBrush(Qt::NoBrush);
+    QVarLengthArray<QLine, 1024> corners;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const QRect& box = boxes[i];
+        if (outside(box)) continue;
         switch (layout[i].kind) {
             case ElementKind::Band:
                 painter.fillRect(box, Qt::white);
                 if (aids == PageAids::Screen) PaintBandAids(painter, box);
-                break;
+                continue;
             case ElementKind::Shape:
                 PaintShape(painter, box);
                 break;
@@ -142,12 +161,10 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids) {
                                  sheet.Text(static_cast<int>(i)));
                 break;
         }
+        if (aids == PageAids::Screen) AddCornerMarks(corners, box);
     }
-
-    if (aids == PageAids::Screen) {
-        for (std::size_t i = 0; i < layout.size(); ++i)
-            if (layout[i].kind != ElementKind::Band) PaintCornerMarks(painter, boxes[i]);
-    }
+    if (!corners.isEmpty())
+        painter.drawLines(corners.constData(), static_cast<int>(corners.size()));
     painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -80,9 +81,11 @@ void TQuickRep::UpdatePageSize() {
     update();
 }
 
-void TQuickRep::paintEvent(QPaintEvent*) {
+// Only what reaches into the part to repaint is drawn.
+void TQuickRep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintSheet(painter, sheet_, PageAids::Screen);
+    PaintSheet(painter, sheet_, PageAids::Screen, event->rect());
+    emit Painted();
 }
 
 TForm1::TForm1(Session& session) : session_(session) {
@@ -133,6 +136,11 @@ TForm1::TForm1(Session& session) : session_(session) {
     FitContent();
     scrollArea_->setWidget(content_);
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
+    // Queued: the rest of the frame is painted and shown first.
+    connect(
+        QuickRep1, &TQuickRep::Painted, this,
+        [this] { printService_ = CheckPrinterInBackground({}); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
     FormCreate();
 }
@@ -236,10 +244,8 @@ void TForm1::showEvent(QShowEvent* event) {
     scrolledAtStart_ = true;
     // Scrolled down by 19 pixels, or less when the window shows nearly everything;
     // the scroll bar's maximum is exactly what is left to scroll.
-    QTimer::singleShot(0, this, [this] {
-        scrollArea_->verticalScrollBar()->setValue(kInitialScroll);
-        printService_ = CheckPrinterInBackground({});
-    });
+    QTimer::singleShot(0, this,
+                       [this] { scrollArea_->verticalScrollBar()->setValue(kInitialScroll); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -26,6 +26,9 @@ class TQuickRep : public QWidget {
     // Follows the sheet's page size, for instance after a turn to landscape.
     void UpdatePageSize();
 
+  signals:
+    void Painted();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -81,7 +84,9 @@ class TForm1 : public QWidget {
 
     Session& session_;
     std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
-    // Asked once the window is up, so that the first preview need not wait.
+    // Asked once the window's first frame is painted, so that the first
+    // preview need not wait: libcups and what it brings stay off the way
+    // to the window.
     QFuture<PrinterCheck> printService_;
     QPointer<TPreviewWindow> preview_;  // made at the first showing
     Dialog settings_;

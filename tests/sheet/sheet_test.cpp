@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/first_sheet.h"
 #include "generator/pool.h"
 #include "sheet/card_sheet.h"
@@ -262,6 +264,49 @@ TEST(Renderer, ScreenAidsOnlyOnScreen) {
         marginSeen |= screen.pixel(37, y) == qRgb(128, 128, 255) ||
                       screen.pixel(38, y) == qRgb(128, 128, 255);
     EXPECT_TRUE(marginSeen);
+}
+
+// A repaint of part of the screen draws only what reaches there, and there
+// it is the very same as a paint of the whole page, on whole and on doubled
+// device pixels (the fast way of the grid) and on a pixel ratio of 1.5.
+TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
+    CardSheet sheet;
+    GeneratorSettings settings;
+    DrawState draw;
+    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    const QRect parts[] = {
+        {0, 0, 794, 40},        // rulers, the band and the top border
+        {100, 90, 90, 60},      // a card's first rows and their exponents
+        {355, 300, 12, 300},    // the divider, across the card lines
+        {400, 1000, 394, 123},  // the last answers and the bottom margin
+        {37, 37, 3, 3},         // the corner of the borders
+    };
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        const auto render = [&](const QRect& part) {
+            QImage image(sheet.PageSize() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            if (!part.isNull()) painter.setClipRect(part);
+            PaintSheet(painter, sheet, PageAids::Screen, part);
+            return image;
+        };
+        const QImage whole = render({});
+        for (const QRect& part : parts) {
+            SCOPED_TRACE(testing::Message()
+                         << "ratio " << ratio << ", " << part.x() << "," << part.y() << " "
+                         << part.width() << "x" << part.height());
+            const QImage repainted = render(part);
+            // The device pixels wholly inside the part.
+            const auto first = [ratio](int page) { return int(std::ceil(page * ratio)); };
+            const auto last = [ratio](int pageEnd) { return int(std::floor(pageEnd * ratio)) - 1; };
+            int differing = 0;
+            for (int y = first(part.top()); y <= last(part.top() + part.height()); ++y)
+                for (int x = first(part.left()); x <= last(part.left() + part.width()); ++x)
+                    differing += repainted.pixel(x, y) != whole.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 TEST(Renderer, LabelsShowTheirTextsInWhiteBoxes) {
