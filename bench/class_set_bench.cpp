@@ -91,7 +91,8 @@ static void BM_SetPdfFile100(benchmark::State& state) {
 }
 BENCHMARK(BM_SetPdfFile100)->Unit(benchmark::kMillisecond);
 
-// A 30-sheet set with separate answers, from "ОК" to its 39 pages in the preview.
+// A 30-sheet set with separate answers, from "ОК" to its 39 pages in the
+// preview; two sets in turn, as pages shown again unchanged are not painted anew.
 static void BM_PreviewSet30Separate(benchmark::State& state) {
     QPrinter printer(QPrinter::HighResolution);
     PreviewPrinter::PreparePrinter(printer);
@@ -99,8 +100,10 @@ static void BM_PreviewSet30Separate(benchmark::State& state) {
     TPreviewWindow preview(printer, session);
     preview.show();
     QApplication::processEvents();
+    std::int32_t set = 0;
     for (auto _ : state) {
-        session.ShowClassSet({{}, 30, {.answers = AnswerPlacement::Separate}});
+        set = 1 - set;
+        session.ShowClassSet({{}, 30, {.setNumber = set, .answers = AnswerPlacement::Separate}});
         QApplication::processEvents();
     }
     preview.close();

@@ -2,7 +2,8 @@
 # Builds the Release preset and measures the program against the floor Qt
 # itself sets for the same work, each pair alternately (floor, ours, floor,
 # ours, ...) so that a busy machine slows both alike; prints one table of
-# medians. Needs Xvfb and the benchmark programs of bench/.
+# medians. Needs Xvfb and the benchmark programs of bench/. No measure asks
+# the machine's print server: CUPS_SERVER names a socket where none listens.
 #
 #   bench/run.sh                       # 11 pairs of every process measure
 #   PAIRS=5 bench/run.sh               # fewer (at least 5)
@@ -19,7 +20,8 @@ pairs=${PAIRS:-11}
 export LC_ALL=C.UTF-8
 
 # The programs measured, by name.
-targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep class_set_bench kind_bench)
+targets=(quadcards bare_window class_set_floor generator_bench sheet_bench pool_sweep class_set_bench
+    preview_bench kind_bench)
 if [[ -n ${BENCH_BUILD_DIR:-} ]]; then
     # An existing build tree instead, for instance a Release tree of one's own.
     build=$(cd "$BENCH_BUILD_DIR" && pwd)
@@ -43,6 +45,7 @@ sheet_bench=$build/bench/sheet_bench
 pool_sweep=$build/bench/pool_sweep
 class_set_bench=$build/bench/class_set_bench
 kind_bench=$build/bench/kind_bench
+preview_bench=$build/bench/preview_bench
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -54,6 +57,7 @@ trap cleanup EXIT
 # Qt warns once a run without it.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export CUPS_SERVER=$work/no-print-server.sock
 
 median() {
     printf '%s\n' "$@" | sort -g |
@@ -61,7 +65,8 @@ median() {
 }
 ms_since() { awk -v s="$1" -v e="$EPOCHREALTIME" 'BEGIN { printf "%.1f", (e - s) * 1000 }'; }
 
-# --- 1, 2: start-up to the first paint and the peak memory then, under Xvfb ---
+# --- 1, 2: start-up to the mapped window and to the first paint, and the
+# peak memory then, under Xvfb; 7: the print preview in the same display ---
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -70,12 +75,13 @@ for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "run.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=:$(tr -d '[:space:]' <"$work/display")
 
-# Prints "milliseconds kilobytes", or nothing when the probe did not report.
+# Prints "mapped-ms first-paint-ms kilobytes", or nothing when the probe did not report.
 first_paint() {
     env QUADCARDS_FIRST_PAINT_PROBE=1 DISPLAY="$display" QT_QPA_PLATFORM=xcb \
         timeout 15 "$1" 2>/dev/null </dev/null |
-        awk '$1 == "first-paint-ms" { ms = $2 } $1 == "peak-rss-kb" { kb = $2 }
-             END { if (ms != "" && kb != "") print ms, kb }' || true
+        awk '$1 == "mapped-ms" { mapped = $2 } $1 == "first-paint-ms" { ms = $2 }
+             $1 == "peak-rss-kb" { kb = $2 }
+             END { if (mapped != "" && ms != "" && kb != "") print mapped, ms, kb }' || true
 }
 
 echo "Start-up and memory: $pairs pairs under Xvfb $display ..." >&2
@@ -83,14 +89,30 @@ echo "Start-up and memory: $pairs pairs under Xvfb $display ..." >&2
 first_paint "$bare_window" >/dev/null
 probe_in_main=yes
 [[ -n $(first_paint "$quadcards") ]] || probe_in_main=no
-start_ours=() start_floor=() rss_ours=() rss_floor=()
+start_ours=() start_floor=() mapped_ours=() mapped_floor=() rss_ours=() rss_floor=()
 for ((i = 0; i < pairs; ++i)); do
-    if read -r ms kb < <(first_paint "$bare_window"); then start_floor+=("$ms") rss_floor+=("$kb"); fi
-    if [[ $probe_in_main == yes ]] && read -r ms kb < <(first_paint "$quadcards"); then
-        start_ours+=("$ms") rss_ours+=("$kb")
+    if read -r mapped ms kb < <(first_paint "$bare_window"); then
+        mapped_floor+=("$mapped") start_floor+=("$ms") rss_floor+=("$kb")
+    fi
+    if [[ $probe_in_main == yes ]] && read -r mapped ms kb < <(first_paint "$quadcards"); then
+        mapped_ours+=("$mapped") start_ours+=("$ms") rss_ours+=("$kb")
     fi
 done
 ((${#start_floor[@]})) || { echo "run.sh: bench/bare_window printed no first paint" >&2; exit 1; }
+
+# Prints the line of bench/preview_bench (first-ms, later-ms, ...) as "name ms" lines.
+preview() {
+    env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout 60 "$preview_bench" "$1" 2>/dev/null </dev/null || true
+}
+echo "Print preview: $pairs pairs under Xvfb $display ..." >&2
+preview floor >/dev/null
+preview ours >/dev/null
+declare -A pv
+for ((i = 0; i < pairs; ++i)); do
+    for side in floor ours; do
+        while read -r name ms; do pv[$side.$name]+="$ms "; done < <(preview "$side")
+    done
+done
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
@@ -109,6 +131,17 @@ class_ours=() class_floor=()
 for ((i = 0; i < pairs; ++i)); do
     class_floor+=("$(wall "$class_set_floor" "$work/floor.pdf")")
     class_ours+=("$(wall "$quadcards" --pdf "$work/ours.pdf" --sheets 100)")
+done
+
+# --- 8: one sheet as JSON against the program's own --version, whole process, no display ---
+
+echo "JSON: $pairs pairs ..." >&2
+wall "$quadcards" --version >/dev/null
+wall "$quadcards" --json >/dev/null
+json_ours=() json_floor=()
+for ((i = 0; i < pairs; ++i)); do
+    json_floor+=("$(wall "$quadcards" --version)")
+    json_ours+=("$(wall "$quadcards" --json)")
 done
 
 # --- 3: one sheet, and the class set in process: Google Benchmark ---
@@ -189,10 +222,18 @@ row() { printf '%-52s | %10s | %10s | %6s | %9s | %s\n' "$@"; }
 
 if ((${#start_ours[@]})); then
     s_ours=$(median "${start_ours[@]}") m_ours=$(median "${rss_ours[@]}")
+    p_ours=$(median "${mapped_ours[@]}")
 else
-    s_ours= m_ours=
+    s_ours= m_ours= p_ours=
 fi
 s_floor=$(median "${start_floor[@]}") m_floor=$(median "${rss_floor[@]}")
+p_floor=$(median "${mapped_floor[@]}")
+pv_median() { [[ -n ${pv[$1]:-} ]] && median ${pv[$1]}; }
+v_first_ours=$(pv_median ours.first-ms) v_first_floor=$(pv_median floor.first-ms)
+v_later_ours=$(pv_median ours.later-ms) v_later_floor=$(pv_median floor.later-ms)
+v_set_ours=$(pv_median ours.set-ms) v_set_floor=$(pv_median floor.set-ms)
+v_new_ours=$(pv_median ours.new-sheet-ms)
+j_ours=$(median "${json_ours[@]}") j_floor=$(median "${json_floor[@]}")
 c_ours=$(median "${class_ours[@]}") c_floor=$(median "${class_floor[@]}")
 f_same=$(gb_median BM_FillSheetSameTriples) f_next=$(gb_median BM_FillCardSheet)
 f_first=$(gb_median BM_FillFirstSheetOfRun) f_bare=$(gb_median BM_DrawTwentyAcceptedRows)
@@ -200,6 +241,9 @@ gc_ours=$(median "${gb_class_ours[@]}") gc_floor=$(median "${gb_class_floor[@]}"
 w_ours=$(sweep slowest-sheet-ms) w_bare=$(sweep bare-loop-ms)
 
 r1=$(ratio "$s_ours" "$s_floor") r2=$(ratio "$m_ours" "$m_floor") r3=$(ratio "$f_same" "$f_bare")
+r1m=$(ratio "$p_ours" "$p_floor") r7=$(ratio "$v_first_ours" "$v_first_floor")
+r7b=$(ratio "$v_later_ours" "$v_later_floor") r7c=$(ratio "$v_set_ours" "$v_set_floor")
+r8=$(ratio "$j_ours" "$j_floor")
 r3b=$(ratio "$f_next" "$f_bare") r4=$(ratio "$c_ours" "$c_floor") r4b=$(ratio "$gc_ours" "$gc_floor")
 
 echo
@@ -209,13 +253,14 @@ echo "medians of $pairs alternating pairs (process measures) and of $gb_pairs (G
 echo
 row "measure" "ours" "floor" "ratio" "goal" "met?"
 row "----------------------------------------------------" "----------" "----------" "------" "---------" "----"
-row "1 start-up to first paint, ms (Xvfb)" "$(fmt "$s_ours")" "$(fmt "$s_floor")" "$r1" "<= 1.3" "$(met "$r1" 1.3)"
+row "1 start-up to the mapped window, ms (Xvfb)" "$(fmt "$p_ours")" "$(fmt "$p_floor")" "$r1m" "<= 1.15" "$(met "$r1m" 1.15)"
+row "1 start-up to first paint, ms (Xvfb)" "$(fmt "$s_ours")" "$(fmt "$s_floor")" "$r1" "<= 1.15" "$(met "$r1" 1.15)"
 row "2 peak memory after first paint, MB (VmHWM)" "$(fmt "$(awk -v k="$m_ours" 'BEGIN { if (k != "") print k / 1024 }')")" \
-    "$(fmt "$(awk -v k="$m_floor" 'BEGIN { print k / 1024 }')")" "$r2" "<= 1.3" "$(met "$r2" 1.3)"
+    "$(fmt "$(awk -v k="$m_floor" 'BEGIN { print k / 1024 }')")" "$r2" "<= 1.2" "$(met "$r2" 1.2)"
 row "3 one sheet, the same 461 triples, us" "$(fmt "$f_same")" "$(fmt "$f_bare")" "$r3" "<= 3" "$(met "$r3" 3)"
 row "3 one sheet, sheet after sheet, us" "$(fmt "$f_next")" "$(fmt "$f_bare")" "$r3b" "< 1000 us" "$(below "$f_next" 1000)"
 row "3 first sheet of a run (pool count, new widths), us" "$(fmt "$f_first")" "-" "-" "< 1000 us" "$(below "$f_first" 1000)"
-row "4 class set, 100 sheets to PDF, process, ms" "$(fmt "$c_ours")" "$(fmt "$c_floor")" "$r4" "<= 1.2" "$(met "$r4" 1.2)"
+row "4 class set, 100 sheets to PDF, process, ms" "$(fmt "$c_ours")" "$(fmt "$c_floor")" "$r4" "<= 1.1" "$(met "$r4" 1.1)"
 row "4 the same in process (Google Benchmark), ms" "$(fmt "$(awk -v u="$gc_ours" 'BEGIN { print u / 1000 }')")" \
     "$(fmt "$(awk -v u="$gc_floor" 'BEGIN { print u / 1000 }')")" "$r4b" "(info)" "-"
 row "5 slowest sheet of a pool of 1-20, ms" "$(fmt "$w_ours" 2)" "$(fmt "$w_bare" 2)" \
@@ -231,21 +276,31 @@ row "6 100 sheets: PDF in memory (engine), ms" "$(fmt "$(ms_of "$(cs_median BM_S
 row "6 100 sheets: PDF file with its final sync, ms" "$(fmt "$(ms_of "$(cs_median BM_SetPdfFile100)")")" "-" "-" "(info)" "-"
 row "6 1000 sheets, no repeats, widest ranges: whole, ms" "$(fmt "$big_whole")" "-" "-" "(info)" "-"
 row "6 the same: slowest row, ms" "$(fmt "$big_row" 2)" "-" "-" "(info)" "-"
+row "7 first print preview, ms (Xvfb)" "$(fmt "$v_first_ours")" "$(fmt "$v_first_floor")" "$r7" "<= 1.0" "$(met "$r7" 1.0)"
+row "7 a later opening, ms" "$(fmt "$v_later_ours")" "$(fmt "$v_later_floor")" "$r7b" "<= 0.3" "$(met "$r7b" 0.3)"
+row "7 a later opening after a new sheet, ms" "$(fmt "$v_new_ours")" "$(fmt "$v_later_floor")" \
+    "$(ratio "$v_new_ours" "$v_later_floor")" "(info)" "-"
+row "7 a set of 100 sheets shown in the preview, ms" "$(fmt "$v_set_ours")" "$(fmt "$v_set_floor")" "$r7c" "<= 1.1" "$(met "$r7c" 1.1)"
+row "8 --json of one sheet, process, ms" "$(fmt "$j_ours")" "$(fmt "$j_floor")" "$r8" "<= 1.3" "$(met "$r8" 1.3)"
 k_roots=$(ms_of "$(kd_median BM_Fill1000NoRepeat/kind:5)") k_all=$(ms_of "$(kd_median BM_Fill1000NoRepeat/kind:0)")
-row "7 1000 sheets of kind roots, no repeats: fill, ms" "$(fmt "$k_roots")" "$(fmt "$k_all")" \
+row "9 1000 sheets of kind roots, no repeats: fill, ms" "$(fmt "$k_roots")" "$(fmt "$k_all")" \
     "$(ratio "$k_roots" "$k_all")" "<= 1.5" "$(met "$(ratio "$k_roots" "$k_all")" 1.5)"
-row "7 slowest row of kind roots (one root), ms" "$(fmt "$roots_row_repeats" 3)" "-" "-" "< 1 ms" \
+row "9 slowest row of kind roots (one root), ms" "$(fmt "$roots_row_repeats" 3)" "-" "-" "< 1 ms" \
     "$(below "$roots_row_repeats" 1)"
-row "7 the same without repeats, ms" "$(fmt "$roots_row_no_repeat" 3)" "-" "-" "(info)" "-"
+row "9 the same without repeats, ms" "$(fmt "$roots_row_no_repeat" 3)" "-" "-" "(info)" "-"
 echo
 echo "floors: 1, 2 bench/bare_window (maximised QWidget, four QPushButtons); 3 BM_DrawTwentyAcceptedRows"
 echo "        (draw and test only); 4 bench/class_set_floor (QPdfWriter alone, 96 texts and 8 lines"
-echo "        a page); 5 the bare draw loop on the same triples of the slowest settings;"
-echo "        7 the same fill of kind all"
+echo "        a page); 5 the bare draw loop on the same triples of the slowest settings; 7 Qt's own"
+echo "        QPrintPreviewDialog on a bare QPrinter over the bare window, one page of 96 texts and"
+echo "        8 lines, a new dialog for each opening, the set's same pages painted anew in it"
+echo "        (bench/preview_bench); 8 the program's own --version; 9 the same fill of kind all"
 echo "5: $(sweep slowest-settings) (lower upper of A, B, C); $(sweep settings-filled) settings" \
     "with a pool of 1-20 filled of $(sweep settings-counted) counted in $(fmt "$(sweep sweep-ms)" 0) ms"
 if [[ $probe_in_main == no ]]; then
     echo "1, 2: quadcards printed no first paint: InstallFirstPaintProbe(&form1) is not called in src/ui/main.cpp"
 fi
 echo "start-up, ms: ours ${start_ours[*]:-none}; floor ${start_floor[*]}"
+echo "first preview, ms: ours ${pv[ours.first-ms]:-none}; floor ${pv[floor.first-ms]:-none}"
+echo "later opening, ms: ours ${pv[ours.later-ms]:-none}; floor ${pv[floor.later-ms]:-none}"
 echo "class set, ms: ours ${class_ours[*]}; floor ${class_floor[*]}"

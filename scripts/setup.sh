@@ -12,8 +12,9 @@ preset=${QUADCARDS_PRESET:-release}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n fonts-liberation2
-  # The preview asks the print server through libcups.
-  libcups2-dev
+  # The preview asks the print server through libcups; fontconfig is set up
+  # at start beside the display.
+  libcups2-dev libfontconfig-dev
   # The editable document is an OpenDocument text, a zip package.
   libzip-dev
 )

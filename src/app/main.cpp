@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <csignal>
 #include <cstdio>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
@@ -47,8 +50,12 @@ int Export(int argc, char* argv[], const CommandLine& line) {
 }
 
 int RunWindows(int argc, char* argv[]) {
+    // Most of the fonts' first use is fontconfig reading its configuration
+    // and caches: done meanwhile, the application connects to the display.
+    std::future<FcBool> fonts = std::async(std::launch::async, FcInit);
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook();
+    fonts.wait();
     MainWindows windows;
     InstallFirstPaintProbe(&windows.form1);
     windows.form1.showMaximized();

@@ -55,8 +55,8 @@ QRect CardSheet::Box(int element) const {
     const ElementState& state = states_[Index(element)];
     if (state.width == kUnmeasured) state.width = TextWidth(state.text) + 1;
     // One font for every text: the height it grows to is the same for all.
-    const int height =
-        state.textSet ? std::max(state.height, Metrics().height() + 1) : state.height;
+    if (state.textSet && textHeight_ == kUnmeasured) textHeight_ = Metrics().height();
+    const int height = state.textSet ? std::max(state.height, textHeight_ + 1) : state.height;
     return {entry.x, entry.y, state.width, height};
 }
 

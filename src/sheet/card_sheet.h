@@ -65,5 +65,6 @@ class CardSheet {
     bool hasCards_ = false;
     PageOrientation orientation_ = PageOrientation::Portrait;
     mutable std::optional<QFontMetrics> metrics_;  // made on the first measure
-    mutable QHash<QString, int> widths_;           // texts repeat a lot from sheet to sheet
+    mutable int textHeight_ = kUnmeasured;
+    mutable QHash<QString, int> widths_;  // texts repeat a lot from sheet to sheet
 };
