@@ -97,7 +97,7 @@ static void BM_PreviewSet30Separate(benchmark::State& state) {
     QPrinter printer(QPrinter::HighResolution);
     PreviewPrinter::PreparePrinter(printer);
     Session session(",");
-    TPreviewWindow preview(printer, session);
+    PreviewWindow preview(printer, session);
     preview.show();
     QApplication::processEvents();
     std::int32_t set = 0;

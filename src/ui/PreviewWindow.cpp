@@ -42,7 +42,7 @@ struct PreviewTool {
     const char* name = nullptr;
     QString text;
     QIcon icon;
-    std::function<void(TPreviewWindow&)> run;
+    std::function<void(PreviewWindow&)> run;
     // Window-wide keys, whatever inside the window has the focus.
     QList<QKeySequence> keys = {};
     QAction** kept = nullptr;  // where the window keeps the action, if it does
@@ -50,7 +50,7 @@ struct PreviewTool {
 
 }  // namespace
 
-TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, OnClose onClose,
+PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClose,
                                QWidget* parent)
     : QWidget(parent),
       session_(session),
@@ -108,23 +108,23 @@ TPreviewWindow::TPreviewWindow(QPrinter& printer, Session& session, OnClose onCl
     layout->addWidget(preview_, 1);
     layout->addWidget(statusBar_);
 
-    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &TPreviewWindow::PaintPreview);
-    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &TPreviewWindow::UpdateStatus);
-    connect(&session_, &Session::PagesChanged, this, &TPreviewWindow::ShowNewPages);
-    connect(&session_, &Session::OrientationChanged, this, &TPreviewWindow::FollowOrientation);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &PreviewWindow::PaintPreview);
+    connect(preview_, &QPrintPreviewWidget::previewChanged, this, &PreviewWindow::UpdateStatus);
+    connect(&session_, &Session::PagesChanged, this, &PreviewWindow::ShowNewPages);
+    connect(&session_, &Session::OrientationChanged, this, &PreviewWindow::FollowOrientation);
     // The widget's current page follows its view's scrolling (the page tools,
     // the wheel, the scroll bar) without always telling previewChanged.
     connect(preview_->findChild<QGraphicsView*>()->verticalScrollBar(), &QScrollBar::valueChanged,
-            this, &TPreviewWindow::UpdateStatus);
+            this, &PreviewWindow::UpdateStatus);
 
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
 }
 
-void TPreviewWindow::AddTools() {
+void PreviewWindow::AddTools() {
     const auto standard = [this](QStyle::StandardPixmap pixmap) {
         return style()->standardIcon(pixmap, nullptr, this);
     };
-    using Window = TPreviewWindow;
+    using Window = PreviewWindow;
     using enum QStyle::StandardPixmap;
     // Unformatted, as the formatter would give every field of a tool a line.
     // clang-format off
@@ -168,32 +168,32 @@ void TPreviewWindow::AddTools() {
     }
 }
 
-void TPreviewWindow::AddSetTool(QToolBar* bar) {
+void PreviewWindow::AddSetTool(QToolBar* bar) {
     QAction* action = bar->addAction(u"Комплект…"_s);
     action->setObjectName(u"MakeSet"_s);
     action->setToolTip(u"Комплект для класса: много листов, ключ с ответами, без повторов"_s);
-    connect(action, &QAction::triggered, this, &TPreviewWindow::MakeSet);
+    connect(action, &QAction::triggered, this, &PreviewWindow::MakeSet);
 }
 
-void TPreviewWindow::MakeSet() {
-    TSetDialog dialog(session_.Settings(), this);
+void PreviewWindow::MakeSet() {
+    SetDialog dialog(session_.Settings(), this);
     if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
 }
 
 // The new pages from the first.
-void TPreviewWindow::ShowNewPages() {
+void PreviewWindow::ShowNewPages() {
     if (session_.Shown() != painted_) preview_->updatePreview();
     preview_->setCurrentPage(1);
 }
 
-void TPreviewWindow::FollowOrientation(PageOrientation orientation) {
+void PreviewWindow::FollowOrientation(PageOrientation orientation) {
     printing_.FollowOrientation(orientation);
     preview_->updatePreview();
     ApplyZoom();  // the turned page, fitted as the chosen zoom fits
 }
 
 // The pages in the preview as on paper.
-void TPreviewWindow::PaintPreview(QPrinter* printer) {
+void PreviewWindow::PaintPreview(QPrinter* printer) {
     QPainter painter;
     if (!painter.begin(printer)) return;
     PagePainter pages = session_.Pages();
@@ -205,8 +205,8 @@ void TPreviewWindow::PaintPreview(QPrinter* printer) {
     painted_ = session_.Shown();
 }
 
-void TPreviewWindow::PrinterSetup() {
-    const QPointer<TPreviewWindow> self(this);
+void PreviewWindow::PrinterSetup() {
+    const QPointer<PreviewWindow> self(this);
     const PageOrientation before = session_.Orientation();
     SetAsking(true);
     const bool accepted = printing_.Setup(preview_->pageCount());
@@ -216,8 +216,8 @@ void TPreviewWindow::PrinterSetup() {
     if (accepted && session_.Orientation() == before) preview_->updatePreview();
 }
 
-void TPreviewWindow::Print() {
-    const QPointer<TPreviewWindow> self(this);
+void PreviewWindow::Print() {
+    const QPointer<PreviewWindow> self(this);
     SetAsking(true, printing_.AsksPrintService());
     const QString job = printing_.Print();
     if (!self) return;
@@ -225,13 +225,13 @@ void TPreviewWindow::Print() {
     jobPanel_->setText(job);
 }
 
-void TPreviewWindow::SetAsking(bool asking, bool tell) {
+void PreviewWindow::SetAsking(bool asking, bool tell) {
     asking_ = asking;
     jobPanel_->setText(asking && tell ? u"Проверка принтера…"_s : QString());
     UpdateStatus();
 }
 
-void TPreviewWindow::SaveReport() {
+void PreviewWindow::SaveReport() {
     QString filter = PdfFilter();
     QString path = ChooseFile(true, &filter);
     if (path.isEmpty()) return;
@@ -241,7 +241,7 @@ void TPreviewWindow::SaveReport() {
         ShowMessage(QMessageBox::Warning, u"Сохранение листа"_s, error);
 }
 
-void TPreviewWindow::LoadReport() {
+void PreviewWindow::LoadReport() {
     QString filter = SheetFileFilter();
     const QString path = ChooseFile(false, &filter);
     if (path.isEmpty()) return;
@@ -251,12 +251,12 @@ void TPreviewWindow::LoadReport() {
         ShowMessage(QMessageBox::Warning, u"Загрузка листа"_s, error);
 }
 
-QString TPreviewWindow::ChooseFile(bool save, QString* filter) {
+QString PreviewWindow::ChooseFile(bool save, QString* filter) {
     if (chooseFile_) return chooseFile_(save, filter);
     return AskReportFile(this, lastFolder_, save, filter);
 }
 
-void TPreviewWindow::closeEvent(QCloseEvent* event) {
+void PreviewWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (onClose_ == OnClose::Keep) ForgetViewing();
 }
@@ -264,7 +264,7 @@ void TPreviewWindow::closeEvent(QCloseEvent* event) {
 // As a new window starts: at its restored size, zoomed to width once shown
 // (the view fits the page whole until then, as a new view does), at home for
 // files, nothing printed yet, no control with the focus.
-void TPreviewWindow::ForgetViewing() {
+void PreviewWindow::ForgetViewing() {
     resize(kRestoredSize);
     zoom_ = Zoom::Width;
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
@@ -274,7 +274,7 @@ void TPreviewWindow::ForgetViewing() {
     if (QWidget* focused = focusWidget()) focused->clearFocus();
 }
 
-bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == preview_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         ScheduleZoom();
     return QWidget::eventFilter(watched, event);
@@ -282,13 +282,13 @@ bool TPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // The fitting zooms follow the window's size. The preview's own view is laid
 // out after its Resize event, so the zoom waits for the event loop.
-void TPreviewWindow::ScheduleZoom() {
+void PreviewWindow::ScheduleZoom() {
     if (zoom_ == Zoom::Actual || zoomPending_) return;
     zoomPending_ = true;
-    QMetaObject::invokeMethod(this, &TPreviewWindow::ApplyZoom, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &PreviewWindow::ApplyZoom, Qt::QueuedConnection);
 }
 
-void TPreviewWindow::ApplyZoom() {
+void PreviewWindow::ApplyZoom() {
     zoomPending_ = false;
     switch (zoom_) {
         case Zoom::Fit:
@@ -308,38 +308,38 @@ void TPreviewWindow::ApplyZoom() {
     }
 }
 
-void TPreviewWindow::ZoomToFit() {
+void PreviewWindow::ZoomToFit() {
     zoom_ = Zoom::Fit;
     ApplyZoom();
 }
 
-void TPreviewWindow::ZoomTo100() {
+void PreviewWindow::ZoomTo100() {
     zoom_ = Zoom::Actual;
     ApplyZoom();
 }
 
-void TPreviewWindow::ZoomToWidth() {
+void PreviewWindow::ZoomToWidth() {
     zoom_ = Zoom::Width;
     ApplyZoom();
 }
 
-void TPreviewWindow::FirstPage() {
+void PreviewWindow::FirstPage() {
     preview_->setCurrentPage(1);
 }
 
-void TPreviewWindow::PreviousPage() {
+void PreviewWindow::PreviousPage() {
     preview_->setCurrentPage(preview_->currentPage() - 1);
 }
 
-void TPreviewWindow::NextPage() {
+void PreviewWindow::NextPage() {
     preview_->setCurrentPage(preview_->currentPage() + 1);
 }
 
-void TPreviewWindow::LastPage() {
+void PreviewWindow::LastPage() {
     preview_->setCurrentPage(preview_->pageCount());
 }
 
-void TPreviewWindow::UpdateStatus() {
+void PreviewWindow::UpdateStatus() {
     const int count = preview_->pageCount();
     pagePanel_->setText(
         u"Page %1 of %2"_s.arg(qBound(1, preview_->currentPage(), qMax(1, count))).arg(count));
@@ -347,7 +347,7 @@ void TPreviewWindow::UpdateStatus() {
     print_->setEnabled(count > 0 && !asking_);
 }
 
-void TPreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title,
+void PreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title,
                                  const QString& text) {
     if (tell_) {
         tell_(icon, title, text);

@@ -22,7 +22,7 @@ class Session;
 // The print preview of the session's pages, drawn exactly as they print,
 // with zoom, page keys, printer setup, printing, saving and loading, and
 // class sets. Not modal, so the main window stays usable while it is open.
-class TPreviewWindow : public QWidget {
+class PreviewWindow : public QWidget {
     Q_OBJECT
   public:
     // What closing does: the window deletes itself (Qt::WA_DeleteOnClose;
@@ -32,7 +32,7 @@ class TPreviewWindow : public QWidget {
 
     // printer: the one printer object of the run; it and the session must
     // outlive this window.
-    TPreviewWindow(QPrinter& printer, Session& session, OnClose onClose = OnClose::Delete,
+    PreviewWindow(QPrinter& printer, Session& session, OnClose onClose = OnClose::Delete,
                    QWidget* parent = nullptr);
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the

@@ -79,7 +79,7 @@ QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
     return lasts + u", дальше уравнения повторятся, но не на одном листе."_s;
 }
 
-TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
+SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), pools_(kKindNames.size()) {
     setObjectName(u"SetDialog"_s);
     setWindowTitle(u"Комплект"_s);
@@ -146,18 +146,18 @@ TSetDialog::TSetDialog(const GeneratorSettings& settings, QWidget* parent)
     CountLabel->setMinimumHeight(5 * CountLabel->fontMetrics().lineSpacing());
     CountLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(OkButton, &QPushButton::clicked, this, &TSetDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &TSetDialog::reject);
-    connect(SheetsEdit, &QSpinBox::valueChanged, this, &TSetDialog::UpdateCount);
-    connect(NoRepeatBox, &QCheckBox::toggled, this, &TSetDialog::UpdateCount);
-    connect(KindBox, &QComboBox::currentIndexChanged, this, &TSetDialog::UpdateCount);
+    connect(OkButton, &QPushButton::clicked, this, &SetDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &SetDialog::reject);
+    connect(SheetsEdit, &QSpinBox::valueChanged, this, &SetDialog::UpdateCount);
+    connect(NoRepeatBox, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateCount);
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
 }
 
-ClassSetRequest TSetDialog::Request() const {
+ClassSetRequest SetDialog::Request() const {
     ClassSetRequest request;
     request.settings = settings_;
     request.settings.CardCounter = FirstCardEdit->value() - 1;
@@ -172,17 +172,17 @@ ClassSetRequest TSetDialog::Request() const {
     return request;
 }
 
-EquationKind TSetDialog::Kind() const {
+EquationKind SetDialog::Kind() const {
     return kKindNames[static_cast<std::size_t>(std::max(0, KindBox->currentIndex()))].kind;
 }
 
-const KindPool& TSetDialog::Pool() {
+const KindPool& SetDialog::Pool() {
     std::optional<KindPool>& pool = pools_[static_cast<std::size_t>(KindBox->currentIndex())];
     if (!pool) pool = CountKind(settings_, Kind());
     return *pool;
 }
 
-void TSetDialog::accept() {
+void SetDialog::accept() {
     if (const std::optional<RowRule> empty = Pool().EmptyRule()) {
         if (tell_)
             tell_(windowTitle(), EmptyPoolMessage(*empty));
@@ -193,7 +193,7 @@ void TSetDialog::accept() {
     QDialog::accept();
 }
 
-void TSetDialog::UpdateCount() {
+void SetDialog::UpdateCount() {
     const KindPool& pool = Pool();
     const std::optional<RowRule> empty = pool.EmptyRule();
     CountLabel->setText(empty && pool.kind == EquationKind::All

@@ -27,12 +27,12 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
 
 // "Комплект": the class set the preview then shows, made from the ranges in
 // effect; the main window, its sheet and its counter stay as they are.
-class TSetDialog : public QDialog {
+class SetDialog : public QDialog {
     Q_OBJECT
   public:
     // settings: the ranges and the card counter in effect; the first card
     // offered is the one "Создать карточки" would number next.
-    explicit TSetDialog(const GeneratorSettings& settings, QWidget* parent = nullptr);
+    explicit SetDialog(const GeneratorSettings& settings, QWidget* parent = nullptr);
 
     ClassSetRequest Request() const;
 

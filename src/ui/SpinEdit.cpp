@@ -28,7 +28,7 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent)
+SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent),
       edit_(new QLineEdit(this)),
       up_(MakeArrow(Qt::UpArrow, this)),
@@ -55,44 +55,44 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     });
 }
 
-int TSpinEdit::value() const {
+int SpinEdit::value() const {
     bool ok = false;
     const int parsed = edit_->text().toInt(&ok, 10);
     return ok ? parsed : minimum_;
 }
 
-void TSpinEdit::setValue(int value) {
+void SpinEdit::setValue(int value) {
     edit_->setText(QString::number(std::clamp(value, minimum_, maximum_)));
 }
 
-QString TSpinEdit::text() const {
+QString SpinEdit::text() const {
     return edit_->text();
 }
 
-void TSpinEdit::setText(const QString& text) {
+void SpinEdit::setText(const QString& text) {
     edit_->setText(text);
 }
 
-void TSpinEdit::setRange(int minimum, int maximum) {
+void SpinEdit::setRange(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
 }
 
-void TSpinEdit::stepUp() {
+void SpinEdit::stepUp() {
     stepBy(1);
 }
 
-void TSpinEdit::stepDown() {
+void SpinEdit::stepDown() {
     stepBy(-1);
 }
 
-void TSpinEdit::stepBy(int delta) {
+void SpinEdit::stepBy(int delta) {
     // Wide enough that a typed 2147483647 plus one still clamps instead of wrapping.
     const std::int64_t stepped = std::int64_t{value()} + delta;
     setValue(static_cast<int>(std::clamp<std::int64_t>(stepped, minimum_, maximum_)));
 }
 
-bool TSpinEdit::keyAllowed(const QKeyEvent& key) const {
+bool SpinEdit::keyAllowed(const QKeyEvent& key) const {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return false;
     // Ctrl combinations (copy, paste, select all, undo) are editing commands.
     if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
@@ -108,7 +108,7 @@ bool TSpinEdit::keyAllowed(const QKeyEvent& key) const {
     return true;
 }
 
-bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit_) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -138,7 +138,7 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent* event) {
+void SpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     edit_->setGeometry(rect());
     // The arrows sit inside the edit's frame on the right, one above the other.

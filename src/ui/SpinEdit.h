@@ -11,10 +11,10 @@ class QToolButton;
 // Unlike QSpinBox it keeps whatever the user typed: the text is only read as a
 // number (anything that is not an integer counts as the minimum), and a value
 // outside the range is put back to the nearer bound when the focus leaves it.
-class TSpinEdit : public QWidget {
+class SpinEdit : public QWidget {
     Q_OBJECT
   public:
-    explicit TSpinEdit(QWidget* parent = nullptr);
+    explicit SpinEdit(QWidget* parent = nullptr);
 
     // The text as a decimal integer, unclamped; the minimum when it reads as none.
     int value() const;

@@ -70,19 +70,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-TQuickRep::TQuickRep(const CardSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
+QuickRep::QuickRep(const CardSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
     setObjectName(QStringLiteral("QuickRep1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     UpdatePageSize();
 }
 
-void TQuickRep::UpdatePageSize() {
+void QuickRep::UpdatePageSize() {
     setFixedSize(sheet_.PageSize());
     update();
 }
 
 // Only what reaches into the part to repaint is drawn.
-void TQuickRep::paintEvent(QPaintEvent* event) {
+void QuickRep::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PaintSheet(painter, sheet_, PageAids::Screen, event->rect());
     emit Painted();
@@ -129,7 +129,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     Image1->setPixmap(AlgebraPicture());
 
     // The page lies over the picture's left edge, as a windowed control over a picture.
-    QuickRep1 = new TQuickRep(session_.Sheet(), content_);
+    QuickRep1 = new QuickRep(session_.Sheet(), content_);
     QuickRep1->move(kSheetOrigin);
     QuickRep1->raise();
 
@@ -138,7 +138,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
     // Queued: the rest of the frame is painted and shown first.
     connect(
-        QuickRep1, &TQuickRep::Painted, this,
+        QuickRep1, &QuickRep::Painted, this,
         [this] { printService_ = CheckPrinterInBackground({}); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
@@ -149,7 +149,7 @@ TForm1::~TForm1() {
     delete preview_;
 }
 
-TPreviewWindow* TForm1::Preview() const {
+PreviewWindow* TForm1::Preview() const {
     return preview_ && preview_->isVisible() ? preview_ : nullptr;
 }
 
@@ -223,7 +223,7 @@ void TForm1::ShowSheetPreview() {
     // Made once: closed, it is kept for the next showing, which then costs
     // no window of tools made anew.
     if (!preview_)
-        preview_ = new TPreviewWindow(*printer_, session_, TPreviewWindow::OnClose::Keep);
+        preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 

@@ -16,13 +16,13 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 class Session;
-class TPreviewWindow;
+class PreviewWindow;
 
 // QuickRep1: the card sheet at 100 %, with the layout aids of the screen.
-class TQuickRep : public QWidget {
+class QuickRep : public QWidget {
     Q_OBJECT
   public:
-    TQuickRep(const CardSheet& sheet, QWidget* parent);
+    QuickRep(const CardSheet& sheet, QWidget* parent);
     // Follows the sheet's page size, for instance after a turn to landscape.
     void UpdatePageSize();
 
@@ -49,7 +49,7 @@ class TForm1 : public QWidget {
 
     // The preview while it is open; none before the first showing and once
     // it is closed (it is kept hidden then, for the next showing).
-    TPreviewWindow* Preview() const;
+    PreviewWindow* Preview() const;
 
     // The controls, by the names they carry as objects too.
     QLabel* Label1;
@@ -58,7 +58,7 @@ class TForm1 : public QWidget {
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button4;
-    TQuickRep* QuickRep1;
+    QuickRep* QuickRep1;
     QLabel* Image1;
 
   public slots:
@@ -88,7 +88,7 @@ class TForm1 : public QWidget {
     // preview need not wait: libcups and what it brings stay off the way
     // to the window.
     QFuture<PrinterCheck> printService_;
-    QPointer<TPreviewWindow> preview_;  // made at the first showing
+    QPointer<PreviewWindow> preview_;  // made at the first showing
     Dialog settings_;
     Dialog exit_;
     bool scrolledAtStart_ = false;

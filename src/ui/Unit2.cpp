@@ -99,7 +99,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     ScrollBar5 = MakeScrollBar(this, "ScrollBar5", 440, 96, kUpperMin, kUpperMax);
     ScrollBar6 = MakeScrollBar(this, "ScrollBar6", 440, 136, kUpperMin, kUpperMax);
     Button2 = MakeButton(this, "Button2", 584, 296, 193, QStringLiteral("Отмена"));
-    SpinEdit1 = new TSpinEdit(this);
+    SpinEdit1 = new SpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(240, 240, 73, 34);
     SpinEdit1->setRange(kFirstCardMin, kFirstCardMax);

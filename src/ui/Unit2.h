@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class Session;
-class TSpinEdit;
+class SpinEdit;
 
 // The settings dialog "Настройки": coefficient ranges and the first card number.
 // Created once and only hidden between showings, so its controls keep their
@@ -48,7 +48,7 @@ class TForm2 : public QDialog {
     QScrollBar* ScrollBar4;
     QScrollBar* ScrollBar5;
     QScrollBar* ScrollBar6;
-    TSpinEdit* SpinEdit1;
+    SpinEdit* SpinEdit1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;

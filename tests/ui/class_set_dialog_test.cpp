@@ -41,7 +41,7 @@ struct SetAnswers {
     bool nameLine = false;
 };
 
-void AnswerSetDialog(TSetDialog& dialog, const SetAnswers& answers) {
+void AnswerSetDialog(SetDialog& dialog, const SetAnswers& answers) {
     dialog.SheetsEdit->setValue(answers.sheets);
     dialog.SetNumberEdit->setValue(answers.setNumber);
     dialog.NoRepeatBox->setChecked(answers.noRepeat);
@@ -122,12 +122,12 @@ class ClassSetDialogTest : public QObject {
     void loadsAFileOfManySheets();
 
   private:
-    TPreviewWindow& OpenPreview();
+    PreviewWindow& OpenPreview();
     void MakeSet(const SetAnswers& answers);
     QString PagePanel() { return preview_->findChild<QLabel*>(u"PagePanel"_s)->text(); }
 
     std::unique_ptr<Windows> windows_;
-    QPointer<TPreviewWindow> preview_;
+    QPointer<PreviewWindow> preview_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString saveTo_;
     QString saveFilter_;
@@ -140,7 +140,7 @@ void ClassSetDialogTest::init() {
     messages_.clear();
 }
 
-TPreviewWindow& ClassSetDialogTest::OpenPreview() {
+PreviewWindow& ClassSetDialogTest::OpenPreview() {
     windows_->form1.ShowSheetPreview();
     preview_ = windows_->form1.Preview();
     preview_->SetFileChooser([this](bool, QString* filter) {
@@ -154,7 +154,7 @@ TPreviewWindow& ClassSetDialogTest::OpenPreview() {
 }
 
 void ClassSetDialogTest::MakeSet(const SetAnswers& answers) {
-    AnswerNextModal<TSetDialog>([answers](TSetDialog* dialog) { AnswerSetDialog(*dialog, answers); });
+    AnswerNextModal<SetDialog>([answers](SetDialog* dialog) { AnswerSetDialog(*dialog, answers); });
     // The tool as the user finds it: in the program's own tool bar, with a Russian tooltip.
     auto* bar = preview_->findChild<QToolBar*>(u"SetToolBar"_s);
     QVERIFY(bar != nullptr);
@@ -204,7 +204,7 @@ void ClassSetDialogTest::countText() {
 
 void ClassSetDialogTest::offersTheNextCardAndTheWindowsLimits() {
     windows_->form1.Button1->click();  // cards 1 to 4 issued
-    TSetDialog dialog(windows_->session.Settings());
+    SetDialog dialog(windows_->session.Settings());
     QCOMPARE(dialog.FirstCardEdit->value(), 5);
     QCOMPARE(dialog.SheetsEdit->maximum(), 100);
     QCOMPARE(dialog.SetNumberEdit->maximum(), 999999);
@@ -224,7 +224,7 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
     GeneratorSettings none;
     none.AMin = 0;
     none.AMax = 0;
-    TSetDialog dialog(none);
+    SetDialog dialog(none);
     std::vector<std::pair<QString, QString>> told;
     dialog.SetMessenger(
         [&](const QString& title, const QString& text) { told.emplace_back(title, text); });
@@ -273,7 +273,7 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
     GeneratorSettings settings;
     settings.AMin = aLower;
     settings.AMax = aUpper;
-    TSetDialog dialog(settings);
+    SetDialog dialog(settings);
     dialog.SheetsEdit->setValue(8);
     dialog.NoRepeatBox->setChecked(true);
     dialog.KindBox->setCurrentIndex(kind);

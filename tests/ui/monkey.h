@@ -81,9 +81,9 @@ class Monkey {
 
     // The windows.
     void StartWindows();
-    void HookPreview(TPreviewWindow* preview);
+    void HookPreview(PreviewWindow* preview);
     QPushButton* MainButton(const char* name) const;
-    TPreviewWindow* OpenPreview() const;
+    PreviewWindow* OpenPreview() const;
     void Click(QWidget* widget, QPoint at = {}, Qt::MouseButton button = Qt::LeftButton);
     bool MakeActive(QWidget* window);
 
@@ -131,7 +131,7 @@ class Monkey {
     const bool trace_;
     std::mt19937 random_;
     QObject context_;                  // the steps' timers go with the monkey
-    QPointer<TPreviewWindow> hooked_;  // a closed preview is kept and shown again
+    QPointer<PreviewWindow> hooked_;  // a closed preview is kept and shown again
     QEventLoop loop_;
     QTemporaryDir dir_;
 

@@ -168,9 +168,9 @@ void Monkey::AnswerMessage() {
 
 void Monkey::PressPrint() {
     Begin(Where::Main, u"«Напечатать карточки»"_s);
-    TPreviewWindow* before = OpenPreview();
+    PreviewWindow* before = OpenPreview();
     Click(MainButton("Button2"));
-    TPreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = OpenPreview();
     MONKEY_CHECK(preview != nullptr, u"«Напечатать карточки» showed no preview"_s);
     if (preview == nullptr) return;
     // The preview shows the sheet on screen, whatever it showed before.
@@ -226,7 +226,7 @@ void Monkey::ChangeLocale() {
 }
 
 void Monkey::PreviewTool(bool byMouse) {
-    TPreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = OpenPreview();
     const bool closing = Chance(5);
     const QString name =
         closing
@@ -275,7 +275,7 @@ void Monkey::PreviewKey() {
     }};
     // Esc closes the preview: rarer, so that the other keys get their turn.
     const Key& key = keys[static_cast<std::size_t>(Chance(10) ? 6 : Below(6))];
-    TPreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = OpenPreview();
     Begin(Where::Main, u"preview: key %1"_s.arg(KeyName(key.key, key.modifiers)));
     ++counts_.previewActions;
     ++counts_.shortcuts;
@@ -292,7 +292,7 @@ void Monkey::PreviewKey() {
 }
 
 void Monkey::PreviewSave() {
-    TPreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = OpenPreview();
     messages_.clear();
     fileQuestions_.clear();
     const int kind = Below(6);
@@ -347,7 +347,7 @@ void Monkey::PreviewSave() {
 }
 
 void Monkey::PreviewLoad() {
-    TPreviewWindow* preview = OpenPreview();
+    PreviewWindow* preview = OpenPreview();
     messages_.clear();
     fileQuestions_.clear();
     answerFilter_.clear();
@@ -601,7 +601,7 @@ void Monkey::BarWheel(QScrollBar* bar) {
 // Typing into the first-card field, after clicking into it when the focus
 // is elsewhere, as a user must.
 void Monkey::TypeIntoField() {
-    TSpinEdit* field = w_->Form2().SpinEdit1;
+    SpinEdit* field = w_->Form2().SpinEdit1;
     QLineEdit* edit = field->lineEdit();
     const QString separator = field->locale().decimalPoint();
     const QString other = separator == u","_s ? u"."_s : u","_s;
@@ -670,7 +670,7 @@ void Monkey::TypeIntoField() {
 }
 
 void Monkey::FieldArrow() {
-    TSpinEdit* field = w_->Form2().SpinEdit1;
+    SpinEdit* field = w_->Form2().SpinEdit1;
     const bool up = Chance(50);
     Begin(Where::Settings, u"click on the %1 arrow of SpinEdit1"_s.arg(up ? u"up"_s : u"down"_s));
     const QString before = field->text();

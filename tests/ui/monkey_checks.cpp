@@ -43,9 +43,9 @@ void Monkey::CheckAll() {
 
     int previews = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        previews += qobject_cast<TPreviewWindow*>(top) != nullptr;
+        previews += qobject_cast<PreviewWindow*>(top) != nullptr;
     MONKEY_CHECK(previews <= 1, u"%1 preview windows"_s.arg(previews));
-    if (TPreviewWindow* preview = OpenPreview()) {
+    if (PreviewWindow* preview = OpenPreview()) {
         CheckSheet(ShownSheet(w_->session), preview_, u"the preview's sheet"_s);
         const auto* view = preview->findChild<QPrintPreviewWidget*>();
         const auto* pages = preview->findChild<QLabel*>(u"PagePanel"_s);

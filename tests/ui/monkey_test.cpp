@@ -76,7 +76,7 @@ QString Monkey::Run() {
     loop_.exec();
     NoteSlowest();
 
-    if (TPreviewWindow* preview = OpenPreview()) preview->close();
+    if (PreviewWindow* preview = OpenPreview()) preview->close();
     w_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failure_;
@@ -180,7 +180,7 @@ QString Monkey::Statistics() const {
 
 void Monkey::StartWindows() {
     if (w_) {
-        if (TPreviewWindow* preview = OpenPreview()) preview->close();
+        if (PreviewWindow* preview = OpenPreview()) preview->close();
         w_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ++counts_.restarts;
@@ -204,7 +204,7 @@ void Monkey::StartWindows() {
     showedSettings_ = false;
 }
 
-void Monkey::HookPreview(TPreviewWindow* preview) {
+void Monkey::HookPreview(PreviewWindow* preview) {
     if (preview == hooked_) return;
     hooked_ = preview;
     preview->SetFileChooser([this](bool save, QString* filter) {
@@ -231,8 +231,8 @@ QPushButton* Monkey::MainButton(const char* name) const {
 }
 
 // The preview as the user sees it: one that is closing is as good as gone.
-TPreviewWindow* Monkey::OpenPreview() const {
-    TPreviewWindow* preview = w_ ? w_->form1.Preview() : nullptr;
+PreviewWindow* Monkey::OpenPreview() const {
+    PreviewWindow* preview = w_ ? w_->form1.Preview() : nullptr;
     return preview != nullptr && preview->isVisible() ? preview : nullptr;
 }
 

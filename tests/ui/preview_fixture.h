@@ -48,7 +48,7 @@ struct PageView {
     QRect page;
 };
 
-inline PageView ViewOfPage(TPreviewWindow& window) {
+inline PageView ViewOfPage(PreviewWindow& window) {
     PageView result;
     result.view = window.findChild<QGraphicsView*>();
     if (result.view == nullptr) return result;
@@ -85,7 +85,7 @@ class PreviewFixture : public QObject {
         fileQuestions_.clear();
         chosenPath_.clear();
         chosenFilter_.clear();
-        window_ = new TPreviewWindow(*printer_, *session_);
+        window_ = new PreviewWindow(*printer_, *session_);
         window_->SetMessenger(
             [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
                 messages_.push_back({icon, title, text});
@@ -105,7 +105,7 @@ class PreviewFixture : public QObject {
     }
 
   protected:
-    TPreviewWindow& Window() { return *window_; }
+    PreviewWindow& Window() { return *window_; }
     Session& Run() { return *session_; }
 
     // "Создать карточки" on the session's main sheet, numbered from the counter.
@@ -135,7 +135,7 @@ class PreviewFixture : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<Session> session_;
-    QPointer<TPreviewWindow> window_;
+    QPointer<PreviewWindow> window_;
     std::vector<Message> messages_;
     QString chosenPath_;
     QString chosenFilter_;

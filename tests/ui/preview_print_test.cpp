@@ -459,7 +459,7 @@ void PreviewPrintTest::saveAndLoadSheetFile() {
     QVERIFY(otherRun.FillNextSheet());
     otherRun.SetOrientation(PageOrientation::Landscape);
     otherRun.ShowSheet();
-    TPreviewWindow other(otherPrinter, otherRun);
+    PreviewWindow other(otherPrinter, otherRun);
     other.SetMessenger([this](QMessageBox::Icon icon, const QString& title, const QString& text) {
         messages_.push_back({icon, title, text});
     });

@@ -142,7 +142,7 @@ void PrintServiceTest::frozenServerDoesNotFreezeTheFirstPreview() {
     MainWindows windows;
     windows.form1.show();
     QTest::mouseClick(windows.form1.Button2, Qt::LeftButton);
-    TPreviewWindow* preview = windows.form1.Preview();
+    PreviewWindow* preview = windows.form1.Preview();
     QVERIFY(preview != nullptr);
     QVERIFY(preview->isVisible());
     std::vector<QString> told;

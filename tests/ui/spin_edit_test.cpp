@@ -53,7 +53,7 @@ void SpinEditTest::fieldValue_data() {
 void SpinEditTest::fieldValue() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    TSpinEdit field;
+    SpinEdit field;
     field.setRange(1, 1000);
     field.setText(text);
     QCOMPARE(field.value(), value);
@@ -107,11 +107,11 @@ void SpinEditTest::fieldKeyFilter() {
     QFETCH(QString, after);
     QFETCH(bool, refused);
 
-    TSpinEdit field;
+    SpinEdit field;
     field.setLocale(QLocale(locale));
     field.setText(QStringLiteral("12"));
     field.lineEdit()->setCursorPosition(1);
-    QSignalSpy refusals(&field, &TSpinEdit::keyRejected);
+    QSignalSpy refusals(&field, &SpinEdit::keyRejected);
     SendKey(field.lineEdit(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(field.text(), after);
     QCOMPARE(refusals.count(), refused ? 1 : 0);
@@ -145,7 +145,7 @@ void SpinEditTest::fieldSteps() {
     QFETCH(QString, start);
     QFETCH(QString, how);
     QFETCH(QString, after);
-    TSpinEdit field;
+    SpinEdit field;
     field.setRange(1, 1000);
     field.resize(73, 34);
     field.show();
@@ -166,7 +166,7 @@ void SpinEditTest::fieldSteps() {
 }
 
 void SpinEditTest::fieldArrowsRepeat() {
-    TSpinEdit field;
+    SpinEdit field;
     for (QToolButton* arrow : {field.upButton(), field.downButton()}) {
         QVERIFY(arrow->autoRepeat());
         QCOMPARE(arrow->autoRepeatDelay(), 400);

@@ -60,7 +60,7 @@ struct PreviewState {
     friend bool operator==(const PreviewState&, const PreviewState&) = default;
 };
 
-PreviewState StateOf(TPreviewWindow& preview) {
+PreviewState StateOf(PreviewWindow& preview) {
     const auto* view = preview.findChild<QGraphicsView*>();
     return {preview.size(),
             Find<QPrintPreviewWidget>(preview, "PreviewWidget")->zoomFactor(),
@@ -302,7 +302,7 @@ class Unit1Test : public QObject {
                     QCOMPARE(Find<QScrollBar>(*modal, bar)->value(), value);
                     QCOMPARE(Find<QLabel>(*modal, label)->text(), QString::number(value));
                 }
-                QCOMPARE(Find<TSpinEdit>(*modal, "SpinEdit1")->text(), u"1"_s);
+                QCOMPARE(Find<SpinEdit>(*modal, "SpinEdit1")->text(), u"1"_s);
                 Find<QScrollBar>(*modal, "ScrollBar4")->setValue(25);
                 QTest::mouseClick(Find<QPushButton>(*modal, "Button2"),
                                   Qt::LeftButton);  // "Отмена"
@@ -337,7 +337,7 @@ class Unit1Test : public QObject {
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
         const SheetRecord first = w.session.Sheet().Record();
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
-        QPointer<TPreviewWindow> preview = w.form1.Preview();
+        QPointer<PreviewWindow> preview = w.form1.Preview();
         QVERIFY(preview != nullptr);
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->windowTitle(), QStringLiteral("Print Preview"));
@@ -352,7 +352,7 @@ class Unit1Test : public QObject {
         QCOMPARE(w.form1.Preview(), preview.data());
         int previews = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
-            previews += qobject_cast<TPreviewWindow*>(top) != nullptr;
+            previews += qobject_cast<PreviewWindow*>(top) != nullptr;
         QCOMPARE(previews, 1);
 
         w.form1.close();  // the preview goes with the main window
@@ -369,7 +369,7 @@ class Unit1Test : public QObject {
         QTest::mouseClick(create, Qt::LeftButton);
         const SheetRecord first = w.session.Sheet().Record();
         QTest::mouseClick(print, Qt::LeftButton);
-        TPreviewWindow* preview = w.form1.Preview();
+        PreviewWindow* preview = w.form1.Preview();
         preview->ZoomTo100();
         auto* view = Find<QPrintPreviewWidget>(*preview, "PreviewWidget");
 
@@ -394,7 +394,7 @@ class Unit1Test : public QObject {
         QCOMPARE(w.session.Shown().sheets.size(), std::size_t{1});
 
         // A class set gives way to the sheet on screen alike.
-        AnswerNextModal<TSetDialog>([](TSetDialog* dialog) {
+        AnswerNextModal<SetDialog>([](SetDialog* dialog) {
             dialog->SheetsEdit->setValue(3);
             dialog->FirstCardEdit->setValue(50);
             dialog->accept();
@@ -421,7 +421,7 @@ class Unit1Test : public QObject {
         auto* print = Find<QPushButton>(w.form1, "Button2");
         QTest::mouseClick(create, Qt::LeftButton);
         QTest::mouseClick(print, Qt::LeftButton);
-        const QPointer<TPreviewWindow> preview = w.form1.Preview();
+        const QPointer<PreviewWindow> preview = w.form1.Preview();
         QVERIFY(preview != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCoreApplication::processEvents();  // the zoom that follows the size
@@ -478,7 +478,7 @@ class Unit1Test : public QObject {
     void landscapeChosenInThePreviewTurnsTheSheet() {
         Windows w;
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button2"), Qt::LeftButton);
-        TPreviewWindow* preview = w.form1.Preview();
+        PreviewWindow* preview = w.form1.Preview();
         QVERIFY(preview != nullptr);
         w.session.SetOrientation(PageOrientation::Landscape);
         QCOMPARE(w.session.Orientation(), PageOrientation::Landscape);

@@ -223,7 +223,7 @@ void Unit2Test::controlsInPlace() {
     }
     if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
     if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
-    if (auto* field = qobject_cast<TSpinEdit*>(control)) QCOMPARE(field->text(), text);
+    if (auto* field = qobject_cast<SpinEdit*>(control)) QCOMPARE(field->text(), text);
 }
 
 void Unit2Test::noButtonIsDefault() {
