@@ -17,9 +17,9 @@
 #include "generator/equation.h"
 #include "generator/no_repeat.h"
 #include "generator/normal_form.h"
+#include "session/session.h"
 #include "sheet/class_set.h"
 #include "sheet/page_painter.h"
-#include "session/session.h"
 #include "ui/PreviewWindow.h"
 
 namespace {

@@ -65,9 +65,10 @@ static void BM_Export100SheetsToPdf(benchmark::State& state) {
         SheetPdfWriter writer(output.Device());
         for (int k = 0; k < 100; ++k) {
             FillCardSheet(sheet, settings, draw, ",");
-            writer.AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
-                PaintPage(painter, device, sheet);
-            });
+            writer.AddPage(sheet.Orientation(),
+                           [&sheet](QPainter& painter, const QPaintDevice& device) {
+                               PaintPage(painter, device, sheet);
+                           });
         }
         writer.Finish();
         if (!output.Finish(&error)) state.SkipWithError("cannot finish the PDF");

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
 
 #include <unistd.h>
@@ -337,9 +337,10 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     if (StreamDescriptor(line.odtPath) == STDOUT_FILENO) onStandardOutput << u"«--odt»"_s;
     if (onStandardOutput.size() > 1)
         return u"%1 и %2 не могут писать оба на стандартный вывод"_s.arg(onStandardOutput[0],
-                                                                           onStandardOutput[1]);
+                                                                         onStandardOutput[1]);
     if ((drawing || AnySet(parser, Role::Layout)) && !exporting)
-        return u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; справка: "
+        return u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; "
+               u"справка: "
                u"quadcards --help"_s;
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return u"«--name-line» действует только вместе с «--answers separate» или «--answers "

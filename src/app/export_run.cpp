@@ -10,8 +10,8 @@
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
 #include "document/set_odt.h"
-#include "session/session.h"
 #include "os/export_output.h"
+#include "session/session.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_font_check.h"
 

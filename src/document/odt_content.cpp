@@ -238,9 +238,9 @@ void WriteSolutionPage(QXmlStreamWriter& xml, const KeyPage& texts, bool first) 
     for (auto text = texts.begin() + 1; text != texts.end(); ++text) {
         const int indent = text->topLeft.x() - left;
         WriteParagraph(xml,
-                       indent == 0                        ? odt_style::kKeyHeader
+                       indent == 0                     ? odt_style::kKeyHeader
                        : indent == kSolutionStepIndent ? odt_style::kSolutionStep
-                                                          : odt_style::kSolutionEquation,
+                                                       : odt_style::kSolutionEquation,
                        text->text);
     }
 }
@@ -259,8 +259,8 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     const auto& cardSlots = CardSlots();
     for (const SheetRecord& sheet : set.sheets)
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
-            WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(),
-                      answers, set.NameLineShown());
+            WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(), answers,
+                      set.NameLineShown());
     if (set.answers == AnswerPlacement::Separate)
         for (int page = 0; page < KeyPageCount(set, measures.pagePixels); ++page)
             WriteKeyPage(xml, set, measures, page);

@@ -172,10 +172,10 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasu
         const bool solutions = set.answers == AnswerPlacement::Solutions;
         WriteMasterPage(xml, odt_style::kKeyPages, solutions ? u"Решения"_s : u"Ответы"_s);
         if (!set.mark.isEmpty())
-            WriteMarkFooter(xml, set.mark,
-                            solutions ? u"решения, страница %1 из %2"_s
-                                      : u"ответы, страница %1 из %2"_s,
-                            solutions ? solutionPages : KeyPageCount(set, m.pagePixels));
+            WriteMarkFooter(
+                xml, set.mark,
+                solutions ? u"решения, страница %1 из %2"_s : u"ответы, страница %1 из %2"_s,
+                solutions ? solutionPages : KeyPageCount(set, m.pagePixels));
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -23,10 +23,10 @@ QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
         choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
         RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
         RangeText('C', settings.CMin, settings.CMax));
-    const QString kind = choices.kind == EquationKind::All
-                             ? QString()
-                             : u"; уравнения «%1»"_s.arg(
-                                   QString::fromUtf8(NamesOf(choices.kind).window));
+    const QString kind =
+        choices.kind == EquationKind::All
+            ? QString()
+            : u"; уравнения «%1»"_s.arg(QString::fromUtf8(NamesOf(choices.kind).window));
     return mark + kind + (choices.nameLine ? u"; строка для фамилии"_s : QString());
 }
 

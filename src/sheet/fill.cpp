@@ -107,26 +107,27 @@ QString EquationsOf(RowRule rule) {
 
 // The first sentence says what is wrong, the second where to widen the ranges.
 QString EmptyPoolText(RowRule empty, const QString& widen) {
-    return QStringLiteral("При этих диапазонах коэффициентов нет ни одного уравнения %1. "
-                          "Расширьте диапазоны %2.")
+    return QStringLiteral(
+               "При этих диапазонах коэффициентов нет ни одного уравнения %1. "
+               "Расширьте диапазоны %2.")
         .arg(EquationsOf(empty), widen);
 }
 
 }  // namespace
 
 QString EmptyPoolMessage(RowRule empty) {
-    return EmptyPoolText(empty,
-        QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
-                       "меньше 0 (по умолчанию %1 и %2)")
-            .arg(NumberWithTrueMinus(GeneratorSettings::kDefaultLower))
-            .arg(GeneratorSettings::kDefaultUpper));
+    return EmptyPoolText(
+        empty, QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
+                              "меньше 0 (по умолчанию %1 и %2)")
+                   .arg(NumberWithTrueMinus(GeneratorSettings::kDefaultLower))
+                   .arg(GeneratorSettings::kDefaultUpper));
 }
 
 QString EmptyPoolOptionsMessage(RowRule empty) {
     // As typed on the command line: a plain hyphen for the minus.
-    return EmptyPoolText(empty,
-        QStringLiteral("параметрами: сделайте --a-upper, --b-upper, --c-upper больше 0, а "
-                       "--a-lower, --b-lower, --c-lower — меньше 0 (по умолчанию %1 и %2)")
-            .arg(GeneratorSettings::kDefaultLower)
-            .arg(GeneratorSettings::kDefaultUpper));
+    return EmptyPoolText(
+        empty, QStringLiteral("параметрами: сделайте --a-upper, --b-upper, --c-upper больше 0, а "
+                              "--a-lower, --b-lower, --c-lower — меньше 0 (по умолчанию %1 и %2)")
+                   .arg(GeneratorSettings::kDefaultLower)
+                   .arg(GeneratorSettings::kDefaultUpper));
 }

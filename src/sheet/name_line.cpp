@@ -26,9 +26,9 @@ std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet) {
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {
         const CardSlot& card = cards[k];
-        const int top = std::max(sheet.Box(card.answerHeader).bottom(),
-                                 sheet.Box(card.answerNumber).bottom()) +
-                        kBelowHeader;
+        const int top =
+            std::max(sheet.Box(card.answerHeader).bottom(), sheet.Box(card.answerNumber).bottom()) +
+            kBelowHeader;
         const int left = sheet.Box(card.rows[0].answer).left() + kAnswerIndent;
         places[k] = QRect(QPoint(left, top), size);
     }

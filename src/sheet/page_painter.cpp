@@ -1,7 +1,7 @@
 #include "sheet/page_painter.h"
 
-#include <QPaintDevice>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -45,8 +45,7 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
             keyPages_ = KeyPageCount(set, sheet_.PageSize());
             break;
         case AnswerPlacement::Solutions:
-            solutionPages_ =
-                SolutionKeyPages(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
+            solutionPages_ = SolutionKeyPages(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
             keyPages_ = static_cast<int>(solutionPages_.size());
             break;
     }
@@ -79,9 +78,9 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
-    const std::vector<PlacedText> texts =
-        solutions ? solutionPages_[static_cast<std::size_t>(index)]
-                  : KeyPageTexts(set_, index, sheet_.PageSize());
+    const std::vector<PlacedText> texts = solutions
+                                              ? solutionPages_[static_cast<std::size_t>(index)]
+                                              : KeyPageTexts(set_, index, sheet_.PageSize());
     for (const PlacedText& text : texts)
         painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();

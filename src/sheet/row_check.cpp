@@ -47,8 +47,7 @@ QString RowTextCheck::Check(const RowRecord& row) {
         return Mismatch("tail", tail);
 
     const QString withPoint = QString::fromStdString(point.answer);
-    const QString withComma =
-        QString::fromStdString(AnswerText(kind_, row.a, row.b, row.c, ","));
+    const QString withComma = QString::fromStdString(AnswerText(kind_, row.a, row.b, row.c, ","));
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

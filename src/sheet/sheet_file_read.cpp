@@ -178,8 +178,9 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
-            return Fail(u"«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
-                        "even-b, roots"_s.arg(keys::kKind));
+            return Fail(
+                u"«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
+                "even-b, roots"_s.arg(keys::kKind));
         look_.kind = *kind;
         rowTexts_ = RowTextCheck(*kind);
     }
@@ -384,7 +385,7 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         return SetRefusal(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
-                    DescribeParseError(parseError.error), QString::number(parseError.offset)));
+            DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
     if (const auto duplicate = FindDuplicateKey(bytes))
         return SheetReader().RefuseDuplicate(document, *duplicate);

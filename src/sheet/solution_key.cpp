@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMargin = 38;     // where the sheet's lines start
-constexpr int kLine = 22;       // the sheet font's line spacing
-constexpr int kFirstTop = 90;   // below the title, as on the answer key
+constexpr int kMargin = 38;    // where the sheet's lines start
+constexpr int kLine = 22;      // the sheet font's line spacing
+constexpr int kFirstTop = 90;  // below the title, as on the answer key
 constexpr int kCardGap = 10;
 constexpr char16_t kStepJoint[] = u";  ";
 
@@ -52,17 +52,16 @@ struct CardBlock {
     int height;
 };
 
-CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width,
-                  std::string_view separator, const QFontMetrics& metrics) {
+CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
+                  const QFontMetrics& metrics) {
     CardBlock block{card.number, {{{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
-        block.texts.push_back({{kSolutionEquationIndent, block.height},
-                               u"%1)  %2"_s.arg(r + 1).arg(
-                                   FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
+        block.texts.push_back(
+            {{kSolutionEquationIndent, block.height},
+             u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
         block.height += kLine;
-        const std::vector<std::string> steps =
-            WorkedSolution(row.a, row.b, row.c, kind, separator);
+        const std::vector<std::string> steps = WorkedSolution(row.a, row.b, row.c, kind, separator);
         for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, metrics)) {
             block.texts.push_back({{kSolutionStepIndent, block.height}, line});
             block.height += kLine;
@@ -85,9 +84,9 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     int y = bottom;  // no page open yet
     const auto closePage = [&] {
         if (pages.empty()) return;
-        pages.back().insert(pages.back().begin(),
-                            {{kMargin + 2, kMargin + 10},
-                             u"Решения к карточкам %1 – %2"_s.arg(first).arg(last)});
+        pages.back().insert(
+            pages.back().begin(),
+            {{kMargin + 2, kMargin + 10}, u"Решения к карточкам %1 – %2"_s.arg(first).arg(last)});
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {

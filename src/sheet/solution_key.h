@@ -17,5 +17,4 @@ using KeyPage = std::vector<PlacedText>;
 // From a card's header, in page pixels: its equations, and their steps.
 inline constexpr int kSolutionEquationIndent = 4;
 inline constexpr int kSolutionStepIndent = 28;
-std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
-                                      const QFontMetrics& metrics);
+std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page, const QFontMetrics& metrics);

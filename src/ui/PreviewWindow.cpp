@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QGraphicsView>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -50,8 +50,7 @@ struct PreviewTool {
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClose,
-                               QWidget* parent)
+PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClose, QWidget* parent)
     : QWidget(parent),
       session_(session),
       printing_(printer, session, *this,
@@ -347,8 +346,7 @@ void PreviewWindow::UpdateStatus() {
     print_->setEnabled(count > 0 && !asking_);
 }
 
-void PreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title,
-                                 const QString& text) {
+void PreviewWindow::ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
     if (tell_) {
         tell_(icon, title, text);
         return;

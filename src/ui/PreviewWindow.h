@@ -33,7 +33,7 @@ class PreviewWindow : public QWidget {
     // printer: the one printer object of the run; it and the session must
     // outlive this window.
     PreviewWindow(QPrinter& printer, Session& session, OnClose onClose = OnClose::Delete,
-                   QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the
     // preselected filter and receives the chosen one), false for "Load

@@ -42,7 +42,8 @@ QString KindName(EquationKind kind) {
 }  // namespace
 
 QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
-    if (pool.kind == EquationKind::All) return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
+    if (pool.kind == EquationKind::All)
+        return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
     if (pool.kind != EquationKind::Roots)
         return u"«%1»: "_s.arg(KindName(pool.kind)) +
                SetCountText(pool.admitted[0].equations, sheets, noRepeat);
@@ -53,15 +54,16 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
     for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
         const std::int64_t forms = pool.admitted[t].equations;
         const QString name = QString::fromUtf16(kTargetNames[t]);
-        counts << u"%1 — %2"_s.arg(name, CountWithNoun(forms, u"разное уравнение"_s,
-                                                   u"разных уравнения"_s, u"разных уравнений"_s));
+        counts << u"%1 — %2"_s.arg(
+            name, CountWithNoun(forms, u"разное уравнение"_s, u"разных уравнения"_s,
+                                u"разных уравнений"_s));
         if (forms < share) repeat << name;
     }
     QString text = u"«%1»: "_s.arg(KindName(pool.kind)) + counts.join(u", "_s) + u"; "_s;
     if (!noRepeat) return text + u"повторы возможны, и на одном листе тоже."_s;
     if (repeat.isEmpty()) return text + u"в этом комплекте ни одно не повторится."_s;
-    return text + u"без повторов хватит не всем строкам: повторятся «%1»."_s.arg(
-                      repeat.join(u"», «"_s));
+    return text +
+           u"без повторов хватит не всем строкам: повторятся «%1»."_s.arg(repeat.join(u"», «"_s));
 }
 
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
@@ -165,7 +167,7 @@ ClassSetRequest SetDialog::Request() const {
     request.choices.setNumber = SetNumberEdit->value();
     request.choices.kind = Kind();
     request.choices.noRepeat = NoRepeatBox->isChecked();
-    request.choices.answers = SolutionsButton->isChecked() ? AnswerPlacement::Solutions
+    request.choices.answers = SolutionsButton->isChecked()  ? AnswerPlacement::Solutions
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
                                                             : AnswerPlacement::Beside;
     request.choices.nameLine = NameLineBox->isEnabled() && NameLineBox->isChecked();
@@ -198,8 +200,9 @@ void SetDialog::UpdateCount() {
     const std::optional<RowRule> empty = pool.EmptyRule();
     CountLabel->setText(empty && pool.kind == EquationKind::All
                             ? SetCountText(0, SheetsEdit->value(), NoRepeatBox->isChecked())
-                        : empty ? EmptyPoolMessage(*empty).section(u". "_s, 0, 0) + u'.'
-                                : SetCountText(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
+                        : empty
+                            ? EmptyPoolMessage(*empty).section(u". "_s, 0, 0) + u'.'
+                            : SetCountText(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
     OkButton->setToolTip(empty ? EmptyPoolMessage(*empty) : QString());
 }

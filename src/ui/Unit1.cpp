@@ -222,8 +222,7 @@ void TForm1::ShowSheetPreview() {
     }
     // Made once: closed, it is kept for the next showing, which then costs
     // no window of tools made anew.
-    if (!preview_)
-        preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
+    if (!preview_) preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 

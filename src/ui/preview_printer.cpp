@@ -32,8 +32,7 @@ QString ChosenPrinter(const QPrinter& printer) {
 
 }  // namespace
 
-PreviewPrinter::PreviewPrinter(QPrinter& printer, Session& session, QWidget& window,
-                               Messenger tell)
+PreviewPrinter::PreviewPrinter(QPrinter& printer, Session& session, QWidget& window, Messenger tell)
     : printer_(printer), session_(session), window_(window), tell_(std::move(tell)) {
     KeepPageSetup();
     FollowOrientation(session_.Orientation());
@@ -141,10 +140,10 @@ QString PreviewPrinter::Print() {
     QPainter painter;
     if (!painter.begin(&printer_)) {
         tell_(QMessageBox::Warning, u"Печать"_s,
-             file.isEmpty()
-                 ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
-                 : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
-                       ShownPath(file)));
+              file.isEmpty()
+                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
+                  : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
+                        ShownPath(file)));
         return {};
     }
     bool canceled = false;
@@ -186,8 +185,8 @@ bool PreviewPrinter::ReadyPrinter() {
     const PrinterCheck& check = *asked;
     if (check.service != PrintService::Ready) {
         tell_(check.service == PrintService::NoPrinter ? QMessageBox::Information
-                                                      : QMessageBox::Warning,
-             u"Печать"_s, PrintProblemText(check));
+                                                       : QMessageBox::Warning,
+              u"Печать"_s, PrintProblemText(check));
         return false;
     }
     if (ChosenPrinter(printer_) != check.printer) {

@@ -65,10 +65,9 @@ QString AskReportFile(QWidget* parent, const QString& folder, bool save, QString
         // The suffix comes before the overwrite question, so that it asks
         // about the file that will really be written.
         dialog.setDefaultSuffix(SuffixOf(*filter));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& chosen) {
-                             dialog.setDefaultSuffix(SuffixOf(chosen));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
         dialog.selectFile(u"карточки"_s);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -283,9 +283,9 @@ TEST(Export, EveryKindAsAsked) {
                     const QJsonObject row = value.toObject();
                     const int a = row.value("a").toInt(), b = row.value("b").toInt(),
                               c = row.value("c").toInt();
-                    EXPECT_TRUE(std::ranges::any_of(RulesOf(names.kind), [&](RowRule rule) {
-                        return Admits(rule, a, b, c);
-                    })) << a << " " << b << " " << c;
+                    EXPECT_TRUE(std::ranges::any_of(
+                        RulesOf(names.kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
+                        << a << " " << b << " " << c;
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
                     EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
                     EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
@@ -303,8 +303,8 @@ TEST(Export, EveryKindAsAsked) {
     EXPECT_EQ(noReduced.status, 3);
     EXPECT_TRUE(noReduced.err.contains(u"вида «приведённые (A = 1)»"))
         << noReduced.err.toStdString();
-    const ProgramRun noOneRoot = Quadcards(
-        {"--pdf", "-", "--kind", "roots", "--b-lower", "0", "--b-upper", "0"}, "C.UTF-8");
+    const ProgramRun noOneRoot =
+        Quadcards({"--pdf", "-", "--kind", "roots", "--b-lower", "0", "--b-upper", "0"}, "C.UTF-8");
     EXPECT_EQ(noOneRoot.status, 3);
     EXPECT_TRUE(noOneRoot.err.contains(u"вида «сколько корней» с одним корнем"));
     EXPECT_TRUE(noOneRoot.out.isEmpty());
@@ -316,11 +316,12 @@ TEST(Export, MarkNamesTheKindAndTheNameLine) {
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("set.pdf"));
-    const ProgramRun run = Quadcards({"--pdf", path, "--kind", "even-b", "--answers",
-                                      "solutions", "--name-line"});
+    const ProgramRun run =
+        Quadcards({"--pdf", path, "--kind", "even-b", "--answers", "solutions", "--name-line"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString text = ToolOutput(pdftotext, {path, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии; лист 1 из 1"))
+    EXPECT_TRUE(
+        text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии; лист 1 из 1"))
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"D1 = k² − ac"));  // the route of the kind in the key
 }

@@ -35,24 +35,27 @@ inline void WhenModalOpens(std::function<void(QWidget*)> then, QDeadlineTimer de
 // check cannot leave the test waiting in the window's own event loop.
 inline void AnswerNextModal(std::function<void(QWidget*)> answer, Answer when = Answer::AtOnce) {
     constexpr int kOpensWithinMs = 10000;
-    WhenModalOpens([answer = std::move(answer), when](QWidget* opened) {
-        const QPointer<QWidget> modal = opened;
-        QVERIFY2(modal != nullptr, "no modal window opened");
-        const auto closeLeftOpen = qScopeGuard([&modal] {
-            if (modal == nullptr || !modal->isVisible()) return;
-            if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
-                dialog->reject();
-            } else {
-                modal->close();
-            }
-        });
-        // QWindow counts a dialog as active while its parent window is, before
-        // the dialog has the keyboard: wait for the application's own word.
-        if (when == Answer::OnceActive)
-            QVERIFY2(QTest::qWaitFor([&modal] { return QApplication::activeWindow() == modal; }),
-                     "the modal window did not become active");
-        answer(modal);
-    }, QDeadlineTimer(kOpensWithinMs));
+    WhenModalOpens(
+        [answer = std::move(answer), when](QWidget* opened) {
+            const QPointer<QWidget> modal = opened;
+            QVERIFY2(modal != nullptr, "no modal window opened");
+            const auto closeLeftOpen = qScopeGuard([&modal] {
+                if (modal == nullptr || !modal->isVisible()) return;
+                if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+            });
+            // QWindow counts a dialog as active while its parent window is, before
+            // the dialog has the keyboard: wait for the application's own word.
+            if (when == Answer::OnceActive)
+                QVERIFY2(
+                    QTest::qWaitFor([&modal] { return QApplication::activeWindow() == modal; }),
+                    "the modal window did not become active");
+            answer(modal);
+        },
+        QDeadlineTimer(kOpensWithinMs));
 }
 
 // The same for a modal window that must be a Window.

@@ -1,6 +1,6 @@
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -215,7 +215,8 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
     const QSize page = PagePixels(GetParam().orientation);
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const std::vector<KeyPage> solutionPages =
-        solutions ? SolutionKeyPages(set_, page, QFontMetrics(SheetFont())) : std::vector<KeyPage>();
+        solutions ? SolutionKeyPages(set_, page, QFontMetrics(SheetFont()))
+                  : std::vector<KeyPage>();
     for (int k = 0; k < keyPages; ++k) {
         SCOPED_TRACE("key page " + std::to_string(k + 1));
         const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));

@@ -1,9 +1,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/command_line.h"
 #include "fuzz_checks.h"
 #include "generator/settings.h"
-#include "app/command_line.h"
 #include "sheet/set_limits.h"
 
 namespace {

@@ -83,8 +83,7 @@ TEST_P(Interrupt, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     }
     const QStringList before = Entries(folder);
 
-    ShellJob job({u"--"_s + QLatin1String(format), target, u"--sheets"_s, u"1000"_s},
-                 folders.home);
+    ShellJob job({u"--"_s + QLatin1String(format), target, u"--sheets"_s, u"1000"_s}, folders.home);
     ASSERT_GT(job.Pid(), 0);
     // The named temporary file shows that the shim did its work.
     QElapsedTimer clock;
@@ -113,8 +112,8 @@ std::string CaseName(const testing::TestParamInfo<InterruptCase>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
-                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
-                                          testing::Bool(), testing::Values("pdf", "odt")),
+                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP), testing::Bool(),
+                                          testing::Values("pdf", "odt")),
                          CaseName);
 
 // Left alone, the same export under the shim completes through its named

@@ -57,14 +57,21 @@ GeneratorSettings Without(std::int32_t GeneratorSettings::*upper) {
 // Each operation from the same start: one sheet filled (cards 1 to 4) and shown.
 TEST(Session, OperationsTellWhatTheyChange) {
     const std::vector<Operation> operations{
-        {"fill the next sheet", [](Session& s, const QTemporaryDir&) { return s.FillNextSheet(); },
-         {.sheet = 1, .settings = 1}, 1, 1, 8},
+        {"fill the next sheet",
+         [](Session& s, const QTemporaryDir&) { return s.FillNextSheet(); },
+         {.sheet = 1, .settings = 1},
+         1,
+         1,
+         8},
         {"fill on ranges that admit nothing",
          [](Session& s, const QTemporaryDir&) {
              s.AcceptSettings(Without(&GeneratorSettings::AMax));
              return !s.FillNextSheet();
          },
-         {.settings = 1}, 1, 1, 0},
+         {.settings = 1},
+         1,
+         1,
+         0},
         {"accept settings",
          [](Session& s, const QTemporaryDir&) {
              GeneratorSettings settings;
@@ -72,20 +79,29 @@ TEST(Session, OperationsTellWhatTheyChange) {
              s.AcceptSettings(settings);
              return true;
          },
-         {.settings = 1}, 1, 1, 41},
+         {.settings = 1},
+         1,
+         1,
+         41},
         {"reset settings",
          [](Session& s, const QTemporaryDir&) {
              s.ResetSettings();
              return true;
          },
-         {.settings = 1}, 1, 1, 0},
+         {.settings = 1},
+         1,
+         1,
+         0},
         {"turn the page",
          [](Session& s, const QTemporaryDir&) {
              s.SetOrientation(PageOrientation::Landscape);
              s.SetOrientation(PageOrientation::Landscape);  // no turn the second time
              return s.Orientation() == PageOrientation::Landscape;
          },
-         {.orientation = 1}, 1, 1, 4},
+         {.orientation = 1},
+         1,
+         1,
+         4},
         {"make a class set",
          [](Session& s, const QTemporaryDir&) {
              ClassSetRequest request;
@@ -93,35 +109,53 @@ TEST(Session, OperationsTellWhatTheyChange) {
              request.sheets = 5;
              return s.ShowClassSet(request);
          },
-         {.pages = 1}, 5, 100, 4},
+         {.pages = 1},
+         5,
+         100,
+         4},
         {"make a set on ranges that admit nothing",
          [](Session& s, const QTemporaryDir&) {
              return !s.ShowClassSet({Without(&GeneratorSettings::AMax), 5, {}});
          },
-         {}, 1, 1, 4},
+         {},
+         1,
+         1,
+         4},
         {"load a set file",
          [](Session& s, const QTemporaryDir& dir) {
              return s.ShowFile(dir.filePath(u"set.json"_s)).isEmpty();
          },
-         {.pages = 1}, 3, 1, 4},
+         {.pages = 1},
+         3,
+         1,
+         4},
         {"load a missing file",
          [](Session& s, const QTemporaryDir& dir) {
              return !s.ShowFile(dir.filePath(u"none.json"_s)).isEmpty();
          },
-         {}, 1, 1, 4},
+         {},
+         1,
+         1,
+         4},
         {"save the pages as PDF",
          [](Session& s, const QTemporaryDir& dir) {
              const QString path = dir.filePath(u"sheet.pdf"_s);
              return s.Save(path, Session::FileFormat::Pdf).isEmpty() &&
                     QFile(path).open(QIODevice::ReadOnly);
          },
-         {}, 1, 1, 4},
+         {},
+         1,
+         1,
+         4},
         {"save into a missing folder",
          [](Session& s, const QTemporaryDir& dir) {
              return s.Save(dir.filePath(u"missing/a.json"_s), Session::FileFormat::SheetFile)
                  .startsWith(u"Не удалось записать файл"_s);
          },
-         {}, 1, 1, 4},
+         {},
+         1,
+         1,
+         4},
     };
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);

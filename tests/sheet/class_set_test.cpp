@@ -10,12 +10,12 @@
 
 #include "common/ranges.h"
 #include "generator/normal_form.h"
-#include "sheet/class_set.h"
 #include "os/export_output.h"
+#include "sheet/class_set.h"
 #include "sheet/fill.h"
 #include "sheet/key_page.h"
-#include "sheet/pdf_export.h"
 #include "sheet/page_painter.h"
+#include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
 
@@ -192,9 +192,11 @@ TEST(ClassSet, AFileKeepsItsKindAndNameLine) {
     for (const KindNames& names : kKindNames)
         for (const bool nameLine : {false, true}) {
             SCOPED_TRACE(std::string(names.option) + (nameLine ? " with the name line" : ""));
-            const ClassSet set =
-                Make(3, {.setNumber = 7, .kind = names.kind, .noRepeat = true,
-                         .answers = AnswerPlacement::Separate, .nameLine = nameLine});
+            const ClassSet set = Make(3, {.setNumber = 7,
+                                          .kind = names.kind,
+                                          .noRepeat = true,
+                                          .answers = AnswerPlacement::Separate,
+                                          .nameLine = nameLine});
             const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
             EXPECT_EQ(json.startsWith("{\"sheets\":"),
                       names.kind == EquationKind::All && !nameLine);
@@ -225,10 +227,12 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
         {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
          "roots."_s},
-        {"the main window's kind named", QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
+        {"the main window's kind named",
+         QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
          "roots."_s},
-        {"a name line said off", QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
+        {"a name line said off",
+         QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
          u"Файл: «nameLine» — не true."_s},
     };
     for (const auto& c : cases) {

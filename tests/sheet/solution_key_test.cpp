@@ -30,8 +30,8 @@ bool HavePoppler() {
 
 QString PageText(const QString& path, int page) {
     QProcess process;
-    process.start(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
-                                   QString::number(page), u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+    process.start(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page),
+                                   u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -49,7 +49,8 @@ QRect CardFrame(int card) {
 
 // Every card's solutions, whole, in order, inside the page and the key's room.
 TEST(SolutionKey, EveryCardOnceInsideThePage) {
-    for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape}) {
         const ClassSet set = Make(30, {.answers = AnswerPlacement::Solutions}, WidestRanges());
         CardSheet sheet;
         sheet.SetOrientation(orientation);
@@ -60,15 +61,16 @@ TEST(SolutionKey, EveryCardOnceInsideThePage) {
         std::vector<int> headed;
         for (const KeyPage& texts : pages)
             for (const PlacedText& text : texts) {
-                const QRect box(text.topLeft, QSize(metrics.horizontalAdvance(text.text),
-                                                    metrics.height()));
+                const QRect box(text.topLeft,
+                                QSize(metrics.horizontalAdvance(text.text), metrics.height()));
                 EXPECT_TRUE(QRect(QPoint(38, 38), page - QSize(76, 76)).contains(box))
                     << text.text.toStdString();
                 if (text.text.startsWith(u"Решения к карточке "_s))
                     headed.push_back(text.text.section(u' ', 3).toInt());
             }
         ASSERT_EQ(headed.size(), 120u);
-        for (std::size_t k = 0; k < headed.size(); ++k) EXPECT_EQ(headed[k], static_cast<int>(k) + 1);
+        for (std::size_t k = 0; k < headed.size(); ++k)
+            EXPECT_EQ(headed[k], static_cast<int>(k) + 1);
         EXPECT_EQ(PagePainter(set, orientation).Count(), 30 + static_cast<int>(pages.size()));
     }
 }
@@ -81,8 +83,7 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
     const QString path = dir.filePath(u"key.pdf"_s);
     const ClassSet set = Make(8, {.answers = AnswerPlacement::Solutions});
     QString error;
-    ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error))
-        << error.toStdString();
+    ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error)) << error.toStdString();
     const int pages = PagePainter(set, PageOrientation::Portrait).Count();
     ASSERT_GT(pages, 8);
     QString key;
@@ -93,14 +94,16 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             EXPECT_TRUE(QRectF(0, 0, 595.3, 841.9).contains(words[i].box));
             for (std::size_t j = i + 1; j < words.size(); ++j)
-                EXPECT_FALSE(words[i].box.adjusted(0.5, 0.5, -0.5, -0.5)
+                EXPECT_FALSE(words[i]
+                                 .box.adjusted(0.5, 0.5, -0.5, -0.5)
                                  .intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
                     << words[i].text.toStdString() << " / " << words[j].text.toStdString();
         }
     }
     key.replace(u'\n', u' ');
     // Card 1, row 1: -4x² - 4x + 3 = 0.
-    EXPECT_TRUE(key.contains(u"D = b² − 4ac = (−4)² − 4·(−4)·3 = 64"_s)) << key.left(400).toStdString();
+    EXPECT_TRUE(key.contains(u"D = b² − 4ac = (−4)² − 4·(−4)·3 = 64"_s))
+        << key.left(400).toStdString();
     EXPECT_TRUE(key.contains(u"x = (4 ± 8) / (−8);  x1 = −1,5;  x2 = 0,5"_s.simplified()));
     EXPECT_TRUE(key.contains(u"Решения к карточке 32"_s));
     EXPECT_FALSE(PageText(path, 1).contains(u"x1"_s));  // the card pages keep only the headers
@@ -109,7 +112,8 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
 // The name line stands inside every card's frame, clear of every label, on
 // sheets of the widest ranges either way round; without it nothing changes.
 TEST(NameLine, InsideTheCardClearOfEveryLabel) {
-    for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape})
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape})
         for (const SheetRecord& record : Make(20, {}, WidestRanges()).sheets) {
             CardSheet sheet;
             sheet.SetOrientation(orientation);
@@ -137,13 +141,13 @@ TEST(NameLine, OnEveryCardPageWhenAsked) {
     QTemporaryDir dir;
     for (const bool nameLine : {false, true}) {
         const QString path = dir.filePath(u"cards.pdf"_s);
-        const ClassSet set =
-            Make(2, {.answers = AnswerPlacement::Separate, .nameLine = nameLine});
+        const ClassSet set = Make(2, {.answers = AnswerPlacement::Separate, .nameLine = nameLine});
         QString error;
         ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
         for (int page = 1; page <= 2; ++page) {
             const QString text = PageText(path, page);
-            EXPECT_EQ(text.simplified().count(u"Фамилия, имя ________ Класс ____"_s), nameLine ? 4 : 0);
+            EXPECT_EQ(text.simplified().count(u"Фамилия, имя ________ Класс ____"_s),
+                      nameLine ? 4 : 0);
             EXPECT_EQ(text.contains(u"строка для фамилии"_s), nameLine);  // the mark says so
         }
     }

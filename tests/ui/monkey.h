@@ -130,7 +130,7 @@ class Monkey {
     const int total_;
     const bool trace_;
     std::mt19937 random_;
-    QObject context_;                  // the steps' timers go with the monkey
+    QObject context_;                 // the steps' timers go with the monkey
     QPointer<PreviewWindow> hooked_;  // a closed preview is kept and shown again
     QEventLoop loop_;
     QTemporaryDir dir_;

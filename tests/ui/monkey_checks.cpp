@@ -6,9 +6,9 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 
-#include "common/shown_sheet.h"
 #include "common/first_sheet.h"
 #include "common/ranges.h"
+#include "common/shown_sheet.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
 #include "monkey.h"
@@ -35,8 +35,9 @@ std::int64_t Monkey::Pool(const GeneratorSettings& s) {
 void Monkey::CheckAll() {
     if (!w_) return;
     MONKEY_CHECK(w_->form1.isVisible(), u"the main window is gone"_s);
-    MONKEY_CHECK(w_->session.Settings() == model_, u"the settings in effect are %1, not %2"_s.arg(
-                                             Describe(w_->session.Settings()), Describe(model_)));
+    MONKEY_CHECK(w_->session.Settings() == model_,
+                 u"the settings in effect are %1, not %2"_s.arg(Describe(w_->session.Settings()),
+                                                                Describe(model_)));
 
     const CardSheet& sheet = w_->session.Sheet();
     CheckSheet(sheet, main_, u"the main sheet"_s);

@@ -105,7 +105,8 @@ void PreviewCupsTest::printsOnTheQueue() {
     // of their own and cuts some words apart (x1 = -1,5) or joins them: so
     // what the queue has across a word's box, on its line, holds the word.
     const QString exported = dir_->filePath(u"export.pdf"_s);
-    QVERIFY2(WritePagesPdf(exported, Run().Shown(), Run().Orientation(), &error), qPrintable(error));
+    QVERIFY2(WritePagesPdf(exported, Run().Shown(), Run().Orientation(), &error),
+             qPrintable(error));
     const std::vector<PdfWord> expected = PdfWords(exported);
     const std::vector<PdfWord> got = PdfWords(printed);
     QVERIFY(expected.size() > 300);

@@ -28,8 +28,8 @@
 #include "os/atomic_file.h"
 #include "pdf_tools.h"
 #include "preview_fixture.h"
-#include "sheet/pdf_export.h"
 #include "sheet/page_painter.h"
+#include "sheet/pdf_export.h"
 #include "sheet/sheet_file.h"
 #include "ui/report_files.h"
 
@@ -537,11 +537,9 @@ void PreviewPrintTest::saveFailureSaysWhy_data() {
     QTest::addColumn<QString>("filter");
 
     QTest::newRow("pdf onto a folder") << u"folder.pdf"_s << PdfFilter();
-    QTest::newRow("sheet file onto a folder")
-        << u"folder.json"_s << SheetFileFilter();
+    QTest::newRow("sheet file onto a folder") << u"folder.json"_s << SheetFileFilter();
     QTest::newRow("pdf into a missing folder") << u"missing/a.pdf"_s << PdfFilter();
-    QTest::newRow("sheet file into a missing folder")
-        << u"missing/a.json"_s << SheetFileFilter();
+    QTest::newRow("sheet file into a missing folder") << u"missing/a.json"_s << SheetFileFilter();
 }
 
 void PreviewPrintTest::saveFailureSaysWhy() {
@@ -655,8 +653,7 @@ void PreviewPrintTest::realFileDialogs() {
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept checks the name
     });
     Tool("SaveReport")->trigger();
-    QCOMPARE(offered,
-             (QStringList{PdfFilter(), SheetFileFilter(), OdtFilter()}));
+    QCOMPARE(offered, (QStringList{PdfFilter(), SheetFileFilter(), OdtFilter()}));
     QVERIFY(messages_.empty());
     const QString saved = base + u".json"_s;
     QVERIFY(QFile::exists(saved));

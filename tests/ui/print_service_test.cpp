@@ -95,9 +95,8 @@ void PrintServiceTest::frozenServerDoesNotFreezeThePreview() {
     // what it waits for, and printing waits.
     QStringList seen;
     QTimer during;
-    connect(&during, &QTimer::timeout, this, [&] {
-        seen << JobStatus() + (Tool("Print")->isEnabled() ? u" +"_s : u" -"_s);
-    });
+    connect(&during, &QTimer::timeout, this,
+            [&] { seen << JobStatus() + (Tool("Print")->isEnabled() ? u" +"_s : u" -"_s); });
     during.start(50);
     Tool("Print")->trigger();
     during.stop();
@@ -146,9 +145,8 @@ void PrintServiceTest::frozenServerDoesNotFreezeTheFirstPreview() {
     QVERIFY(preview != nullptr);
     QVERIFY(preview->isVisible());
     std::vector<QString> told;
-    preview->SetMessenger([&told](QMessageBox::Icon, const QString&, const QString& text) {
-        told.push_back(text);
-    });
+    preview->SetMessenger(
+        [&told](QMessageBox::Icon, const QString&, const QString& text) { told.push_back(text); });
     preview->findChild<QAction*>(u"Print"_s)->trigger();
     QCOMPARE(told, std::vector<QString>{PrintProblemText({PrintService::NotAnswering, {}})});
 }
