@@ -1,7 +1,6 @@
 // The kinds of equations: 1000 sheets without repeats of kind Roots, whose
 // target of one root is the sparsest draw, against the same of kind All;
 // and the slowest row of kind Roots.
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -88,12 +87,3 @@ static void BM_RootsSlowestRow(benchmark::State& state) {
     state.counters["slowest_row_ms"] = rows.Slowest();
 }
 BENCHMARK(BM_RootsSlowestRow)->ArgName("no_repeat")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -84,12 +83,3 @@ static void BM_Floor100PagesToPdf(benchmark::State& state) {
         if (!WriteFloorPdf(path, 100)) state.SkipWithError("cannot write the PDF");
 }
 BENCHMARK(BM_Floor100PagesToPdf)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

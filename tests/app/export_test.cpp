@@ -18,6 +18,7 @@
 
 #include "common/first_sheet.h"
 #include "common/run_program.h"
+#include "common/tool_output.h"
 #include "generator/kind.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
@@ -27,13 +28,6 @@ namespace {
 // The program with the locale variable LC_ALL alone.
 ProgramRun Quadcards(const QStringList& arguments, const QString& locale = QStringLiteral("C")) {
     return RunQuadcards(arguments, {.environment = {{QStringLiteral("LC_ALL"), locale}}});
-}
-
-QString ToolOutput(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QJsonArray Sheets(const ProgramRun& run) {

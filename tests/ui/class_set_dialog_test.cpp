@@ -19,6 +19,7 @@
 
 #include "common/modal.h"
 #include "common/run_program.h"
+#include "common/tool_output.h"
 #include "common/windows.h"
 #include "sheet/fill.h"
 #include "sheet/sheet_file.h"
@@ -63,13 +64,6 @@ QByteArray RunProgram(const QStringList& arguments, const QString& home) {
             locale.emplace_back(name, qEnvironmentVariable(name.toLatin1().constData()));
     const ProgramRun run = RunQuadcards(arguments, {.environment = locale, .home = home});
     return run.status == 0 ? run.out : QByteArray();
-}
-
-QString Tool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The page that takes most of the view, as the reader sees it; of two as
@@ -387,12 +381,16 @@ void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages() {
                            u"--set"_s, u"12"_s, u"--no-repeat"_s} +
                    chosen.options,
                dir_->path());
-    const QString windowText = Tool(pdftotext, {saveTo_, u"-"_s});
+    const QString windowText = ToolOutput(pdftotext, {saveTo_, u"-"_s});
     QVERIFY2(windowText.contains(chosen.mark), qPrintable(windowText.right(300)));
     QVERIFY(windowText.contains(chosen.keyPlace));
-    QCOMPARE(Tool(pdftotext, {cli, u"-"_s}), windowText);
+    QCOMPARE(ToolOutput(pdftotext, {cli, u"-"_s}), windowText);
     const auto pages = [&](const QString& path) {
-        return Tool(pdfinfo, {path}).split(u'\n').filter(u"Pages:"_s).join(QString()).simplified();
+        return ToolOutput(pdfinfo, {path})
+            .split(u'\n')
+            .filter(u"Pages:"_s)
+            .join(QString())
+            .simplified();
     };
     QCOMPARE(pages(saveTo_), PagePanel().replace(u"Page 1 of "_s, u"Pages: "_s));
     QCOMPARE(pages(cli), pages(saveTo_));
