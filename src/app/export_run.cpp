@@ -1,15 +1,10 @@
 #include "app/export_run.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLocale>
 
-#include <clocale>
 #include <cstdio>
-#include <future>
 #include <memory>
 
-#include "app/fonts_meanwhile.h"
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
 #include "session/session.h"
@@ -29,6 +24,10 @@ bool WriteStdout(const QByteArray& bytes) {
            std::fflush(stdout) == 0;
 }
 
+}  // namespace
+
+namespace {
+
 // Shows what a run exports: a saved sheet or set file, or a set made afresh
 // as the window's "Комплект…" makes it. The exit status when there is none.
 int ShowExported(Session& session, const CommandLine& line) {
@@ -43,30 +42,12 @@ int ShowExported(Session& session, const CommandLine& line) {
     return kExitEmptyPool;
 }
 
-// Exporting never needs a window system, and JSON alone needs no fonts
-// either: only a PDF starts the GUI layer, once its sheets are drawn, and
-// fontconfig sets itself up meanwhile.
-std::unique_ptr<QCoreApplication> ApplicationFor(int& argc, char** argv, bool pdf,
-                                                 std::future<bool>& fonts) {
-    if (!pdf) return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto app = std::make_unique<QGuiApplication>(argc, argv);
-    fonts.wait();
-    return app;
-}
-
 }  // namespace
 
-int RunExport(int& argc, char** argv, const CommandLine& line) {
-    // The system's reasons in the user's language from the first message on,
-    // as the application, made later, sets them.
-    std::setlocale(LC_ALL, "");
-    const bool pdf = !line.pdfPath.isEmpty();
-    std::future<bool> fonts = pdf ? SetUpFontsMeanwhile() : std::future<bool>();
-    std::unique_ptr<QCoreApplication> app;  // outlives what the session measured
+int RunExport(const CommandLine& line) {
     Session session(DecimalSeparatorOf(QLocale::system()));
     if (const int status = ShowExported(session, line); status != 0) return status;
-    app = ApplicationFor(argc, argv, pdf, fonts);
+    const bool pdf = !line.pdfPath.isEmpty();
     if (const QString missing = pdf ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
         PrintError(missing);
         return kExitWriteFailed;

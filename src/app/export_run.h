@@ -4,6 +4,5 @@
 #include "app/exit_status.h"
 
 // Writes the requested sheets: page k is what the k-th press of "Создать
-// карточки" shows after a fresh start with the same settings. Makes the
-// application the export needs from the program's arguments.
-int RunExport(int& argc, char** argv, const CommandLine& line);
+// карточки" shows after a fresh start with the same settings.
+int RunExport(const CommandLine& line);

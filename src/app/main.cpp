@@ -1,15 +1,19 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
+
+#include <fontconfig/fontconfig.h>
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "app/export_run.h"
 #include "app/first_paint_probe.h"
-#include "app/fonts_meanwhile.h"
 #include "app/main_windows.h"
 #include "app/sheet_font_warning.h"
 #include "ui/program_look.h"
@@ -34,8 +38,22 @@ void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
 }
 
+// Exporting never needs a window system, and JSON alone needs no fonts
+// either: only a PDF starts the GUI layer.
+int Export(int argc, char* argv[], const CommandLine& line) {
+    if (line.pdfPath.isEmpty()) {
+        const QCoreApplication app(argc, argv);
+        return RunExport(line);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    return RunExport(line);
+}
+
 int RunWindows(int argc, char* argv[]) {
-    std::future<bool> fonts = SetUpFontsMeanwhile();
+    // Most of the fonts' first use is fontconfig reading its configuration
+    // and caches: done meanwhile, the application connects to the display.
+    std::future<FcBool> fonts = std::async(std::launch::async, FcInit);
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook();
     fonts.wait();
@@ -64,7 +82,7 @@ int main(int argc, char* argv[]) {
             Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
             return 0;
         case CommandLine::Action::Export:
-            return RunExport(argc, argv, line);
+            return Export(argc, argv, line);
         case CommandLine::Action::Windows:
             break;
     }
