@@ -66,9 +66,9 @@ class PreviewWindow : public QWidget {
     enum class Zoom { Fit, Actual, Width };
 
     void AddTools();
+    void AddSetTool(QToolBar* bar);
     // A kept window, closed: what its next showing starts from.
     void ForgetViewing();
-    void AddSetTool(QToolBar* bar);
     void PaintPreview(QPrinter* printer);
     void ShowNewPages();
     void FollowOrientation(PageOrientation orientation);

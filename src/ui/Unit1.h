@@ -27,7 +27,7 @@ class QuickRep : public QWidget {
     void UpdatePageSize();
 
   signals:
-    void Painted();
+    void Painted();  // after each paint of the page
 
   protected:
     void paintEvent(QPaintEvent* event) override;
