@@ -2,11 +2,10 @@
 
 #include <QXmlStreamWriter>
 
-#include <zip.h>
-
 #include <memory>
 #include <span>
 
+#include "document/libzip.h"
 #include "document/odf_xml.h"
 
 using namespace Qt::StringLiterals;
@@ -40,68 +39,71 @@ QByteArray Manifest(std::span<const Part> parts) {
     return bytes;
 }
 
-struct ArchiveDiscarder {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct SourceFreer {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-
-std::nullopt_t Failed(zip_error_t* reason, QString* error) {
-    if (error != nullptr)
-        *error = u"Не удалось собрать документ ODT: %1."_s.arg(
-            QString::fromLocal8Bit(zip_error_strerror(reason)));
+std::nullopt_t Failed(const QString& reason, QString* error) {
+    if (error != nullptr) *error = u"Не удалось собрать документ ODT: %1."_s.arg(reason);
     return std::nullopt;
 }
 
-// Adds the bytes under path; they must live until the archive is closed.
-bool Add(zip_t* archive, const char* path, const QByteArray& bytes, zip_int32_t method) {
-    zip_source_t* source =
-        zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-    if (source == nullptr) return false;
-    const zip_int64_t index = zip_file_add(archive, path, source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+std::nullopt_t Failed(const LibZip& zip, zip_error_t* reason, QString* error) {
+    return Failed(QString::fromLocal8Bit(zip.errorText(reason)), error);
 }
 
-std::optional<QByteArray> Contents(zip_source_t* source, QString* error) {
+// Adds the bytes under path; they must live until the archive is closed.
+bool Add(const LibZip& zip, zip_t* archive, const char* path, const QByteArray& bytes,
+         zip_int32_t method) {
+    zip_source_t* source =
+        zip.buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
+    if (source == nullptr) return false;
+    const zip_int64_t index = zip.fileAdd(archive, path, source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip.sourceFree(source);
+        return false;
+    }
+    return zip.setCompression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+}
+
+std::optional<QByteArray> Contents(const LibZip& zip, zip_source_t* source, QString* error) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) < 0 || zip_source_open(source) < 0)
-        return Failed(zip_source_error(source), error);
+    zip.statInit(&stat);
+    if (zip.sourceStat(source, &stat) < 0 || zip.sourceOpen(source) < 0)
+        return Failed(zip, zip.sourceError(source), error);
     QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
-    zip_source_close(source);
-    if (read != static_cast<zip_int64_t>(stat.size)) return Failed(zip_source_error(source), error);
+    const zip_int64_t read = zip.sourceRead(source, bytes.data(), stat.size);
+    zip.sourceClose(source);
+    if (read != static_cast<zip_int64_t>(stat.size))
+        return Failed(zip, zip.sourceError(source), error);
     return bytes;
 }
 
 }  // namespace
 
 std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error) {
+    const LibZip* opened = OpenLibZip();
+    if (opened == nullptr) return Failed(u"нет библиотеки libzip (пакет libzip4)"_s, error);
+    const LibZip& zip = *opened;
     const Part xmlParts[] = {
         {"content.xml", parts.content}, {"styles.xml", parts.styles}, {"meta.xml", parts.meta}};
     const QByteArray manifest = Manifest(xmlParts);
     zip_error_t reason;
-    zip_error_init(&reason);
-    const std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> reasonOwner(&reason, zip_error_fini);
+    zip.errorInit(&reason);
+    const std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> reasonOwner(&reason, zip.errorFini);
     // The archive is written into this buffer, kept past the archive's close.
-    const std::unique_ptr<zip_source_t, SourceFreer> buffer(
-        zip_source_buffer_create(nullptr, 0, 0, &reason));
-    if (!buffer) return Failed(&reason, error);
-    std::unique_ptr<zip_t, ArchiveDiscarder> archive(
-        zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &reason));
-    if (!archive) return Failed(&reason, error);
-    zip_source_keep(buffer.get());  // the archive took the first reference
+    const auto freeSource = [&zip](zip_source_t* source) { zip.sourceFree(source); };
+    const std::unique_ptr<zip_source_t, decltype(freeSource)> buffer(
+        zip.bufferCreate(nullptr, 0, 0, &reason), freeSource);
+    if (!buffer) return Failed(zip, &reason, error);
+    const auto discard = [&zip](zip_t* archive) { zip.discard(archive); };
+    std::unique_ptr<zip_t, decltype(discard)> archive(
+        zip.openFromSource(buffer.get(), ZIP_TRUNCATE, &reason), discard);
+    if (!archive) return Failed(zip, &reason, error);
+    zip.keep(buffer.get());  // the archive took the first reference
 
-    bool added = Add(archive.get(), "mimetype", kMimeType, ZIP_CM_STORE) &&
-                 Add(archive.get(), "META-INF/manifest.xml", manifest, ZIP_CM_DEFLATE);
+    bool added = Add(zip, archive.get(), "mimetype", kMimeType, ZIP_CM_STORE) &&
+                 Add(zip, archive.get(), "META-INF/manifest.xml", manifest, ZIP_CM_DEFLATE);
     for (const Part& part : xmlParts)
-        added = added && Add(archive.get(), part.path, part.bytes, ZIP_CM_DEFLATE);
-    if (!added || zip_close(archive.get()) < 0) return Failed(zip_get_error(archive.get()), error);
+        added = added && Add(zip, archive.get(), part.path, part.bytes, ZIP_CM_DEFLATE);
+    if (!added || zip.close(archive.get()) < 0)
+        return Failed(zip, zip.archiveError(archive.get()), error);
     archive.release();  // closed: nothing is left to discard
-    return Contents(buffer.get(), error);
+    return Contents(zip, buffer.get(), error);
 }

@@ -1,38 +1,32 @@
 #include "ui/libcups.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
-namespace {
+#include "os/shared_library.h"
 
-template <typename Function>
-bool Bind(void* library, Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
+namespace {
 
 std::optional<LibCups> Open() {
     void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return std::nullopt;
     LibCups cups{};
     const bool bound =
-        Bind(library, cups.server, "cupsServer") &&
-        Bind(library, cups.setServer, "cupsSetServer") &&
-        Bind(library, cups.encryption, "cupsEncryption") &&
-        Bind(library, cups.doRequest, "cupsDoRequest") &&
-        Bind(library, cups.lastError, "cupsLastError") &&
-        Bind(library, cups.connect, "httpConnect2") &&
-        Bind(library, cups.setTimeout, "httpSetTimeout") &&
-        Bind(library, cups.close, "httpClose") &&
-        Bind(library, cups.assembleUri, "httpAssembleURI") &&
-        Bind(library, cups.port, "ippPort") && Bind(library, cups.newRequest, "ippNewRequest") &&
-        Bind(library, cups.addString, "ippAddString") &&
-        Bind(library, cups.addStrings, "ippAddStrings") &&
-        Bind(library, cups.findAttribute, "ippFindAttribute") &&
-        Bind(library, cups.getBoolean, "ippGetBoolean") &&
-        Bind(library, cups.getString, "ippGetString") &&
-        Bind(library, cups.deleteMessage, "ippDelete");
+        BindFunction(library, cups.server, "cupsServer") &&
+        BindFunction(library, cups.setServer, "cupsSetServer") &&
+        BindFunction(library, cups.encryption, "cupsEncryption") &&
+        BindFunction(library, cups.doRequest, "cupsDoRequest") &&
+        BindFunction(library, cups.lastError, "cupsLastError") &&
+        BindFunction(library, cups.connect, "httpConnect2") &&
+        BindFunction(library, cups.setTimeout, "httpSetTimeout") &&
+        BindFunction(library, cups.close, "httpClose") &&
+        BindFunction(library, cups.assembleUri, "httpAssembleURI") &&
+        BindFunction(library, cups.port, "ippPort") && BindFunction(library, cups.newRequest, "ippNewRequest") &&
+        BindFunction(library, cups.addString, "ippAddString") &&
+        BindFunction(library, cups.addStrings, "ippAddStrings") &&
+        BindFunction(library, cups.findAttribute, "ippFindAttribute") &&
+        BindFunction(library, cups.getBoolean, "ippGetBoolean") &&
+        BindFunction(library, cups.getString, "ippGetString") &&
+        BindFunction(library, cups.deleteMessage, "ippDelete");
     // Kept open for the run, as Qt's print support keeps it.
     if (!bound) return std::nullopt;
     return cups;

@@ -112,7 +112,9 @@ class CloseWatch : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
+        // A window minimised by the user is hidden by the window system: it waits on.
+        if (event->type() == QEvent::Close ||
+            (event->type() == QEvent::Hide && !event->spontaneous())) {
             closed = true;
             loop_.quit();
         }
