@@ -23,7 +23,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,6 +33,7 @@
 #include <vector>
 
 #include "app/main_windows.h"
+#include "bare_window.h"
 #include "floor_pages.h"
 #include "session/session.h"
 #include "sheet/page_painter.h"
@@ -96,14 +96,7 @@ void Report(const char* name, double ms) {
 
 // What bench/bare_window shows: a maximised window with four push buttons.
 void ShowBareWindow(QWidget& window) {
-    const char* const captions[] = {"Создать карточки", "Напечатать карточки", "Настройки",
-                                    "Выход"};
-    int x = 8;
-    for (const char* caption : captions) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), &window);
-        button->setGeometry(x, 8, 160, 32);
-        x += 168;
-    }
+    AddBareButtons(window);
     window.showMaximized();
 }
 
