@@ -100,15 +100,30 @@ void PaintShape(QPainter& painter, const QRect& box) {
         painter.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
-// Whether the element's box meets a line or label painted before it, with a
-// margin for glyphs that reach a little out of their boxes.
-bool CoversEarlier(const std::vector<QRect>& boxes, std::size_t element) {
-    const QRect box = boxes[element].adjusted(-2, -2, 2, 2);
+// Which labels' boxes meet a line or label painted before them, with a
+// margin for glyphs that reach a little out of their boxes. Asked for every
+// label of every page of a set: plain comparisons, each box widened once.
+std::vector<bool> CoveringEarlier(const std::vector<QRect>& boxes) {
     const auto layout = SheetLayout();
-    for (std::size_t i = 0; i < element; ++i)
-        if (layout[i].kind != ElementKind::Band && box.intersects(boxes[i].adjusted(-2, -2, 2, 2)))
-            return true;
-    return false;
+    struct Span {
+        int left, top, right, bottom;
+    };
+    std::vector<Span> spans(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QRect box = boxes[i].adjusted(-2, -2, 2, 2);
+        spans[i] = {box.left(), box.top(), box.right(), box.bottom()};
+    }
+    std::vector<bool> covering(boxes.size(), false);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (layout[i].kind != ElementKind::Label) continue;
+        const Span& a = spans[i];
+        for (std::size_t j = 0; j < i && !covering[i]; ++j) {
+            const Span& b = spans[j];
+            covering[i] = layout[j].kind != ElementKind::Band && a.left <= b.right &&
+                          b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+        }
+    }
+    return covering;
 }
 
 }  // namespace
@@ -135,6 +150,10 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
         return !reach.isNull() && !reach.intersects(box);
     };
 
+    // On paper a label's box covers something only where it meets what came
+    // before; elsewhere it is white on white, and a PDF is leaner without it.
+    const std::vector<bool> covering =
+        aids == PageAids::Screen ? std::vector<bool>(boxes.size(), true) : CoveringEarlier(boxes);
     const int ascent = sheet.TextAscent();
     // One pen for lines and texts alike, one font for every label.
     painter.setFont(SheetFont());
@@ -153,10 +172,7 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
                 PaintShape(painter, box);
                 break;
             case ElementKind::Label:
-                // On paper a box covers something only where it meets what came
-                // before; elsewhere it is white on white, and a PDF is leaner without it.
-                if (aids == PageAids::Screen || CoversEarlier(boxes, i))
-                    painter.fillRect(box, Qt::white);
+                if (covering[i]) painter.fillRect(box, Qt::white);
                 painter.drawText(QPointF(box.left(), box.top() + ascent),
                                  sheet.Text(static_cast<int>(i)));
                 break;
