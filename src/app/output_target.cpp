@@ -1,9 +1,10 @@
 #include "app/output_target.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "os/shown_text.h"
 
@@ -14,10 +15,18 @@ std::optional<int> StreamDescriptor(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     if (clean == u"/dev/stdout"_s) return STDOUT_FILENO;
     if (clean == u"/dev/stderr"_s) return STDERR_FILENO;
-    static const QRegularExpression numbered(u"^/(?:dev|proc/self)/fd/(\\d{1,9})$"_s);
-    const QRegularExpressionMatch match = numbered.match(clean);
-    if (!match.hasMatch()) return std::nullopt;
-    return match.captured(1).toInt();
+    // /dev/fd/N and /proc/self/fd/N, N of at most nine ASCII digits. Read by
+    // hand: every start parses the command line, and a regular expression
+    // would cost the window its compiler and the memory of its JIT.
+    for (const QStringView folder : {u"/dev/fd/", u"/proc/self/fd/"}) {
+        if (!clean.startsWith(folder)) continue;
+        const QStringView number = QStringView(clean).sliced(folder.size());
+        const bool digits = !number.isEmpty() && number.size() <= 9 &&
+                            std::all_of(number.begin(), number.end(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits ? std::optional<int>(number.toInt()) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<ExportOutput> OutputFor(const QString& path, const QString& what) {
