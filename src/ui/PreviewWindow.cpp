@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -257,20 +258,33 @@ QString PreviewWindow::ChooseFile(bool save, QString* filter) {
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (onClose_ == OnClose::Keep) ForgetViewing();
+    if (onClose_ == OnClose::Delete) return;
+    // Hidden rather than closed: a closed window gives up its native window,
+    // and the next showing would wait for a new one.
+    event->ignore();
+    const bool maximized = isMaximized();
+    hide();
+    ForgetViewing(maximized);
+    emit Closed();
 }
 
-// As a new window starts: at its restored size, zoomed to width once shown
-// (the view fits the page whole until then, as a new view does), at home for
-// files, nothing printed yet, no control with the focus.
-void PreviewWindow::ForgetViewing() {
-    resize(kRestoredSize);
+// As a new window starts: maximised, or at its restored size when it was
+// closed at another, zoomed to width once shown (the view fits the page
+// whole until then, as a new view does), at home for files, nothing printed
+// yet, the focus on the first control, where a new window's activation puts
+// it (a hidden window may be active again without being activated anew).
+void PreviewWindow::ForgetViewing(bool maximized) {
+    if (!maximized) {
+        setWindowState(Qt::WindowNoState);
+        resize(kRestoredSize);
+    }
     zoom_ = Zoom::Width;
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     preview_->setCurrentPage(1);
     lastFolder_ = QDir::homePath();
     jobPanel_->clear();
     if (QWidget* focused = focusWidget()) focused->clearFocus();
+    focusNextChild();
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -300,11 +314,22 @@ void PreviewWindow::ApplyZoom() {
         case Zoom::Actual:
             preview_->setZoomFactor(1.0);
             break;
-        case Zoom::Width:
-            preview_->fitToWidth();
-            preview_->setZoomFactor(preview_->zoomFactor() * kWidthShare);
+        case Zoom::Width: {
+            FitWidth();
+            // A page fitted to a view without its scroll bar grows taller than
+            // the view: once the bar shows, fitted again to the narrower view.
+            auto* view = preview_->findChild<QGraphicsView*>();
+            const int width = view->viewport()->width();
+            QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);  // the bar shown or hidden
+            if (view->viewport()->width() != width) FitWidth();
             break;
+        }
     }
+}
+
+void PreviewWindow::FitWidth() {
+    preview_->fitToWidth();
+    preview_->setZoomFactor(preview_->zoomFactor() * kWidthShare);
 }
 
 void PreviewWindow::ZoomToFit() {

@@ -44,6 +44,10 @@ class PreviewWindow : public QWidget {
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void SetMessenger(PreviewPrinter::Messenger messenger) { tell_ = std::move(messenger); }
 
+  signals:
+    // A kept window was closed, and is hidden now.
+    void Closed();
+
   public slots:
     void ZoomToFit();
     void ZoomTo100();
@@ -68,11 +72,12 @@ class PreviewWindow : public QWidget {
     void AddTools();
     void AddSetTool(QToolBar* bar);
     // A kept window, closed: what its next showing starts from.
-    void ForgetViewing();
+    void ForgetViewing(bool maximized);
     void PaintPreview(QPrinter* printer);
     void ShowNewPages();
     void FollowOrientation(PageOrientation orientation);
     void ApplyZoom();
+    void FitWidth();
     void ScheduleZoom();
     void UpdateStatus();
     // While the print server is asked, printing and its setup wait.

@@ -1,6 +1,7 @@
 #include "ui/program_style.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 
 namespace {
@@ -20,9 +21,53 @@ void PaintFocusFrame(QPainter* painter, const QStyleOption& option, int inset) {
     painter->restore();
 }
 
+// What a scroll bar's look depends on, as the key of its drawing.
+QString ScrollBarKey(const QStyleOptionSlider& bar, qreal ratio) {
+    const qint64 values[] = {qint64(bar.state),      bar.rect.width(),    bar.rect.height(),
+                             qint64(bar.subControls), qint64(bar.activeSubControls),
+                             bar.orientation,         bar.minimum,         bar.maximum,
+                             bar.sliderPosition,      bar.sliderValue,     bar.pageStep,
+                             bar.upsideDown,          bar.direction,       bar.palette.cacheKey()};
+    QString key = QString::number(ratio);
+    for (const qint64 value : values) key += u',' + QString::number(value);
+    return key;
+}
+
 }  // namespace
 
+TProgramStyle::TProgramStyle(int keptScrollBars) : scrollBars_(keptScrollBars) {}
+
 void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                       QPainter* painter, const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || bar == nullptr || bar->rect.isEmpty() ||
+        scrollBars_.maxCost() == 0) {
+        DrawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // A long scroll bar costs the base style more than a page of text: the
+    // bars as last drawn are kept, so that a window shown again, uncovered or
+    // left by the pointer draws them at the cost of a copy. Drawn over their
+    // own opaque trough, they are the very pixels a drawing in place gives.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString key = ScrollBarKey(*bar, ratio);
+    if (const QPixmap* kept = scrollBars_.object(key)) {
+        painter->drawPixmap(bar->rect.topLeft(), *kept);
+        return;
+    }
+    QPixmap drawn(bar->rect.size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QStyleOptionSlider at = *bar;
+    at.rect.moveTo(0, 0);
+    QPainter into(&drawn);
+    DrawComplexControl(control, &at, &into, widget);
+    into.end();
+    painter->drawPixmap(bar->rect.topLeft(), drawn);
+    scrollBars_.insert(key, new QPixmap(drawn));
+}
+
+void TProgramStyle::DrawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
