@@ -259,32 +259,24 @@ QString PreviewWindow::ChooseFile(bool save, QString* filter) {
 void PreviewWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (onClose_ == OnClose::Delete) return;
-    // Hidden rather than closed: a closed window gives up its native window,
-    // and the next showing would wait for a new one.
-    event->ignore();
-    const bool maximized = isMaximized();
-    hide();
-    ForgetViewing(maximized);
-    emit Closed();
+    ForgetViewing();
+    // Closing gives up the native window. A new one is made at once, while
+    // nothing waits for it, so that the next showing only maps it.
+    QMetaObject::invokeMethod(
+        this, [this] { if (isHidden()) create(); }, Qt::QueuedConnection);
 }
 
-// As a new window starts: maximised, or at its restored size when it was
-// closed at another, zoomed to width once shown (the view fits the page
-// whole until then, as a new view does), at home for files, nothing printed
-// yet, the focus on the first control, where a new window's activation puts
-// it (a hidden window may be active again without being activated anew).
-void PreviewWindow::ForgetViewing(bool maximized) {
-    if (!maximized) {
-        setWindowState(Qt::WindowNoState);
-        resize(kRestoredSize);
-    }
+// As a new window starts: at its restored size, zoomed to width once shown
+// (the view fits the page whole until then, as a new view does), at home for
+// files, nothing printed yet, no control with the focus.
+void PreviewWindow::ForgetViewing() {
+    resize(kRestoredSize);
     zoom_ = Zoom::Width;
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     preview_->setCurrentPage(1);
     lastFolder_ = QDir::homePath();
     jobPanel_->clear();
     if (QWidget* focused = focusWidget()) focused->clearFocus();
-    focusNextChild();
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -44,10 +44,6 @@ class PreviewWindow : public QWidget {
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     void SetMessenger(PreviewPrinter::Messenger messenger) { tell_ = std::move(messenger); }
 
-  signals:
-    // A kept window was closed, and is hidden now.
-    void Closed();
-
   public slots:
     void ZoomToFit();
     void ZoomTo100();
@@ -72,7 +68,7 @@ class PreviewWindow : public QWidget {
     void AddTools();
     void AddSetTool(QToolBar* bar);
     // A kept window, closed: what its next showing starts from.
-    void ForgetViewing(bool maximized);
+    void ForgetViewing();
     void PaintPreview(QPrinter* printer);
     void ShowNewPages();
     void FollowOrientation(PageOrientation orientation);

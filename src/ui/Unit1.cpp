@@ -222,15 +222,7 @@ void TForm1::ShowSheetPreview() {
     }
     // Made once: closed, it is kept for the next showing, which then costs
     // no window of tools made anew.
-    if (!preview_) {
-        preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
-        // Closed, it only hides: the main window takes the focus back, as it
-        // does when a closed window goes, so that the next showing is
-        // activated as a new window is.
-        connect(preview_, &PreviewWindow::Closed, this, [this] {
-            if (isVisible()) activateWindow();
-        });
-    }
+    if (!preview_) preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 
