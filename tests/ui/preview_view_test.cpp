@@ -35,6 +35,7 @@ class PreviewViewTest : public PreviewFixture {
     void zoomTools_data();
     void zoomTools();
     void opensZoomedToWidth();
+    void zoomToWidthIsTheSameWhateverCameBefore();
     void keys_data();
     void keys();
     void escapeCloses();
@@ -166,6 +167,24 @@ void PreviewViewTest::opensZoomedToWidth() {
     const double shareAfter = double(resized.page.width()) / resized.view->viewport()->width();
     QVERIFY2(shareAfter > 0.88 && shareAfter < 0.95, qPrintable(QString::number(shareAfter)));
     QVERIFY(resized.page.width() < view.page.width());
+}
+
+// Fitted to the view without its scroll bar (after "Zoom to fit"), the page
+// grows taller than the view; once the bar shows, it is fitted again.
+void PreviewViewTest::zoomToWidthIsTheSameWhateverCameBefore() {
+    Run().ShowSheet();
+    ShowWindow();
+    auto* preview = Window().findChild<QPrintPreviewWidget*>();
+    QList<double> zooms;
+    for (const char* before : {"ZoomTo100", "ZoomToFit", "ZoomToWidth"}) {
+        Tool(before)->trigger();
+        QCoreApplication::processEvents();  // the scroll bar shown or hidden
+        Tool("ZoomToWidth")->trigger();
+        QCoreApplication::processEvents();
+        zooms << preview->zoomFactor();
+    }
+    QCOMPARE(zooms.at(1), zooms.at(0));
+    QCOMPARE(zooms.at(2), zooms.at(0));
 }
 
 void PreviewViewTest::keys_data() {
