@@ -42,7 +42,7 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || bar == nullptr || bar->rect.isEmpty() ||
         scrollBars_.maxCost() == 0) {
-        DrawComplexControl(control, option, painter, widget);
+        DrawInPlace(control, option, painter, widget);
         return;
     }
     // A long scroll bar costs the base style more than a page of text: the
@@ -61,13 +61,13 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     QStyleOptionSlider at = *bar;
     at.rect.moveTo(0, 0);
     QPainter into(&drawn);
-    DrawComplexControl(control, &at, &into, widget);
+    DrawInPlace(control, &at, &into, widget);
     into.end();
     painter->drawPixmap(bar->rect.topLeft(), drawn);
     scrollBars_.insert(key, new QPixmap(drawn));
 }
 
-void TProgramStyle::DrawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+void TProgramStyle::DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);

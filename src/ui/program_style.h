@@ -21,7 +21,7 @@ class TProgramStyle : public QProxyStyle {
                      const QWidget* widget) const override;
 
   private:
-    void DrawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+    void DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const;
 
     // Each a pixmap as tall as its window: a handful of windows' worth, the
