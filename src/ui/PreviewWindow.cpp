@@ -262,8 +262,10 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
     ForgetViewing();
     // Closing gives up the native window. A new one is made at once, while
     // nothing waits for it, so that the next showing only maps it.
-    QMetaObject::invokeMethod(
-        this, [this] { if (isHidden()) create(); }, Qt::QueuedConnection);
+    const auto makeNext = [this] {
+        if (isHidden()) create();
+    };
+    QMetaObject::invokeMethod(this, makeNext, Qt::QueuedConnection);
 }
 
 // As a new window starts: at its restored size, zoomed to width once shown

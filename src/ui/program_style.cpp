@@ -16,18 +16,27 @@ void PaintFocusFrame(QPainter* painter, const QStyleOption& option, int inset) {
     painter->setPen(QPen(option.palette.color(QPalette::Highlight), kFocusWidth));
     painter->setBrush(Qt::NoBrush);
     const int half = kFocusWidth / 2;
-    painter->drawRect(option.rect.adjusted(inset + half, inset + half, -inset - half,
-                                           -inset - half));
+    painter->drawRect(
+        option.rect.adjusted(inset + half, inset + half, -inset - half, -inset - half));
     painter->restore();
 }
 
 // What a scroll bar's look depends on, as the key of its drawing.
 QString ScrollBarKey(const QStyleOptionSlider& bar, qreal ratio) {
-    const qint64 values[] = {qint64(bar.state),      bar.rect.width(),    bar.rect.height(),
-                             qint64(bar.subControls), qint64(bar.activeSubControls),
-                             bar.orientation,         bar.minimum,         bar.maximum,
-                             bar.sliderPosition,      bar.sliderValue,     bar.pageStep,
-                             bar.upsideDown,          bar.direction,       bar.palette.cacheKey()};
+    const qint64 values[] = {qint64(bar.state),
+                             bar.rect.width(),
+                             bar.rect.height(),
+                             qint64(bar.subControls),
+                             qint64(bar.activeSubControls),
+                             bar.orientation,
+                             bar.minimum,
+                             bar.maximum,
+                             bar.sliderPosition,
+                             bar.sliderValue,
+                             bar.pageStep,
+                             bar.upsideDown,
+                             bar.direction,
+                             bar.palette.cacheKey()};
     QString key = QString::number(ratio);
     for (const qint64 value : values) key += u',' + QString::number(value);
     return key;
@@ -68,7 +77,7 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
 }
 
 void TProgramStyle::DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
-                                       QPainter* painter, const QWidget* widget) const {
+                                QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || bar == nullptr) return;

@@ -21,8 +21,8 @@ class TProgramStyle : public QProxyStyle {
                      const QWidget* widget) const override;
 
   private:
-    void DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const;
+    void DrawInPlace(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                     const QWidget* widget) const;
 
     // Each a pixmap as tall as its window: a handful of windows' worth, the
     // least recently drawn given up first.
