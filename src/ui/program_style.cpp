@@ -49,8 +49,9 @@ TProgramStyle::TProgramStyle(int keptScrollBars) : scrollBars_(keptScrollBars) {
 void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                        QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    // Kept only as a scroll bar draws itself: its whole own rectangle.
     if (control != CC_ScrollBar || bar == nullptr || bar->rect.isEmpty() ||
-        scrollBars_.maxCost() == 0) {
+        bar->rect.topLeft() != QPoint(0, 0) || scrollBars_.maxCost() == 0) {
         DrawInPlace(control, option, painter, widget);
         return;
     }
@@ -61,18 +62,16 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     const qreal ratio = painter->device()->devicePixelRatioF();
     const QString key = ScrollBarKey(*bar, ratio);
     if (const QPixmap* kept = scrollBars_.object(key)) {
-        painter->drawPixmap(bar->rect.topLeft(), *kept);
+        painter->drawPixmap(0, 0, *kept);
         return;
     }
     QPixmap drawn(bar->rect.size() * ratio);
     drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
-    QStyleOptionSlider at = *bar;
-    at.rect.moveTo(0, 0);
     QPainter into(&drawn);
-    DrawInPlace(control, &at, &into, widget);
+    DrawInPlace(control, option, &into, widget);
     into.end();
-    painter->drawPixmap(bar->rect.topLeft(), drawn);
+    painter->drawPixmap(0, 0, drawn);
     scrollBars_.insert(key, new QPixmap(drawn));
 }
 
