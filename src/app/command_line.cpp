@@ -118,7 +118,7 @@ constexpr Option kOptions[] = {
      "страницами после листов, solutions — там же, с решениями.",
      Choice{kAnswerPlaces}},
     {"name-line", Role::Layout, nullptr,
-     "Строка «Фамилия, имя ________  Класс ____» на каждой карточке, на месте ответов "
+     "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
      "(с --answers separate или solutions).",
      Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
     {"load", Role::Source, "FILE",

@@ -184,7 +184,9 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     xml.writeEndElement();
     StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
     WriteParagraph(xml, odt_style::kStripHeader, LayoutText(slot.answerHeader) + u' ' + number);
-    if (nameLine) WriteParagraph(xml, odt_style::kStripAnswer, NameLineText());
+    if (nameLine)
+        for (const QString& text : NameLineTexts())
+            WriteParagraph(xml, odt_style::kStripAnswer, text);
     xml.writeEndElement();
     xml.writeEndElement();
     for (std::size_t r = 0; r < card.rows.size(); ++r) {

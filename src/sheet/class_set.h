@@ -30,7 +30,7 @@ struct SetChoices {
     EquationKind kind = EquationKind::All;
     bool noRepeat = false;
     AnswerPlacement answers = AnswerPlacement::Beside;
-    // «Фамилия, имя ________  Класс ____» on every card, in its answer strip:
+    // «Фамилия, имя ____» and «Класс ____» on every card, in its answer strip:
     // only where the strip is the student's, not the answers'.
     bool nameLine = false;
 

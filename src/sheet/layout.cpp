@@ -5,7 +5,8 @@
 
 namespace {
 
-// Painted in this order; a later label's white box covers an earlier one.
+// Painted in this order; a later label's white box covers the lines before
+// it, and every text is painted over every box.
 constexpr LayoutEntry kElements[] = {
     {ElementKind::Band, "QRBand1", 38, 38, 718, 40, ""},
     {ElementKind::Shape, "QRShape8", 38, 38, 713, 1, ""},

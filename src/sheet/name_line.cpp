@@ -15,13 +15,20 @@ constexpr int kAnswerIndent = 8;  // right of the empty answers' boxes
 
 }  // namespace
 
-QString NameLineText() {
-    return u"Фамилия, имя ________  Класс ____"_s;
+std::array<QString, 2> NameLineTexts() {
+    return {u"Фамилия, имя ____________________"_s, u"Класс _______"_s};
+}
+
+int NameLineSpacing() {
+    return QFontMetrics(SheetFont()).lineSpacing();
 }
 
 std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet) {
     const QFontMetrics metrics(SheetFont());
-    const QSize size(metrics.horizontalAdvance(NameLineText()) + 1, metrics.height() + 1);
+    int width = 0;
+    for (const QString& text : NameLineTexts())
+        width = std::max(width, metrics.horizontalAdvance(text));
+    const QSize size(width + 1, 2 * NameLineSpacing() + 1);
     std::array<QRect, 4> places;
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {

@@ -16,8 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kMarkLeft = 40;
-constexpr int kMarkBaselineAboveBottom = 20;  // inside the 38-pixel bottom margin
+// The set's line in the bottom margin, under the cards' frame, and the page's
+// place in the top margin at the right, above it: both at least 5 mm (19
+// pixels) inside the paper's edges, where every printer prints. The longest
+// line of a set and its place together are wider than the page.
+constexpr int kMarkSide = 40;
+constexpr int kMarkBaselineAboveBottom = 23;
+constexpr int kPlaceBaseline = 31;
 
 QFont MarkFont() {
     QFont font = SheetFont();
@@ -96,8 +101,14 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     painter.setFont(SheetFont());
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
-    for (const QRect& place : NameLinePlaces(sheet_))
-        painter.drawText(QPointF(place.left(), place.top() + ascent), NameLineText());
+    const int spacing = NameLineSpacing();
+    for (const QRect& place : NameLinePlaces(sheet_)) {
+        int top = place.top();
+        for (const QString& text : NameLineTexts()) {
+            painter.drawText(QPointF(place.left(), top + ascent), text);
+            top += spacing;
+        }
+    }
     painter.restore();
 }
 
@@ -105,10 +116,13 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     if (set_.mark.isEmpty()) return;
     painter.save();
     ScaleToPage(painter, device);
-    painter.setFont(MarkFont());
+    const QFont font = MarkFont();
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(kMarkLeft, sheet_.PageSize().height() - kMarkBaselineAboveBottom),
-                     set_.mark + u"; "_s + place);
+    const QSize page = sheet_.PageSize();
+    painter.drawText(QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
+    const int placeWidth = QFontMetrics(font).horizontalAdvance(place);
+    painter.drawText(QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
     painter.restore();
 }
 

@@ -100,9 +100,10 @@ void PaintShape(QPainter& painter, const QRect& box) {
         painter.drawRect(box.adjusted(0, 0, -1, -1));
 }
 
-// Which labels' boxes meet a line or label painted before them, with a
-// margin for glyphs that reach a little out of their boxes. Asked for every
-// label of every page of a set: plain comparisons, each box widened once.
+// Which labels' boxes meet a line painted before them, with a margin for
+// glyphs that reach a little out of their boxes; texts are painted after
+// every box, so no box needs to cover one. Asked for every label of every
+// page of a set: plain comparisons, each box widened once.
 std::vector<bool> CoveringEarlier(const std::vector<QRect>& boxes) {
     const auto layout = SheetLayout();
     struct Span {
@@ -119,7 +120,7 @@ std::vector<bool> CoveringEarlier(const std::vector<QRect>& boxes) {
         const Span& a = spans[i];
         for (std::size_t j = 0; j < i && !covering[i]; ++j) {
             const Span& b = spans[j];
-            covering[i] = layout[j].kind != ElementKind::Band && a.left <= b.right &&
+            covering[i] = layout[j].kind == ElementKind::Shape && a.left <= b.right &&
                           b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
         }
     }
@@ -150,8 +151,8 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
         return !reach.isNull() && !reach.intersects(box);
     };
 
-    // On paper a label's box covers something only where it meets what came
-    // before; elsewhere it is white on white, and a PDF is leaner without it.
+    // On paper a label's box covers something only where it meets a line that
+    // came before; elsewhere it is white on white, and a PDF is leaner without it.
     const std::vector<bool> covering =
         aids == PageAids::Screen ? std::vector<bool>(boxes.size(), true) : CoveringEarlier(boxes);
     const int ascent = sheet.TextAscent();
@@ -160,6 +161,10 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
     painter.setPen(HairPen(Qt::black));
     painter.setBrush(Qt::NoBrush);
     QVarLengthArray<QLine, 1024> corners;
+    // A label's white box covers the lines and boxes before it, as the layout
+    // orders them, but never a text: the texts come after every box. A wide
+    // lead ("-30 x") reaches under the exponent's box, and black over black
+    // is the same ink in either order.
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const QRect& box = boxes[i];
         if (outside(box)) continue;
@@ -173,11 +178,14 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
                 break;
             case ElementKind::Label:
                 if (covering[i]) painter.fillRect(box, Qt::white);
-                painter.drawText(QPointF(box.left(), box.top() + ascent),
-                                 sheet.Text(static_cast<int>(i)));
                 break;
         }
         if (aids == PageAids::Screen) AddCornerMarks(corners, box);
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const QRect& box = boxes[i];
+        if (layout[i].kind != ElementKind::Label || outside(box)) continue;
+        painter.drawText(QPointF(box.left(), box.top() + ascent), sheet.Text(static_cast<int>(i)));
     }
     if (!corners.isEmpty())
         painter.drawLines(corners.constData(), static_cast<int>(corners.size()));

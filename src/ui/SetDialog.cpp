@@ -110,7 +110,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     NameLineBox = new QCheckBox(u"Строка для фамилии"_s, this);
     NameLineBox->setObjectName(u"NameLineBox"_s);
     NameLineBox->setToolTip(
-        u"«Фамилия, имя ________  Класс ____» на каждой карточке, на месте ответов; "
+        u"Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов; "
         "только когда ответы отдельно."_s);
     NameLineBox->setEnabled(false);
     CountLabel = new QLabel(this);

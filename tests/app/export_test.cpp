@@ -314,9 +314,9 @@ TEST(Export, MarkNamesTheKindAndTheNameLine) {
         Quadcards({"--pdf", path, "--kind", "even-b", "--answers", "solutions", "--name-line"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString text = ToolOutput(pdftotext, {path, QStringLiteral("-")});
-    EXPECT_TRUE(
-        text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии; лист 1 из 1"))
+    EXPECT_TRUE(text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии"))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(u"лист 1 из 1"));   // the page's place, above the cards
     EXPECT_TRUE(text.contains(u"D1 = k² − ac"));  // the route of the kind in the key
 }
 

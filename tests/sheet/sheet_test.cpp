@@ -7,6 +7,7 @@
 
 #include "common/first_sheet.h"
 #include "generator/pool.h"
+#include "generator/texts.h"
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 #include "sheet/layout.h"
@@ -334,6 +335,117 @@ TEST(Renderer, LabelsShowTheirTextsInWhiteBoxes) {
     const QImage wide = Render(sheet, PageAids::None);
     EXPECT_EQ(wide.size(), QSize(1123, 794));
     EXPECT_TRUE(IsBlack(wide, 360, 500));
+}
+
+namespace {
+
+// The widest text of each of a row's slots that any setting can give.
+struct WidestRowTexts {
+    QString lead, tail, answer;
+};
+
+WidestRowTexts WidestTexts() {
+    const QFontMetrics metrics(SheetFont());
+    QString lead, tail, answer;
+    const auto keepWider = [&metrics](QString& widest, const std::string& text) {
+        const QString candidate = QString::fromStdString(text);
+        if (metrics.horizontalAdvance(candidate) > metrics.horizontalAdvance(widest))
+            widest = candidate;
+    };
+    const DrawRange range = DrawRangeOf(settings_limits::kLowerMin, settings_limits::kUpperMax);
+    std::size_t longestAnswer = 0;
+    std::vector<std::string> answers;
+    for (std::int32_t a = range.first; a <= range.last; ++a) {
+        keepWider(lead, FormatATerm(a));
+        keepWider(tail, TailText(a, a));
+        for (std::int32_t b = range.first; b <= range.last; ++b)
+            for (std::int32_t c = range.first; c <= range.last; ++c)
+                for (const KindNames& names : kKindNames)
+                    for (const RowRule rule : RulesOf(names.kind)) {
+                        if (!Admits(rule, a, b, c)) continue;
+                        std::string text = AnswerText(rule.kind, a, b, c, ",");
+                        if (text.size() + 2 < longestAnswer) continue;
+                        longestAnswer = std::max(longestAnswer, text.size());
+                        answers.push_back(std::move(text));
+                    }
+    }
+    for (const std::string& text : answers)
+        if (text.size() + 2 >= longestAnswer) keepWider(answer, text);
+    return {lead, tail, answer};
+}
+
+constexpr double kPrintScale = 300.0 / 96.0;  // a printer's 300 dpi
+
+QImage RenderAt300Dpi(const CardSheet& sheet, PageAids aids) {
+    QImage image(sheet.PageSize() * kPrintScale, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kPrintScale, kPrintScale);
+    PaintSheet(painter, sheet, aids);
+    return image;
+}
+
+// Pixels the text of one label inks when drawn alone on white paper that are
+// clearly lighter on the page: hidden ink. Only around the label's box, where
+// its glyphs can reach.
+int HiddenInk(const QImage& page, const CardSheet& sheet, int element) {
+    const QRect box = sheet.Box(element);
+    const QRect around(((box.topLeft() - QPoint(8, 8)) * kPrintScale),
+                       ((box.bottomRight() + QPoint(8, 8)) * kPrintScale));
+    QImage alone(around.size(), QImage::Format_Grayscale8);
+    alone.fill(Qt::white);
+    QPainter painter(&alone);
+    painter.translate(-around.topLeft());
+    painter.scale(kPrintScale, kPrintScale);
+    painter.setFont(SheetFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(box.left(), box.top() + sheet.TextAscent()), sheet.Text(element));
+    painter.end();
+    int hidden = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        const uchar* a = alone.constScanLine(y);
+        const int pageY = around.top() + y;
+        if (pageY < 0 || pageY >= page.height()) continue;
+        const uchar* p = page.constScanLine(pageY);
+        for (int x = 0; x < alone.width(); ++x) {
+            const int pageX = around.left() + x;
+            if (pageX >= 0 && pageX < page.width()) hidden += a[x] < 128 && p[pageX] > a[x] + 64;
+        }
+    }
+    return hidden;
+}
+
+}  // namespace
+
+// With the widest texts in every row and the largest card numbers, no label's
+// box hides any part of another text, on paper and on screen, in both
+// orientations: every text's ink on the page is its ink drawn alone.
+TEST(Renderer, NoBoxHidesAnyPartOfAText) {
+    const WidestRowTexts widest = WidestTexts();
+    CardSheet sheet;
+    for (const CardSlot& card : CardSlots()) {
+        for (const int number : {card.number, card.answerNumber})
+            sheet.SetText(number, QStringLiteral("1000000"));
+        for (const RowSlot& row : card.rows) {
+            sheet.SetText(row.lead, widest.lead);
+            sheet.SetText(row.tail, widest.tail);
+            sheet.SetText(row.answer, widest.answer);
+        }
+    }
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape})
+        for (const PageAids aids : {PageAids::None, PageAids::Screen}) {
+            sheet.SetOrientation(orientation);
+            const QImage page = RenderAt300Dpi(sheet, aids);
+            for (int i = 0; i < static_cast<int>(SheetLayout().size()); ++i) {
+                if (SheetLayout()[static_cast<std::size_t>(i)].kind != ElementKind::Label) continue;
+                EXPECT_EQ(HiddenInk(page, sheet, i), 0)
+                    << SheetLayout()[static_cast<std::size_t>(i)].name << " «"
+                    << sheet.Text(i).toStdString() << "», landscape "
+                    << (orientation == PageOrientation::Landscape) << ", screen "
+                    << (aids == PageAids::Screen);
+            }
+        }
 }
 
 // Where fonts-liberation2 is installed, as the package makes sure, nothing

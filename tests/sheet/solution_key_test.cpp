@@ -136,8 +136,11 @@ TEST(NameLine, InsideTheCardClearOfEveryLabel) {
         }
 }
 
+// Both lines on every card when asked, with blanks a hand can write a name
+// (50 mm) and a class (15 mm) in, clear of every other word of the page.
 TEST(NameLine, OnEveryCardPageWhenAsked) {
     if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    constexpr double kPointsPerMm = 72 / 25.4;
     QTemporaryDir dir;
     for (const bool nameLine : {false, true}) {
         const QString path = dir.filePath(u"cards.pdf"_s);
@@ -145,10 +148,67 @@ TEST(NameLine, OnEveryCardPageWhenAsked) {
         QString error;
         ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
         for (int page = 1; page <= 2; ++page) {
-            const QString text = PageText(path, page);
-            EXPECT_EQ(text.simplified().count(u"Фамилия, имя ________ Класс ____"_s),
-                      nameLine ? 4 : 0);
-            EXPECT_EQ(text.contains(u"строка для фамилии"_s), nameLine);  // the mark says so
+            const std::vector<PdfWord> words = PdfWords(path, page);
+            int names = 0, classes = 0;
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                const PdfWord& blank = words[i + 1];
+                if (words[i].text == u"имя"_s) {
+                    ++names;
+                    EXPECT_TRUE(blank.text.startsWith(u"____"_s));
+                    EXPECT_GE(blank.box.width(), 50 * kPointsPerMm);
+                } else if (words[i].text == u"Класс"_s) {
+                    ++classes;
+                    EXPECT_TRUE(blank.text.startsWith(u"____"_s));
+                    EXPECT_GE(blank.box.width(), 15 * kPointsPerMm);
+                } else {
+                    continue;
+                }
+                for (const PdfWord& other : words) {
+                    if (&other == &blank || &other == &words[i]) continue;
+                    EXPECT_FALSE(other.box.intersects(blank.box)) << other.text.toStdString();
+                }
+            }
+            EXPECT_EQ(names, nameLine ? 4 : 0);
+            EXPECT_EQ(classes, nameLine ? 4 : 0);
+            EXPECT_EQ(PageText(path, page).contains(u"строка для фамилии"_s), nameLine);
         }
     }
+}
+
+// The set's line and the page's place, the longest any kind and option can
+// make, stay with every other word at least 5 mm inside the paper's edges,
+// where every printer prints.
+TEST(SetLine, EveryWordAtLeast5mmInsideThePaper) {
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QRectF printed = QRectF(0, 0, 595.28, 841.89).adjusted(14.18, 14.18, -14.18, -14.18);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"set.pdf"_s);
+    const auto check = [&](const ClassSet& set, std::initializer_list<int> pages) {
+        QString error;
+        ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
+        const int count = PagePainter(set, PageOrientation::Portrait).Count();
+        for (const int page : pages) {
+            const std::vector<PdfWord> words = PdfWords(path, page > 0 ? page : count + 1 + page);
+            ASSERT_FALSE(words.empty());
+            for (const PdfWord& word : words)
+                EXPECT_TRUE(printed.contains(word.box))
+                    << word.text.toStdString() << " on page " << page << " of " << count
+                    << ", kind " << NamesOf(set.kind).option;
+        }
+    };
+    for (const KindNames& names : kKindNames)
+        for (const AnswerPlacement answers :
+             {AnswerPlacement::Separate, AnswerPlacement::Solutions})
+            check(Make(1,
+                       {.setNumber = class_set_limits::kSetNumberMax,
+                        .kind = names.kind,
+                        .noRepeat = true,
+                        .answers = answers,
+                        .nameLine = true},
+                       WidestRanges()),
+                  {1, -1});
+    // The longest places: the last of 1000 sheets and of their key.
+    check(Make(set_limits::kMaxSheets,
+               {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}),
+          {set_limits::kMaxSheets, -1});
 }
