@@ -30,7 +30,8 @@ if [[ $preset != app ]]; then
     libreoffice-writer-nogui
     desktop-file-utils appstream dpkg-dev file lintian
     locales libc-l10n
-    clang libclang-rt-14-dev
+    # The fuzzers build with clang; CI checks the sources' format.
+    clang libclang-rt-14-dev clang-format
   )
 fi
 

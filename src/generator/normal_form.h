@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "generator/settings.h"
-
 // An equation up to a common factor: A, B and C divided by their greatest
 // common divisor, A made positive. -4x^2 - 4x + 3 = 0 and 4x^2 + 4x - 3 = 0
 // have one normal form, as do x^2 - x - 2 = 0 and 2x^2 - 2x - 4 = 0.
@@ -28,7 +26,3 @@ struct std::hash<NormalForm> {
         return std::hash<std::uint64_t>{}((part(f.a) << 42) ^ (part(f.b) << 21) ^ part(f.c));
     }
 };
-
-// How many different equations (normal forms) the triples of kind All give
-// (see CountKind); CountAcceptable counts the triples themselves.
-std::int64_t CountNormalForms(const GeneratorSettings& settings);

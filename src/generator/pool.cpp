@@ -40,7 +40,7 @@ class FormsMet {
         met_[at] = true;
         ++count_;
     }
-    std::int64_t Count() const { return count_; }
+    std::int64_t Different() const { return count_; }
 
   private:
     std::int32_t bound_;
@@ -123,10 +123,15 @@ KindPool CountKind(const GeneratorSettings& settings, EquationKind kind) {
                         forms[i].Add(NormalFormOf(a, b, c));
                     }
     }
-    for (std::size_t i = 0; i < rules.size(); ++i) pool.admitted[i].equations = forms[i].Count();
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        pool.admitted[i].equations = forms[i].Different();
     return pool;
 }
 
 std::int64_t CountAcceptable(const GeneratorSettings& settings) {
     return CountKind(settings, EquationKind::All).admitted.front().triples;
+}
+
+std::int64_t CountNormalForms(const GeneratorSettings& settings) {
+    return CountKind(settings, EquationKind::All).admitted.front().equations;
 }

@@ -58,3 +58,5 @@ KindPool CountKind(const GeneratorSettings& settings, EquationKind kind);
 // The triples of kind All: zero means a sheet can never be filled with these
 // settings.
 std::int64_t CountAcceptable(const GeneratorSettings& settings);
+// The different equations (normal forms) those triples give.
+std::int64_t CountNormalForms(const GeneratorSettings& settings);

@@ -11,7 +11,8 @@ struct GeneratorSettings {
     static constexpr std::int32_t kDefaultUpper = 10;
     static constexpr std::int32_t kDefaultFirstCard = 1;
 
-    std::int32_t CardCounter = kDefaultFirstCard - 1;  // the last card issued; the next is CardCounter + 1
+    std::int32_t CardCounter =
+        kDefaultFirstCard - 1;  // the last card issued; the next is CardCounter + 1
     std::int32_t AMin = kDefaultLower;
     std::int32_t AMax = kDefaultUpper;
     std::int32_t BMin = kDefaultLower;

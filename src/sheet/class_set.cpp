@@ -1,6 +1,5 @@
 #include "sheet/class_set.h"
 
-#include "generator/normal_form.h"
 #include "generator/pool.h"
 #include "sheet/fill.h"
 #include "sheet/number_text.h"

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -15,11 +14,11 @@
 #include <QTimer>
 
 #include "session/session.h"
-#include "sheet/renderer.h"
 #include "ui/PreviewWindow.h"
 #include "ui/enter_presses.h"
 #include "ui/print_service.h"
 #include "ui/program_look.h"
+#include "ui/sheet_view.h"
 
 namespace {
 
@@ -70,24 +69,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-QuickRep::QuickRep(const CardSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
-    setObjectName(QStringLiteral("QuickRep1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    UpdatePageSize();
-}
-
-void QuickRep::UpdatePageSize() {
-    setFixedSize(sheet_.PageSize());
-    update();
-}
-
-// Only what reaches into the part to repaint is drawn.
-void QuickRep::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    PaintSheet(painter, sheet_, PageAids::Screen, event->rect());
-    emit Painted();
-}
-
 TForm1::TForm1(Session& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
@@ -129,7 +110,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     Image1->setPixmap(AlgebraPicture());
 
     // The page lies over the picture's left edge, as a windowed control over a picture.
-    QuickRep1 = new QuickRep(session_.Sheet(), content_);
+    QuickRep1 = new SheetView(session_.Sheet(), content_);
     QuickRep1->move(kSheetOrigin);
     QuickRep1->raise();
 
@@ -138,7 +119,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
     // Queued: the rest of the frame is painted and shown first.
     connect(
-        QuickRep1, &QuickRep::Painted, this,
+        QuickRep1, &SheetView::Painted, this,
         [this] { printService_ = CheckPrinterInBackground({}); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);

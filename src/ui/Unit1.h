@@ -17,24 +17,7 @@ class QPushButton;
 class QScrollArea;
 class Session;
 class PreviewWindow;
-
-// QuickRep1: the card sheet at 100 %, with the layout aids of the screen.
-class QuickRep : public QWidget {
-    Q_OBJECT
-  public:
-    QuickRep(const CardSheet& sheet, QWidget* parent);
-    // Follows the sheet's page size, for instance after a turn to landscape.
-    void UpdatePageSize();
-
-  signals:
-    void Painted();  // after each paint of the page
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    const CardSheet& sheet_;
-};
+class SheetView;
 
 // The main window: title, four command buttons, the sheet and the picture.
 class TForm1 : public QWidget {
@@ -58,7 +41,7 @@ class TForm1 : public QWidget {
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button4;
-    QuickRep* QuickRep1;
+    SheetView* QuickRep1;
     QLabel* Image1;
 
   public slots:

@@ -49,7 +49,7 @@ QFont MessageFont() {
 
 void ApplyProgramLook() {
     InstallRussianQtTexts();
-    QApplication::setStyle(new TProgramStyle);
+    QApplication::setStyle(new ProgramStyle);
     // Qt's default font is smaller than every text of the program's windows.
     QApplication::setFont(MessageFont(), "QMessageBox");
 }

@@ -44,10 +44,10 @@ QString ScrollBarKey(const QStyleOptionSlider& bar, qreal ratio) {
 
 }  // namespace
 
-TProgramStyle::TProgramStyle(int keptScrollBars) : scrollBars_(keptScrollBars) {}
+ProgramStyle::ProgramStyle(int keptScrollBars) : scrollBars_(keptScrollBars) {}
 
-void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                       QPainter* painter, const QWidget* widget) const {
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     // Kept only as a scroll bar draws itself: its whole own rectangle.
     if (control != CC_ScrollBar || bar == nullptr || bar->rect.isEmpty() ||
@@ -75,8 +75,8 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     scrollBars_.insert(key, new QPixmap(drawn));
 }
 
-void TProgramStyle::DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
-                                QPainter* painter, const QWidget* widget) const {
+void ProgramStyle::DrawInPlace(ComplexControl control, const QStyleOptionComplex* option,
+                               QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || bar == nullptr) return;
@@ -93,8 +93,8 @@ void TProgramStyle::DrawInPlace(ComplexControl control, const QStyleOptionComple
     if (bar->state & State_HasFocus) PaintFocusFrame(painter, *bar, 0);
 }
 
-void TProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus))
         PaintFocusFrame(painter, *option, 3);

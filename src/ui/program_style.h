@@ -8,12 +8,12 @@
 // The desktop's style with a focus frame that can be seen on scroll bars and
 // push buttons (the plain style shows none on a scroll bar), and a scroll-bar
 // thumb darker than its trough. Metrics stay those of the base style.
-class TProgramStyle : public QProxyStyle {
+class ProgramStyle : public QProxyStyle {
   public:
     // How many scroll bars' drawings are kept for drawing them again; with
     // none, each is drawn in place every time.
     static constexpr int kKeptScrollBars = 8;
-    explicit TProgramStyle(int keptScrollBars = kKeptScrollBars);
+    explicit ProgramStyle(int keptScrollBars = kKeptScrollBars);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override;

@@ -38,7 +38,7 @@ QStyleOptionSlider OptionOf(const QScrollBar& bar, const BarCase& look) {
     return option;
 }
 
-QImage Drawn(const TProgramStyle& style, const QStyleOptionSlider& option, const QWidget& bar) {
+QImage Drawn(const ProgramStyle& style, const QStyleOptionSlider& option, const QWidget& bar) {
     QImage image(option.rect.size() + QSize(8, 10), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(255, 0, 255, 128));  // shows any pixel a bar leaves alone or blends
     QPainter painter(&image);
@@ -81,8 +81,8 @@ class ProgramStyleTest : public QObject {
             {"disabled", {Qt::Horizontal, {400, 17}, 50, 20, QStyle::State_None, {}}},
             {"shorter", {Qt::Horizontal, {300, 17}, 50, 20, QStyle::State_None, {}}},
         };
-        const TProgramStyle inPlace(0);
-        const TProgramStyle keeping;
+        const ProgramStyle inPlace(0);
+        const ProgramStyle keeping;
         QScrollBar vertical(Qt::Vertical);
         QScrollBar horizontal(Qt::Horizontal);
         for (int pass = 0; pass < 2; ++pass)
