@@ -203,27 +203,24 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     xml.writeEndElement();
 }
 
-// The texts of a key page come as the printed key holds them: the title,
-// then each card's header and answers, down the first column, then the next.
-void WriteKeyPage(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures& m, int index) {
-    constexpr std::size_t kTextsPerCard = 1 + std::tuple_size_v<decltype(CardRecord::rows)>;
-    const std::vector<PlacedText> texts = KeyPageTexts(set, index, m.pagePixels);
-    WriteParagraph(xml, index == 0 ? kFirstKeyTitle : kNextKeyTitle, texts.front().text);
-    const int cards = static_cast<int>((texts.size() - 1) / kTextsPerCard);
-    StartTable(xml, texts.front().text, kKeyTable);
+// An answer key page as printed: the title, then its cards in a table of
+// the printed key's columns, down the first column, then the next.
+void WriteAnswerPage(QXmlStreamWriter& xml, const KeyPage& page, const OdtMeasures& m, bool first) {
+    WriteParagraph(xml, first ? kFirstKeyTitle : kNextKeyTitle, page.title.text);
+    StartTable(xml, page.title.text, kKeyTable);
     StartStyled(xml, u"table-column"_s, kKeyColumn);
     xml.writeAttribute(kTable, u"number-columns-repeated"_s, QString::number(m.key.columns));
     xml.writeEndElement();
-    for (int r = 0; r < std::min(cards, m.key.rows); ++r) {
+    const std::size_t rows = static_cast<std::size_t>(m.key.rows);
+    for (std::size_t r = 0; r < std::min(page.cards.size(), rows); ++r) {
         StartStyled(xml, u"table-row"_s, kKeyRow);
-        for (int c = 0; c < m.key.columns; ++c) {
+        for (std::size_t c = 0; c < static_cast<std::size_t>(m.key.columns); ++c) {
             StartStyled(xml, u"table-cell"_s, kKeyCell);
-            const int place = c * m.key.rows + r;
-            if (place < cards) {
-                const auto first = texts.begin() + 1 + place * static_cast<int>(kTextsPerCard);
-                WriteParagraph(xml, odt_style::kKeyHeader, first->text);
-                for (auto answer = first + 1; answer != first + kTextsPerCard; ++answer)
-                    WriteParagraph(xml, odt_style::kKeyAnswer, answer->text);
+            if (const std::size_t place = c * rows + r; place < page.cards.size()) {
+                const KeyCard& card = page.cards[place];
+                WriteParagraph(xml, odt_style::kKeyHeader, card.header.text);
+                for (const KeyLine& line : card.lines)
+                    WriteParagraph(xml, odt_style::kKeyAnswer, line.placed.text);
             }
             xml.writeEndElement();
         }
@@ -232,25 +229,24 @@ void WriteKeyPage(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures&
     xml.writeEndElement();
 }
 
-// A page of worked solutions as printed: the title, then every text in the
-// style its indent on the page gives it.
-void WriteSolutionPage(QXmlStreamWriter& xml, const KeyPage& texts, bool first) {
-    WriteParagraph(xml, first ? kFirstKeyTitle : kNextKeyTitle, texts.front().text);
-    const int left = texts.size() > 1 ? texts[1].topLeft.x() : 0;  // a card's header
-    for (auto text = texts.begin() + 1; text != texts.end(); ++text) {
-        const int indent = text->topLeft.x() - left;
-        WriteParagraph(xml,
-                       indent == 0                     ? odt_style::kKeyHeader
-                       : indent == kSolutionStepIndent ? odt_style::kSolutionStep
-                                                       : odt_style::kSolutionEquation,
-                       text->text);
+// A page of worked solutions as printed: the title, then each card's header,
+// its equations and their steps, each in its own style.
+void WriteSolutionPage(QXmlStreamWriter& xml, const KeyPage& page, bool first) {
+    WriteParagraph(xml, first ? kFirstKeyTitle : kNextKeyTitle, page.title.text);
+    for (const KeyCard& card : page.cards) {
+        WriteParagraph(xml, odt_style::kKeyHeader, card.header.text);
+        for (const KeyLine& line : card.lines)
+            WriteParagraph(xml,
+                           line.role == KeyLineRole::Step ? odt_style::kSolutionStep
+                                                          : odt_style::kSolutionEquation,
+                           line.placed.text);
     }
 }
 
 }  // namespace
 
 QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
-                      const std::vector<KeyPage>& solutions) {
+                      const std::vector<KeyPage>& keys) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-content"_s);
@@ -263,11 +259,12 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(), answers,
                       set.NameLineShown());
-    if (set.answers == AnswerPlacement::Separate)
-        for (int page = 0; page < KeyPageCount(set, measures.pagePixels); ++page)
-            WriteKeyPage(xml, set, measures, page);
-    for (std::size_t page = 0; page < solutions.size(); ++page)
-        WriteSolutionPage(xml, solutions[page], page == 0);
+    for (std::size_t page = 0; page < keys.size(); ++page) {
+        if (set.answers == AnswerPlacement::Solutions)
+            WriteSolutionPage(xml, keys[page], page == 0);
+        else
+            WriteAnswerPage(xml, keys[page], measures, page == 0);
+    }
     xml.writeEmptyElement(kText, u"p"_s);
     xml.writeAttribute(kText, u"style-name"_s, kEnd);
     xml.writeEndElement();

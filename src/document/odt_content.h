@@ -4,10 +4,10 @@
 
 #include "document/odt_measures.h"
 #include "sheet/class_set.h"
-#include "sheet/solution_key.h"
+#include "sheet/key_layout.h"
 
 // content.xml: each sheet's four cards as tables framed by the cut lines,
-// one page to a sheet, then with separate answers the key pages: of answers,
-// or the pages of worked solutions given.
+// one page to a sheet, then with separate answers the key pages given: of
+// answers, or of worked solutions.
 QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
-                      const std::vector<KeyPage>& solutions);
+                      const std::vector<KeyPage>& keys);

@@ -2,8 +2,8 @@
 
 #include <QSize>
 
+#include "sheet/answer_key.h"
 #include "sheet/card_sheet.h"
-#include "sheet/key_page.h"
 
 // The document's measures in millimetres, taken from the printed pages so
 // that the document looks like them: the sheet's margins, the split of its

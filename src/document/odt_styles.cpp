@@ -161,8 +161,7 @@ void WriteMasterPage(QXmlStreamWriter& xml, const QString& name, const QString& 
     xml.writeAttribute(kStyle, u"page-layout-name"_s, u"A4"_s);
 }
 
-void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasures& m,
-                      int solutionPages) {
+void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, int keyPages) {
     xml.writeStartElement(kOffice, u"master-styles"_s);
     WriteMasterPage(xml, odt_style::kCardPages, u"Карточки"_s);
     if (!set.mark.isEmpty())
@@ -175,7 +174,7 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasu
             WriteMarkFooter(
                 xml, set.mark,
                 solutions ? u"решения, страница %1 из %2"_s : u"ответы, страница %1 из %2"_s,
-                solutions ? solutionPages : KeyPageCount(set, m.pagePixels));
+                keyPages);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -183,14 +182,14 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, const OdtMeasu
 
 }  // namespace
 
-QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int solutionPages) {
+QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int keyPages) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-styles"_s);
     WriteFontFaces(xml);
     WriteNamedStyles(xml, measures);
     WritePageLayout(xml, measures, !set.mark.isEmpty());
-    WriteMasterPages(xml, set, measures, solutionPages);
+    WriteMasterPages(xml, set, keyPages);
     EndDocument(xml);
     return bytes;
 }

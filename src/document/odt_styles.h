@@ -25,6 +25,6 @@ inline const QString kKeyPages = QStringLiteral("Key");
 }  // namespace odt_style
 
 // styles.xml: the sheet's font, the named styles, the A4 page and, when the
-// set has a mark, the footers that carry it with the page's place; a key of
-// worked solutions has that many pages.
-QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int solutionPages);
+// set has a mark, the footers that carry it with the page's place; the key
+// has that many pages.
+QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int keyPages);

@@ -7,7 +7,7 @@
 #include "document/odt_content.h"
 #include "document/odt_package.h"
 #include "document/odt_styles.h"
-#include "sheet/solution_key.h"
+#include "sheet/key_page.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +32,9 @@ QByteArray OdtMeta() {
 std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error) {
     const OdtMeasures measures = MeasuresFor(orientation);
     // Laid out as printed, so that the document's key pages are the printed ones.
-    const std::vector<KeyPage> solutions =
-        set.answers == AnswerPlacement::Solutions
-            ? SolutionKeyPages(set, measures.pagePixels, QFontMetrics(SheetFont()))
-            : std::vector<KeyPage>();
-    return PackOdt({OdtContent(set, measures, solutions),
-                    OdtStyles(set, measures, static_cast<int>(solutions.size())), OdtMeta()},
+    const std::vector<KeyPage> keys =
+        KeyPagesOf(set, measures.pagePixels, QFontMetrics(SheetFont()));
+    return PackOdt({OdtContent(set, measures, keys),
+                    OdtStyles(set, measures, static_cast<int>(keys.size())), OdtMeta()},
                    error);
 }

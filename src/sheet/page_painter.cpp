@@ -42,18 +42,7 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
     // The blank sheet is one page of its own.
     : set_(set), cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
-    switch (set.answers) {
-        case AnswerPlacement::Beside:
-            keyPages_ = 0;
-            break;
-        case AnswerPlacement::Separate:
-            keyPages_ = KeyPageCount(set, sheet_.PageSize());
-            break;
-        case AnswerPlacement::Solutions:
-            solutionPages_ = SolutionKeyPages(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
-            keyPages_ = static_cast<int>(solutionPages_.size());
-            break;
-    }
+    keys_ = KeyPagesOf(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
 }
 
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {
@@ -83,16 +72,13 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
-    const std::vector<PlacedText> texts = solutions
-                                              ? solutionPages_[static_cast<std::size_t>(index)]
-                                              : KeyPageTexts(set_, index, sheet_.PageSize());
-    for (const PlacedText& text : texts)
+    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
         painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
     PaintMark(painter, device,
               u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
                   .arg(index + 1)
-                  .arg(keyPages_));
+                  .arg(keys_.size()));
 }
 
 void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {

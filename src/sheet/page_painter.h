@@ -6,7 +6,7 @@
 
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
-#include "sheet/solution_key.h"
+#include "sheet/key_layout.h"
 
 class QPaintDevice;
 class QPainter;
@@ -22,7 +22,7 @@ class PagePainter {
     // The set must outlive the painter.
     PagePainter(const ClassSet& set, PageOrientation orientation);
 
-    int Count() const { return cardPages_ + keyPages_; }
+    int Count() const { return cardPages_ + static_cast<int>(keys_.size()); }
     PageOrientation Orientation() const { return sheet_.Orientation(); }
     // Page `index` (from 0) as it prints, scaled to the device.
     void Paint(QPainter& painter, const QPaintDevice& device, int index);
@@ -36,8 +36,7 @@ class PagePainter {
     const ClassSet& set_;
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
-    int keyPages_;
-    std::vector<KeyPage> solutionPages_;  // laid out at once: their count depends on it
+    std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
 };
 
 // The pages added to an open PDF, as they print.

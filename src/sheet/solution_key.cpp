@@ -9,12 +9,10 @@
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
+using namespace key_measures;
 
 namespace {
 
-constexpr int kMargin = 38;    // where the sheet's lines start
-constexpr int kLine = 22;      // the sheet font's line spacing
-constexpr int kFirstTop = 90;  // below the title, as on the answer key
 constexpr int kCardGap = 10;
 constexpr char16_t kStepJoint[] = u";  ";
 
@@ -45,27 +43,27 @@ QStringList PackedSteps(const std::vector<std::string>& steps, int width,
     return lines;
 }
 
-// One card's texts from (0, 0), and its height.
+// One card from (0, 0), and its height.
 struct CardBlock {
-    int number;
-    std::vector<PlacedText> texts;
+    KeyCard card;
     int height;
 };
 
 CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
                   const QFontMetrics& metrics) {
-    CardBlock block{card.number, {{{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}}, kLine};
+    CardBlock block{{card.number, {{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}, {}},
+                    kLine};
+    const auto addLine = [&block](KeyLineRole role, int indent, const QString& text) {
+        block.card.lines.push_back({role, {{indent, block.height}, text}});
+        block.height += kLine;
+    };
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
-        block.texts.push_back(
-            {{kSolutionEquationIndent, block.height},
-             u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
-        block.height += kLine;
+        addLine(KeyLineRole::Equation, kSolutionEquationIndent,
+                u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c))));
         const std::vector<std::string> steps = WorkedSolution(row.a, row.b, row.c, kind, separator);
-        for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, metrics)) {
-            block.texts.push_back({{kSolutionStepIndent, block.height}, line});
-            block.height += kLine;
-        }
+        for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, metrics))
+            addLine(KeyLineRole::Step, kSolutionStepIndent, line);
     }
     return block;
 }
@@ -79,14 +77,12 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     const std::string separator = SeparatorOfAnswers(set);
 
     std::vector<KeyPage> pages;
-    int first = 0;  // the number of the first card on the page
-    int last = 0;
     int y = bottom;  // no page open yet
-    const auto closePage = [&] {
+    const auto closePage = [&pages] {
         if (pages.empty()) return;
-        pages.back().insert(
-            pages.back().begin(),
-            {{kMargin + 2, kMargin + 10}, u"Решения к карточкам %1 – %2"_s.arg(first).arg(last)});
+        KeyPage& last = pages.back();
+        last.title = {kTitle, u"Решения к карточкам %1 – %2"_s.arg(last.cards.front().number)
+                                  .arg(last.cards.back().number)};
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
@@ -95,14 +91,12 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
                 closePage();
                 pages.emplace_back();
                 y = kFirstTop;
-                first = block.number;
             }
-            for (PlacedText& text : block.texts) {
-                text.topLeft += QPoint(kMargin + 2, y);
-                pages.back().push_back(std::move(text));
-            }
+            const QPoint offset(kLeft, y);
+            block.card.header.topLeft += offset;
+            for (KeyLine& line : block.card.lines) line.placed.topLeft += offset;
+            pages.back().cards.push_back(std::move(block.card));
             y += block.height + kCardGap;
-            last = block.number;
         }
     closePage();
     return pages;

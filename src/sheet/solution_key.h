@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sheet/class_set.h"
-#include "sheet/key_page.h"
+#include "sheet/key_layout.h"
 
 class QFontMetrics;
 
@@ -13,7 +13,6 @@ class QFontMetrics;
 // order its header and, per equation, the equation and the steps of its
 // solution, packed into lines as wide as the page allows. A card is never
 // split between pages; as many as fit go on one.
-using KeyPage = std::vector<PlacedText>;
 // From a card's header, in page pixels: its equations, and their steps.
 inline constexpr int kSolutionEquationIndent = 4;
 inline constexpr int kSolutionStepIndent = 28;

@@ -5,7 +5,7 @@
 #include "document/odt_reading.h"
 #include "document/set_odt.h"
 #include "generator/texts.h"
-#include "sheet/key_page.h"
+#include "sheet/answer_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,7 +75,8 @@ class OdtDocument : public testing::TestWithParam<SetCase> {
     const ClassSet& Set() const { return doc_.set; }
     int KeyPages() const {
         return Set().answers == AnswerPlacement::Separate
-                   ? KeyPageCount(Set(), PagePixels(GetParam().orientation))
+                   ? static_cast<int>(
+                         AnswerKeyPages(Set(), PagePixels(GetParam().orientation)).size())
                    : 0;
     }
     Document doc_;
@@ -201,7 +202,7 @@ TEST_P(OdtDocument, KeyPagesHoldThePrintedKeysTexts) {
         const auto* title = std::get_if<Paragraph>(&doc_.blocks[cards + 2 * k]);
         const auto* key = std::get_if<Table>(&doc_.blocks[cards + 2 * k + 1]);
         ASSERT_TRUE(title != nullptr && key != nullptr);
-        const std::vector<PlacedText> texts = KeyPageTexts(Set(), static_cast<int>(k), page);
+        const std::vector<PlacedText> texts = TextsOf(AnswerKeyPages(Set(), page)[k]);
         EXPECT_EQ(title->text, texts.front().text);
         std::vector<QString> read;
         for (int column = 0; column < grid.columns; ++column)

@@ -15,7 +15,6 @@
 #include "document/set_odt.h"
 #include "sheet/key_page.h"
 #include "sheet/page_painter.h"
-#include "sheet/solution_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -214,15 +213,11 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
     EXPECT_EQ(keyPages > 0, !Beside());
     const QSize page = PagePixels(GetParam().orientation);
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
-    const std::vector<KeyPage> solutionPages =
-        solutions ? SolutionKeyPages(set_, page, QFontMetrics(SheetFont()))
-                  : std::vector<KeyPage>();
+    const std::vector<KeyPage> keys = KeyPagesOf(set_, page, QFontMetrics(SheetFont()));
     for (int k = 0; k < keyPages; ++k) {
         SCOPED_TRACE("key page " + std::to_string(k + 1));
         const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));
-        const std::vector<PlacedText> texts =
-            solutions ? solutionPages[static_cast<std::size_t>(k)] : KeyPageTexts(set_, k, page);
-        for (const PlacedText& placed : texts)
+        for (const PlacedText& placed : TextsOf(keys[static_cast<std::size_t>(k)]))
             EXPECT_TRUE(text.contains(Squeezed(placed.text))) << placed.text.toStdString();
         const QString mark = u"%1; %2, страница %3 из %4"_s.arg(set_.mark)
                                  .arg(solutions ? u"решения"_s : u"ответы"_s)

@@ -11,9 +11,9 @@
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "os/export_output.h"
+#include "sheet/answer_key.h"
 #include "sheet/class_set.h"
 #include "sheet/fill.h"
-#include "sheet/key_page.h"
 #include "sheet/page_painter.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
@@ -140,9 +140,8 @@ TEST(ClassSet, TheKeyHoldsTheStripsOfTheSameSet) {
             Make(9, {.setNumber = 7, .answers = AnswerPlacement::Separate}, WidestRanges());
         std::vector<QString> key;
         const QFontMetrics metrics(SheetFont());
-        const int pages = KeyPageCount(set, page);
-        for (int p = 0; p < pages; ++p) {
-            const std::vector<PlacedText> texts = KeyPageTexts(set, p, page);
+        for (const KeyPage& keyPage : AnswerKeyPages(set, page)) {
+            const std::vector<PlacedText> texts = TextsOf(keyPage);
             ASSERT_FALSE(texts.empty());
             EXPECT_TRUE(texts.front().text.startsWith(u"Ответы к карточкам "_s));
             for (std::size_t i = 1; i < texts.size(); ++i) {

@@ -59,8 +59,8 @@ TEST(SolutionKey, EveryCardOnceInsideThePage) {
         const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
         ASSERT_FALSE(pages.empty());
         std::vector<int> headed;
-        for (const KeyPage& texts : pages)
-            for (const PlacedText& text : texts) {
+        for (const KeyPage& keyPage : pages)
+            for (const PlacedText& text : TextsOf(keyPage)) {
                 const QRect box(text.topLeft,
                                 QSize(metrics.horizontalAdvance(text.text), metrics.height()));
                 EXPECT_TRUE(QRect(QPoint(38, 38), page - QSize(76, 76)).contains(box))
