@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 
 namespace {
@@ -49,7 +50,7 @@ static void BM_Fill1000NoRepeat(benchmark::State& state) {
         NoRepeatRule noRepeat(PoolOf(settings, kind, draw));
         for (std::size_t k = 0; k < kSheets; ++k) {
             const auto start = Clock::now();
-            FillCardSheet(sheet, settings, draw, ",", &noRepeat, kind);
+            sheet.Show(*FillSheet(settings, draw, ",", &noRepeat, kind));
             sheets.Time(k, start);
         }
         benchmark::DoNotOptimize(sheet);

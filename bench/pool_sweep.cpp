@@ -12,6 +12,7 @@
 #include "bare_draw.h"
 #include "common/ranges.h"
 #include "generator/pool.h"
+#include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 
 namespace {
@@ -41,7 +42,8 @@ double MillisecondsSince(Clock::time_point start) {
 double TimeFill(CardSheet& sheet, GeneratorSettings settings) {
     DrawState draw;
     const auto start = Clock::now();
-    const bool filled = FillCardSheet(sheet, settings, draw, ",");
+    const std::optional<SheetRecord> filled = FillSheet(settings, draw, ",");
+    if (filled) sheet.Show(*filled);
     const double ms = MillisecondsSince(start);
     if (!filled) std::fputs("pool_sweep: a sheet with a non-empty pool was not filled\n", stderr);
     return ms;

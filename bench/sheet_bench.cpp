@@ -4,6 +4,7 @@
 
 #include "floor_pages.h"
 #include "os/export_output.h"
+#include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
@@ -14,7 +15,7 @@ static void BM_FillCardSheet(benchmark::State& state) {
     GeneratorSettings settings;
     DrawState draw;
     for (auto _ : state) {
-        FillCardSheet(sheet, settings, draw, ",");
+        sheet.Show(*FillSheet(settings, draw, ","));
         benchmark::DoNotOptimize(sheet);
     }
 }
@@ -27,11 +28,11 @@ static void BM_FillSheetSameTriples(benchmark::State& state) {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
-    FillCardSheet(sheet, settings, draw, ",");
+    sheet.Show(*FillSheet(settings, draw, ","));
     for (auto _ : state) {
         draw.random = RandomSource{};
         settings.CardCounter = 0;
-        FillCardSheet(sheet, settings, draw, ",");
+        sheet.Show(*FillSheet(settings, draw, ","));
         benchmark::DoNotOptimize(sheet);
     }
 }
@@ -44,7 +45,7 @@ static void BM_FillFirstSheetOfRun(benchmark::State& state) {
         CardSheet sheet;
         GeneratorSettings settings;
         DrawState draw;
-        FillCardSheet(sheet, settings, draw, ",");
+        sheet.Show(*FillSheet(settings, draw, ","));
         benchmark::DoNotOptimize(sheet);
     }
 }
@@ -63,7 +64,7 @@ static void BM_Export100SheetsToPdf(benchmark::State& state) {
         if (!output.Open(&error)) state.SkipWithError("cannot write the PDF");
         SheetPdfWriter writer(output.Device());
         for (int k = 0; k < 100; ++k) {
-            FillCardSheet(sheet, settings, draw, ",");
+            sheet.Show(*FillSheet(settings, draw, ","));
             writer.AddPage(sheet.Orientation(),
                            [&sheet](QPainter& painter, const QPaintDevice& device) {
                                PaintPage(painter, device, sheet);

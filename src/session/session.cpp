@@ -16,7 +16,9 @@ std::string DecimalSeparatorOf(const QLocale& locale) {
 Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
 
 bool Session::FillNextSheet() {
-    if (!FillCardSheet(sheet_, settings_, draw_, decimalSeparator_)) return false;
+    const std::optional<SheetRecord> sheet = FillSheet(settings_, draw_, decimalSeparator_);
+    if (!sheet) return false;
+    sheet_.Show(*sheet);
     emit SheetChanged();
     emit SettingsChanged();  // the counter moved on
     return true;

@@ -60,32 +60,6 @@ QRect CardSheet::Box(int element) const {
     return {entry.x, entry.y, state.width, height};
 }
 
-void CardSheet::SetCardNumber(int card, int number) {
-    record_.cards[Index(card)].number = number;
-    hasCards_ = true;
-}
-
-void CardSheet::SetRowCoefficients(int card, int row, int a, int b, int c) {
-    RowRecord& r = record_.cards[Index(card)].rows[Index(row)];
-    r.a = a;
-    r.b = b;
-    r.c = c;
-}
-
-SheetRecord CardSheet::Record() const {
-    SheetRecord record = record_;
-    const auto& cards = CardSlots();
-    for (std::size_t k = 0; k < cards.size(); ++k)
-        for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
-            const RowSlot& slot = cards[k].rows[r];
-            RowRecord& row = record.cards[k].rows[r];
-            row.lead = Text(slot.lead);
-            row.tail = Text(slot.tail);
-            row.answer = Text(slot.answer);
-        }
-    return record;
-}
-
 void CardSheet::Show(const SheetRecord& record) {
     const auto& cards = CardSlots();
     for (std::size_t k = 0; k < cards.size(); ++k) {

@@ -34,12 +34,10 @@ class CardSheet {
     // From the top of a label's box to the baseline of its text.
     int TextAscent() const { return Metrics().ascent(); }
 
-    // The card numbers and coefficients behind the texts, for saving.
-    void SetCardNumber(int card, int number);
-    void SetRowCoefficients(int card, int row, int a, int b, int c);
-    SheetRecord Record() const;
-    // Shows a saved sheet: numbers, texts and coefficients.
+    // Shows a sheet, filled or saved: numbers, texts and coefficients.
     void Show(const SheetRecord& record);
+    // The sheet shown last, for printing and saving.
+    const SheetRecord& Record() const { return record_; }
     // True once the sheet holds cards (filled or loaded), not just headers.
     bool HasCards() const { return hasCards_; }
 

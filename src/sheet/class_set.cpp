@@ -46,12 +46,9 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     set.nameLine = request.choices.nameLine;
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
-    CardSheet sheet;
-    for (int k = 0; k < request.sheets; ++k) {
-        FillCardSheet(sheet, settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr,
-                      kind);
-        set.sheets.push_back(sheet.Record());
-    }
+    for (int k = 0; k < request.sheets; ++k)
+        set.sheets.push_back(
+            *FillSheet(settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr, kind));
     return set;
 }
 

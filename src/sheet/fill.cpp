@@ -5,12 +5,11 @@
 
 namespace {
 
-// Draws the row's equation and writes its lead and tail. Kind All draws as
-// the main window always has: triples until D > 0 and A != 0, then the root
-// test, every attempt writing its texts, of which only the accepted stay.
-// The other kinds reject too many attempts to write each.
-Triple DrawRow(CardSheet& sheet, const RowSlot& slot, RowRule rule,
-               const GeneratorSettings& settings, DrawState& draw, NoRepeatRule* noRepeat) {
+// Draws the row's equation. Kind All draws as the main window always has:
+// triples until D > 0 and A != 0, then the root test; the other kinds take
+// the first triple their row's rule admits.
+Triple DrawRow(RowRule rule, const GeneratorSettings& settings, DrawState& draw,
+               NoRepeatRule* noRepeat) {
     const auto refused = [&](const Triple& t) {
         return noRepeat != nullptr && !noRepeat->Take(t.A, t.B, t.C, rule);
     };
@@ -19,8 +18,6 @@ Triple DrawRow(CardSheet& sheet, const RowSlot& slot, RowRule rule,
         Equation& e = draw.equation;
         do {
             e.DrawCoefficients(settings, draw.random);
-            sheet.SetText(slot.lead, draw.texts.Lead(e.A));
-            sheet.SetText(slot.tail, draw.texts.Tail(e.B, e.C));
             e.ComputeRoots();
             t = {e.A, e.B, e.C};
         } while (!e.RootsAcceptable() || refused(t));
@@ -28,8 +25,6 @@ Triple DrawRow(CardSheet& sheet, const RowSlot& slot, RowRule rule,
     }
     do t = DrawAdmitted(rule, settings, draw.random);
     while (refused(t));
-    sheet.SetText(slot.lead, draw.texts.Lead(t.A));
-    sheet.SetText(slot.tail, draw.texts.Tail(t.B, t.C));
     return t;
 }
 
@@ -57,32 +52,28 @@ QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
     return text;
 }
 
-bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator, NoRepeatRule* noRepeat, EquationKind kind) {
-    if (PoolOf(settings, kind, draw).EmptyRule()) return false;
-    if (noRepeat != nullptr && noRepeat->Kind() != kind) return false;
+std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& draw,
+                                     std::string_view decimalSeparator, NoRepeatRule* noRepeat,
+                                     EquationKind kind) {
+    if (PoolOf(settings, kind, draw).EmptyRule()) return std::nullopt;
+    if (noRepeat != nullptr && noRepeat->Kind() != kind) return std::nullopt;
 
-    const auto& cards = CardSlots();
-    for (std::size_t k = 0; k < cards.size(); ++k) {
-        const int number = settings.TakeCardNumber();
-        const QString text = QString::number(number);
-        sheet.SetText(cards[k].number, text);
-        sheet.SetText(cards[k].answerNumber, text);
-        sheet.SetCardNumber(static_cast<int>(k), number);
-    }
-
+    SheetRecord sheet;
+    for (CardRecord& card : sheet.cards) card.number = settings.TakeCardNumber();
     if (noRepeat != nullptr) noRepeat->StartSheet();
-    for (std::size_t k = 0; k < cards.size(); ++k)
-        for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
-            const RowSlot& slot = cards[k].rows[r];
+    for (CardRecord& card : sheet.cards)
+        for (RowRecord& row : card.rows) {
             const RowRule rule = DrawRowRule(kind, draw.random);
             if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
-            const Triple t = DrawRow(sheet, slot, rule, settings, draw, noRepeat);
-            sheet.SetText(slot.answer, QString::fromStdString(
-                                           AnswerText(kind, t.A, t.B, t.C, decimalSeparator)));
-            sheet.SetRowCoefficients(static_cast<int>(k), static_cast<int>(r), t.A, t.B, t.C);
+            const Triple t = DrawRow(rule, settings, draw, noRepeat);
+            row = {t.A,
+                   t.B,
+                   t.C,
+                   draw.texts.Lead(t.A),
+                   draw.texts.Tail(t.B, t.C),
+                   QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator))};
         }
-    return true;
+    return sheet;
 }
 
 namespace {

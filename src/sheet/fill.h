@@ -12,10 +12,10 @@
 #include "generator/pool.h"
 #include "generator/random_source.h"
 #include "generator/settings.h"
-#include "sheet/card_sheet.h"
+#include "sheet/sheet_record.h"
 
-// Lead and tail texts made once per coefficient value: rejected draws write
-// them by the hundred.
+// Lead and tail texts made once per coefficient value: sheet after sheet
+// the same few recur.
 class TermTexts {
   public:
     QString Lead(std::int32_t a);
@@ -53,12 +53,13 @@ const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, Dra
 // equations of the kind and their answers. Kind All draws as the main window
 // always has; every other kind draws one triple an attempt and takes the
 // first its row's rule admits. Settings under which a rule of the kind admits
-// nothing would draw forever: then nothing changes and the result is false,
-// as it is for a no-repeat rule made for another kind. With a no-repeat rule
-// an admitted equation whose form is used is drawn again.
-bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
-                   std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr,
-                   EquationKind kind = EquationKind::All);
+// nothing would draw forever: then nothing changes and there is no sheet, as
+// there is none for a no-repeat rule made for another kind. With a no-repeat
+// rule an admitted equation whose form is used is drawn again.
+std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& draw,
+                                     std::string_view decimalSeparator,
+                                     NoRepeatRule* noRepeat = nullptr,
+                                     EquationKind kind = EquationKind::All);
 
 // What the program says when settings admit no equation of the rule (a
 // kind, and for Roots its target): in the window, and on the command line,

@@ -36,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/fill_shown.h"
 #include "common/folders.h"
 #include "common/run_program.h"
 #include "generator/settings.h"
@@ -175,7 +176,7 @@ QByteArray LargeJson() {
     DrawState draw;
     std::vector<SheetRecord> records;
     for (int k = 0; k < 12; ++k) {
-        FillCardSheet(sheet, settings, draw, ",");
+        FillShown(sheet, settings, draw, ",");
         records.push_back(sheet.Record());
     }
     return SheetsToJson(records);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fill_shown.h"
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "generator/texts.h"
@@ -153,7 +154,7 @@ TEST_P(SettingsSweep, EmptyPoolsRefusedOthersFilledWithAcceptableRows) {
                     settings.CMax = cUpper;
                     SCOPED_TRACE(Describe(settings));
                     const Snapshot before(sheet, settings, draw);
-                    const bool done = FillCardSheet(sheet, settings, draw, ".");
+                    const bool done = FillShown(sheet, settings, draw, ".");
                     if (!AnyAcceptable(settings)) {
                         ++refused;
                         EXPECT_FALSE(done);

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "common/fill_shown.h"
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "os/export_output.h"
@@ -56,7 +57,7 @@ TEST(ClassSet, SetZeroIsThePressesOfAFreshStart) {
     SheetPdfWriter pdf(presses.Device());
     ASSERT_EQ(set.sheets.size(), 5u);
     for (const SheetRecord& record : set.sheets) {
-        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+        ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
         EXPECT_EQ(record, sheet.Record());
         pdf.AddPage(sheet.Orientation(), [&sheet](QPainter& painter, const QPaintDevice& device) {
             PaintPage(painter, device, sheet);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "common/fill_shown.h"
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "generator/texts.h"
@@ -58,24 +59,18 @@ TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
     const EquationKind kind = GetParam().kind;
     for (const GeneratorSettings& ranges : {GeneratorSettings{}, WidestRanges()}) {
         GeneratorSettings settings = ranges;
-        CardSheet sheet;
         DrawState draw;
         for (int n = 0; n < 10; ++n) {
-            ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ".", nullptr, kind));
-            const auto& cards = CardSlots();
-            const SheetRecord record = sheet.Record();
-            for (std::size_t k = 0; k < cards.size(); ++k)
-                for (std::size_t r = 0; r < cards[k].rows.size(); ++r) {
-                    const RowRecord& row = record.cards[k].rows[r];
-                    SCOPED_TRACE(testing::Message() << row.a << " " << row.b << " " << row.c);
-                    ASSERT_TRUE(Admits(RuleOfRow(kind, row), row.a, row.b, row.c));
-                    const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
-                    const RowSlot& slot = cards[k].rows[r];
-                    ASSERT_EQ(sheet.Text(slot.lead).toStdString(), texts.lead);
-                    ASSERT_EQ(sheet.Text(slot.tail).toStdString(), texts.tail);
-                    ASSERT_EQ(sheet.Text(slot.answer).toStdString(), texts.answer);
-                    ASSERT_EQ(row.answer.toStdString(), texts.answer);
-                }
+            const std::optional<SheetRecord> sheet = FillSheet(settings, draw, ".", nullptr, kind);
+            ASSERT_TRUE(sheet);
+            for (const RowRecord& row : Rows(*sheet)) {
+                SCOPED_TRACE(testing::Message() << row.a << " " << row.b << " " << row.c);
+                ASSERT_TRUE(Admits(RuleOfRow(kind, row), row.a, row.b, row.c));
+                const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
+                ASSERT_EQ(row.lead.toStdString(), texts.lead);
+                ASSERT_EQ(row.tail.toStdString(), texts.tail);
+                ASSERT_EQ(row.answer.toStdString(), texts.answer);
+            }
         }
     }
 }
@@ -86,12 +81,12 @@ TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
 TEST_P(FillingEachKind, DrawsOneTripleAnAttempt) {
     const EquationKind kind = GetParam().kind;
     GeneratorSettings settings;
-    CardSheet sheet;
     DrawState draw;
     std::vector<Triple> filled;
     for (int n = 0; n < 5; ++n) {
-        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ",", nullptr, kind));
-        for (const RowRecord& row : Rows(sheet.Record())) filled.push_back({row.a, row.b, row.c});
+        const std::optional<SheetRecord> sheet = FillSheet(settings, draw, ",", nullptr, kind);
+        ASSERT_TRUE(sheet);
+        for (const RowRecord& row : Rows(*sheet)) filled.push_back({row.a, row.b, row.c});
     }
     const std::vector<Triple> reference = ReferenceRows(kind, GeneratorSettings{}, 100);
     for (std::size_t i = 0; i < filled.size(); ++i) {
@@ -104,12 +99,11 @@ TEST_P(FillingEachKind, DrawsOneTripleAnAttempt) {
 TEST(FillingKinds, KindAllIsTheDefault) {
     GeneratorSettings first, second;
     DrawState one, other;
-    CardSheet a, b;
     NoRepeatRule ruleA(CountNormalForms(first)), ruleB(CountNormalForms(second));
     for (int n = 0; n < 3; ++n) {
-        ASSERT_TRUE(FillCardSheet(a, first, one, ",", &ruleA));
-        ASSERT_TRUE(FillCardSheet(b, second, other, ",", &ruleB, EquationKind::All));
-        EXPECT_EQ(a.Record(), b.Record());
+        const std::optional<SheetRecord> a = FillSheet(first, one, ",", &ruleA);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a, FillSheet(second, other, ",", &ruleB, EquationKind::All));
     }
     EXPECT_EQ(one.random.Seed, other.random.Seed);
 }
@@ -137,31 +131,27 @@ TEST(FillingKinds, AKindWithNothingToDrawChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CardSheet sheet;
         GeneratorSettings settings;
         DrawState draw;
-        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
-        const SheetRecord before = sheet.Record();
+        ASSERT_TRUE(FillSheet(settings, draw, ","));
         settings = c.settings;
         settings.CardCounter = 4;
         const std::uint32_t seed = draw.random.Seed;
         EXPECT_EQ(PoolOf(settings, c.kind, draw).EmptyRule(), c.empty);
-        EXPECT_FALSE(FillCardSheet(sheet, settings, draw, ",", nullptr, c.kind));
-        EXPECT_EQ(sheet.Record(), before);
+        EXPECT_FALSE(FillSheet(settings, draw, ",", nullptr, c.kind));
         EXPECT_EQ(settings.CardCounter, 4);
         EXPECT_EQ(draw.random.Seed, seed);
     }
 }
 
 TEST(FillingKinds, ANoRepeatRuleOfAnotherKindFillsNothing) {
-    CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
     NoRepeatRule all(CountNormalForms(settings));
-    EXPECT_FALSE(FillCardSheet(sheet, settings, draw, ",", &all, EquationKind::Roots));
-    EXPECT_FALSE(sheet.HasCards());
+    EXPECT_FALSE(FillSheet(settings, draw, ",", &all, EquationKind::Roots));
+    EXPECT_EQ(settings.CardCounter, 0);
     NoRepeatRule roots(CountKind(settings, EquationKind::Roots));
-    EXPECT_TRUE(FillCardSheet(sheet, settings, draw, ",", &roots, EquationKind::Roots));
+    EXPECT_TRUE(FillSheet(settings, draw, ",", &roots, EquationKind::Roots));
 }
 
 // Each target of Roots keeps its own list: one root's 8 equations come round
@@ -180,7 +170,7 @@ TEST(FillingKinds, EachTargetOfRootsFollowsTheNoRepeatRuleOnItsOwn) {
     CardSheet sheet;
     std::map<RootCount, std::vector<NormalForm>> rows;
     for (int n = 0; n < 100; ++n) {
-        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ",", &noRepeat, EquationKind::Roots));
+        ASSERT_TRUE(FillShown(sheet, settings, draw, ",", &noRepeat, EquationKind::Roots));
         std::set<std::tuple<int, int, int>> onSheet;
         for (const RowRecord& row : Rows(sheet.Record())) {
             const NormalForm f = NormalFormOf(row.a, row.b, row.c);

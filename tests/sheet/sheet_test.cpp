@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/fill_shown.h"
 #include "common/first_sheet.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
@@ -146,7 +147,7 @@ class Filling : public testing::Test {
 };
 
 TEST_F(Filling, FirstSheetAfterAFreshStart) {
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     const auto& cards = CardSlots();
     const SheetRecord record = sheet.Record();
     for (std::size_t k = 0; k < 4; ++k) {
@@ -171,13 +172,13 @@ TEST_F(Filling, FirstSheetAfterAFreshStart) {
 }
 
 TEST_F(Filling, CardsAreNumberedOnFromTheCounter) {
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     EXPECT_EQ(Numbers(), (std::array<QString, 4>{"5", "6", "7", "8"}));
     EXPECT_EQ(LabelText("QRLabel96"), "8");
 
     settings.CardCounter = 9;
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     EXPECT_EQ(Numbers(), (std::array<QString, 4>{"10", "11", "12", "13"}));
     EXPECT_EQ(settings.CardCounter, 13);
 }
@@ -188,7 +189,7 @@ TEST_F(Filling, EveryRowOnASheetIsAcceptedAndItsAnswerMatches) {
     settings.CMin = 0;
     settings.CMax = 30;
     for (int n = 0; n < 20; ++n) {
-        ASSERT_TRUE(FillCardSheet(sheet, settings, draw, "."));
+        ASSERT_TRUE(FillShown(sheet, settings, draw, "."));
         for (const CardRecord& card : sheet.Record().cards)
             for (const RowRecord& row : card.rows) {
                 ASSERT_TRUE(TripleAcceptable(row.a, row.b, row.c));
@@ -199,13 +200,13 @@ TEST_F(Filling, EveryRowOnASheetIsAcceptedAndItsAnswerMatches) {
 }
 
 TEST_F(Filling, AnEmptyPoolChangesNothing) {
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     const SheetRecord before = sheet.Record();
     settings.AMin = 0;
     settings.AMax = 0;  // A fixed at 0
     const GeneratorSettings settingsBefore = settings;
     const std::uint32_t seedBefore = draw.random.Seed;
-    EXPECT_FALSE(FillCardSheet(sheet, settings, draw, ","));
+    EXPECT_FALSE(FillShown(sheet, settings, draw, ","));
     EXPECT_EQ(sheet.Record(), before);
     EXPECT_EQ(settings, settingsBefore);
     EXPECT_EQ(draw.random.Seed, seedBefore);
@@ -274,7 +275,7 @@ TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     const QRect parts[] = {
         {0, 0, 794, 40},        // rulers, the band and the top border
         {100, 90, 90, 60},      // a card's first rows and their exponents
@@ -314,7 +315,7 @@ TEST(Renderer, LabelsShowTheirTextsInWhiteBoxes) {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
-    ASSERT_TRUE(FillCardSheet(sheet, settings, draw, ","));
+    ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
     const QImage page = Render(sheet, PageAids::None);
     auto darkPixels = [&](const QRect& box) {
         int n = 0;

@@ -24,6 +24,7 @@
 #include <array>
 #include <span>
 
+#include "common/fill_shown.h"
 #include "common/modal.h"
 #include "os/atomic_file.h"
 #include "pdf_tools.h"
@@ -577,7 +578,7 @@ void PreviewPrintTest::loadBadFileRefused_data() {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
-    FillCardSheet(sheet, settings, draw, ",");
+    FillShown(sheet, settings, draw, ",");
     const SheetRecord record = sheet.Record();
     const QByteArray good = SheetsToJson(std::span(&record, 1));
     QByteArray zeroA = good;
