@@ -6,6 +6,7 @@
 
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
+#include "sheet/page_selection.h"
 #include "sheet/solution_key.h"
 
 class QPaintDevice;
@@ -23,6 +24,9 @@ class PagePainter {
     PagePainter(const ClassSet& set, PageOrientation orientation);
 
     int Count() const { return cardPages_ + keyPages_; }
+    // The card pages come first, the key pages after them.
+    int CardPages() const { return cardPages_; }
+    int KeyPages() const { return keyPages_; }
     PageOrientation Orientation() const { return sheet_.Orientation(); }
     // Page `index` (from 0) as it prints, scaled to the device.
     void Paint(QPainter& painter, const QPaintDevice& device, int index);
@@ -40,11 +44,12 @@ class PagePainter {
     std::vector<KeyPage> solutionPages_;  // laid out at once: their count depends on it
 };
 
-// The pages added to an open PDF, as they print.
-void AddPages(SheetPdfWriter& writer, PagePainter& pages);
+// The pages of the span added to an open PDF, as they print.
+void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span);
 
-// The pages as one PDF into an output opened for it, as they print.
-void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation);
+// The pages of the span as one PDF into an output opened for it, as they print.
+void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
+                   PageSpan pages = {});
 // The same into a file: opened, written and finished; the reason of a failure in *error.
 bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
                    QString* error);
