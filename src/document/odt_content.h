@@ -4,10 +4,12 @@
 
 #include "document/odt_measures.h"
 #include "sheet/class_set.h"
+#include "sheet/page_selection.h"
 #include "sheet/solution_key.h"
 
 // content.xml: each sheet's four cards as tables framed by the cut lines,
 // one page to a sheet, then with separate answers the key pages: of answers,
-// or the pages of worked solutions given.
+// or the pages of worked solutions given. Only the set's pages of the span,
+// each numbered as in the whole set.
 QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
-                      const std::vector<KeyPage>& solutions);
+                      const std::vector<KeyPage>& solutions, PageSpan pages);

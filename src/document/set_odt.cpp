@@ -29,14 +29,15 @@ QByteArray OdtMeta() {
 
 }  // namespace
 
-std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error) {
+std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error,
+                                 PageSpan pages) {
     const OdtMeasures measures = MeasuresFor(orientation);
     // Laid out as printed, so that the document's key pages are the printed ones.
     const std::vector<KeyPage> solutions =
         set.answers == AnswerPlacement::Solutions
             ? SolutionKeyPages(set, measures.pagePixels, QFontMetrics(SheetFont()))
             : std::vector<KeyPage>();
-    return PackOdt({OdtContent(set, measures, solutions),
+    return PackOdt({OdtContent(set, measures, solutions, pages),
                     OdtStyles(set, measures, static_cast<int>(solutions.size())), OdtMeta()},
                    error);
 }
