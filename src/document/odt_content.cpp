@@ -114,7 +114,7 @@ void WriteEndStyle(QXmlStreamWriter& xml, const OdtMeasures& m) {
 }
 
 // The numbers the first card page and the first key page written take in
-// their parts of the set, from 1.
+// their parts of the set, from 1; 0 for no card page.
 struct FirstNumbers {
     int sheet;
     int keyPage;
@@ -276,7 +276,8 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-content"_s);
-    WriteAutomaticStyles(xml, measures, {firstSheet + 1, firstKeyPage + 1});
+    WriteAutomaticStyles(xml, measures,
+                         {firstSheet < sheets ? firstSheet + 1 : 0, firstKeyPage + 1});
     xml.writeStartElement(kOffice, u"body"_s);
     xml.writeStartElement(kOffice, u"text"_s);
     const bool answers = set.answers == AnswerPlacement::Beside;

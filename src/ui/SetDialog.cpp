@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "generator/no_repeat.h"
 #include "sheet/fill.h"
 #include "ui/program_look.h"
