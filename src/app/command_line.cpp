@@ -13,6 +13,7 @@
 
 #include "app/exit_status.h"
 #include "app/output_target.h"
+#include "app/pages_option.h"
 #include "os/shown_text.h"
 #include "sheet/set_limits.h"
 
@@ -51,13 +52,16 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Pages {  // a part of the set or page numbers, as ParsePagesOption reads them
+    void (*apply)(CommandLine&, const PageSelection&);
+};
 
 struct Option {
     const char* name;
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice> value;
+    std::variant<Flag, FileName, Integer, Choice, Pages> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -121,6 +125,11 @@ constexpr Option kOptions[] = {
      "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
      "(с --answers separate или solutions).",
      Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
+    {"pages", Role::Layout, "PAGES",
+     "Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только "
+     "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы с N по M "
+     "всего комплекта, считая с 1 (N — одна страница).",
+     Pages{[](CommandLine& line, const PageSelection& pages) { line.pages = pages; }}},
     {"load", Role::Source, "FILE",
      "Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов.",
      FileName{[](CommandLine& line, const QString& path) { line.loadPath = path; }}},
@@ -306,6 +315,12 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Pages& pages) -> std::optional<QString> {
+                const std::optional<PageSelection> selection = ParsePagesOption(value);
+                if (!selection) return PagesOptionMisread(value);
+                pages.apply(line, *selection);
+                return std::nullopt;
+            },
         },
         option.value);
 }
@@ -342,6 +357,9 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; "
                u"справка: "
                u"quadcards --help"_s;
+    if (parser.isSet(u"pages"_s) && line.pdfPath.isEmpty() && line.odtPath.isEmpty())
+        return u"«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит "
+               u"все листы"_s;
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return u"«--name-line» действует только вместе с «--answers separate» или «--answers "
                u"solutions»: рядом с ответами места для строки нет"_s;

@@ -5,6 +5,7 @@
 
 #include "generator/settings.h"
 #include "sheet/class_set.h"
+#include "sheet/page_selection.h"
 
 inline constexpr int kDefaultExportSheets = 1;
 
@@ -19,8 +20,9 @@ struct CommandLine {
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
-    SetChoices set;  // --set, --no-repeat, --answers, --name-line
-    QString text;    // the help text, or the error line
+    SetChoices set;       // --set, --no-repeat, --answers, --name-line
+    PageSelection pages;  // which of the set's pages the PDF and the document hold
+    QString text;         // the help text, or the error line
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

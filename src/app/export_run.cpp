@@ -9,6 +9,7 @@
 
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
+#include "app/pages_option.h"
 #include "document/set_odt.h"
 #include "os/export_output.h"
 #include "session/session.h"
@@ -76,6 +77,15 @@ int WriteOutput(ExportOutput& output, const std::function<bool(QString*)>& fill)
 int RunExport(const CommandLine& line) {
     Session session(DecimalSeparatorOf(QLocale::system()));
     if (const int status = ShowExported(session, line); status != 0) return status;
+    // Every page unless asked otherwise; the pages are counted only then.
+    std::optional<PageSpan> selected = PageSpan{};
+    QString refusal;
+    if (line.pages.part != PageSelection::Part::All)
+        selected = PagesOptionSpan(line.pages, session.Pages(), &refusal);
+    if (!selected) {
+        PrintError(refusal);
+        return kExitBadInput;
+    }
     // Both are laid out in the sheet's font.
     const bool pages = !line.pdfPath.isEmpty() || !line.odtPath.isEmpty();
     if (const QString missing = pages ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
@@ -86,7 +96,7 @@ int RunExport(const CommandLine& line) {
     if (!line.pdfPath.isEmpty()) {
         const std::unique_ptr<ExportOutput> output = OutputFor(line.pdfPath, u"PDF"_s);
         const int status = WriteOutput(*output, [&](QString*) {
-            WritePagesPdf(*output, session.Shown(), session.Orientation());
+            WritePagesPdf(*output, session.Shown(), session.Orientation(), *selected);
             return true;
         });
         if (status != 0) return status;
@@ -95,7 +105,7 @@ int RunExport(const CommandLine& line) {
         const std::unique_ptr<ExportOutput> output = OutputFor(line.odtPath, u"ODT"_s);
         const int status = WriteOutput(*output, [&](QString* error) {
             const std::optional<QByteArray> odt =
-                SetOdt(session.Shown(), session.Orientation(), error);
+                SetOdt(session.Shown(), session.Orientation(), error, *selected);
             if (!odt) return false;
             output->Device().write(*odt);
             return true;

@@ -50,6 +50,10 @@ int Export(int argc, char* argv[], const CommandLine& line) {
 }
 
 int RunWindows(int argc, char* argv[]) {
+    // Where the windows keep their choices: quadcards/quadcards.conf in the
+    // user's configuration folder.
+    QCoreApplication::setOrganizationName(u"quadcards"_s);
+    QCoreApplication::setApplicationName(u"quadcards"_s);
     // Most of the fonts' first use is fontconfig reading its configuration
     // and caches: done meanwhile, the application connects to the display.
     std::future<FcBool> fonts = std::async(std::launch::async, FcInit);

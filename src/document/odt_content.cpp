@@ -1,5 +1,7 @@
 #include "document/odt_content.h"
 
+#include <algorithm>
+
 #include "document/odf_xml.h"
 #include "document/odt_styles.h"
 #include "sheet/layout.h"
@@ -14,6 +16,7 @@ const QString kLine = u"0.5pt solid #000000"_s;
 
 const QString kCardTable = u"Card"_s;
 const QString kFirstCardTable = u"FirstCard"_s;
+const QString kFirstShownCardTable = u"FirstShownCard"_s;  // numbered as the set's page
 const QString kKeyTable = u"Key"_s;
 const QString kCardColumn = u"CardColumn"_s;
 const QString kStripColumn = u"StripColumn"_s;
@@ -42,14 +45,16 @@ void WriteStyleStart(QXmlStreamWriter& xml, const QString& name, const QString& 
     xml.writeAttribute(kStyle, u"family"_s, family);
 }
 
-// masterPage: the page a table starts, when it starts one.
+// masterPage: the page a table starts, when it starts one; pageNumber: the
+// number that page takes, when not the next.
 void WriteTableStyle(QXmlStreamWriter& xml, const QString& name, double width, const QString& align,
-                     const QString& masterPage = {}) {
+                     const QString& masterPage = {}, int pageNumber = 0) {
     WriteStyleStart(xml, name, u"table"_s);
     if (!masterPage.isEmpty()) xml.writeAttribute(kStyle, u"master-page-name"_s, masterPage);
     xml.writeEmptyElement(kStyle, u"table-properties"_s);
     xml.writeAttribute(kStyle, u"width"_s, Mm(width));
     xml.writeAttribute(kTable, u"align"_s, align);
+    if (pageNumber > 0) xml.writeAttribute(kStyle, u"page-number"_s, QString::number(pageNumber));
     xml.writeEndElement();
 }
 
@@ -83,13 +88,14 @@ void WriteKeyCellStyle(QXmlStreamWriter& xml) {
     xml.writeEndElement();
 }
 
-// The first key page takes the key's master page, whose pages count from 1.
-void WriteKeyTitleStyles(QXmlStreamWriter& xml) {
+// The first key page written takes the key's master page, whose pages count
+// from the key's first page.
+void WriteKeyTitleStyles(QXmlStreamWriter& xml, int firstNumber) {
     WriteStyleStart(xml, kFirstKeyTitle, u"paragraph"_s);
     xml.writeAttribute(kStyle, u"parent-style-name"_s, odt_style::kKeyTitle);
     xml.writeAttribute(kStyle, u"master-page-name"_s, odt_style::kKeyPages);
     xml.writeEmptyElement(kStyle, u"paragraph-properties"_s);
-    xml.writeAttribute(kStyle, u"page-number"_s, u"1"_s);
+    xml.writeAttribute(kStyle, u"page-number"_s, QString::number(firstNumber));
     xml.writeEndElement();
     WriteStyleStart(xml, kNextKeyTitle, u"paragraph"_s);
     xml.writeAttribute(kStyle, u"parent-style-name"_s, odt_style::kKeyTitle);
@@ -107,9 +113,19 @@ void WriteEndStyle(QXmlStreamWriter& xml, const OdtMeasures& m) {
     xml.writeEndElement();
 }
 
-void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m) {
+// The numbers the first card page and the first key page written take in
+// their parts of the set, from 1; 0 for no card page.
+struct FirstNumbers {
+    int sheet;
+    int keyPage;
+};
+
+void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m, FirstNumbers first) {
     xml.writeStartElement(kOffice, u"automatic-styles"_s);
     WriteTableStyle(xml, kFirstCardTable, m.bodyWidth, u"margins"_s, odt_style::kCardPages);
+    if (first.sheet > 1)
+        WriteTableStyle(xml, kFirstShownCardTable, m.bodyWidth, u"margins"_s, odt_style::kCardPages,
+                        first.sheet);
     WriteTableStyle(xml, kCardTable, m.bodyWidth, u"margins"_s);
     WriteTableStyle(xml, kKeyTable, m.key.columns * m.keyColumn, u"left"_s);
     const QString column = u"table-column"_s;
@@ -124,7 +140,7 @@ void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m) {
         for (const Column side : {Column::Card, Column::Strip})
             WriteCellStyle(xml, CellStyle(edge, side), edge, side);
     WriteKeyCellStyle(xml);
-    WriteKeyTitleStyles(xml);
+    WriteKeyTitleStyles(xml, first.keyPage);
     WriteEndStyle(xml, m);
     xml.writeEndElement();
 }
@@ -167,13 +183,14 @@ QString LayoutText(int element) {
     return QString::fromUtf8(SheetLayout()[static_cast<std::size_t>(element)].text);
 }
 
-// The first card of a sheet starts its page; the frame's bottom is the next
-// card's top, drawn once, but for the last card on the page.
-void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& slot, bool first,
-               bool last, bool answers, bool nameLine) {
+// The first card of a sheet starts its page (in the table style given); the
+// frame's bottom is the next card's top, drawn once, but for the last card on
+// the page.
+void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& slot,
+               const QString& table, bool last, bool answers, bool nameLine) {
     const QString number = QString::number(card.number);
     const QString header = LayoutText(slot.header) + u' ' + number;
-    StartTable(xml, header, first ? kFirstCardTable : kCardTable);
+    StartTable(xml, header, table);
     for (const QString& column : {kCardColumn, kStripColumn}) {
         StartStyled(xml, u"table-column"_s, column);
         xml.writeEndElement();
@@ -246,24 +263,34 @@ void WriteSolutionPage(QXmlStreamWriter& xml, const KeyPage& page, bool first) {
 }  // namespace
 
 QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
-                      const std::vector<KeyPage>& keys) {
+                      const std::vector<KeyPage>& keys, PageSpan pages) {
+    const int sheets = static_cast<int>(set.sheets.size());
+    const int keyPages = static_cast<int>(keys.size());
+    const int firstSheet = std::max(0, pages.first);
+    const int firstKeyPage = std::max(0, pages.first - sheets);
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-content"_s);
-    WriteAutomaticStyles(xml, measures);
+    WriteAutomaticStyles(xml, measures,
+                         {firstSheet < sheets ? firstSheet + 1 : 0, firstKeyPage + 1});
     xml.writeStartElement(kOffice, u"body"_s);
     xml.writeStartElement(kOffice, u"text"_s);
     const bool answers = set.answers == AnswerPlacement::Beside;
     const auto& cardSlots = CardSlots();
-    for (const SheetRecord& sheet : set.sheets)
+    for (int s = firstSheet; s < sheets && pages.Holds(s); ++s) {
+        // A document that starts past the set's first page numbers it as the set does.
+        const QString& first = s == firstSheet && s > 0 ? kFirstShownCardTable : kFirstCardTable;
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
-            WriteCard(xml, sheet.cards[k], cardSlots[k], k == 0, k + 1 == cardSlots.size(), answers,
+            WriteCard(xml, set.sheets[static_cast<std::size_t>(s)].cards[k], cardSlots[k],
+                      k == 0 ? first : kCardTable, k + 1 == cardSlots.size(), answers,
                       set.NameLineShown());
-    for (std::size_t page = 0; page < keys.size(); ++page) {
+    }
+    for (int page = firstKeyPage; page < keyPages && pages.Holds(sheets + page); ++page) {
+        const KeyPage& key = keys[static_cast<std::size_t>(page)];
         if (set.answers == AnswerPlacement::Solutions)
-            WriteSolutionPage(xml, keys[page], page == 0);
+            WriteSolutionPage(xml, key, page == firstKeyPage);
         else
-            WriteAnswerPage(xml, keys[page], measures, page == 0);
+            WriteAnswerPage(xml, key, measures, page == firstKeyPage);
     }
     xml.writeEmptyElement(kText, u"p"_s);
     xml.writeAttribute(kText, u"style-name"_s, kEnd);

@@ -29,12 +29,13 @@ QByteArray OdtMeta() {
 
 }  // namespace
 
-std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error) {
+std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error,
+                                 PageSpan pages) {
     const OdtMeasures measures = MeasuresFor(orientation);
     // Laid out as printed, so that the document's key pages are the printed ones.
     const std::vector<KeyPage> keys =
         KeyPagesOf(set, measures.pagePixels, QFontMetrics(SheetFont()));
-    return PackOdt({OdtContent(set, measures, keys),
+    return PackOdt({OdtContent(set, measures, keys, pages),
                     OdtStyles(set, measures, static_cast<int>(keys.size())), OdtMeta()},
                    error);
 }

@@ -56,6 +56,8 @@ struct ClassSet {
     bool nameLine = false;
     // The name line is drawn only where the answer strip is the student's.
     bool NameLineShown() const { return nameLine && answers != AnswerPlacement::Beside; }
+    // Key pages follow the sheets when the answers are separate.
+    bool HasKey() const { return answers != AnswerPlacement::Beside && !sheets.empty(); }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
 

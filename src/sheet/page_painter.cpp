@@ -112,17 +112,18 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     painter.restore();
 }
 
-void AddPages(SheetPdfWriter& writer, PagePainter& pages) {
-    for (int k = 0; k < pages.Count(); ++k)
+void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span) {
+    for (int k = std::max(0, span.first); k < pages.Count() && k <= span.last; ++k)
         writer.AddPage(pages.Orientation(), [&](QPainter& painter, const QPaintDevice& device) {
             pages.Paint(painter, device, k);
         });
 }
 
-void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation) {
+void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
+                   PageSpan pages) {
     SheetPdfWriter writer(output.Device());
-    PagePainter pages(set, orientation);
-    AddPages(writer, pages);
+    PagePainter painter(set, orientation);
+    AddPages(writer, painter, pages);
 }
 
 bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,

@@ -7,6 +7,7 @@
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/key_layout.h"
+#include "sheet/page_selection.h"
 
 class QPaintDevice;
 class QPainter;
@@ -22,7 +23,10 @@ class PagePainter {
     // The set must outlive the painter.
     PagePainter(const ClassSet& set, PageOrientation orientation);
 
-    int Count() const { return cardPages_ + static_cast<int>(keys_.size()); }
+    int Count() const { return cardPages_ + KeyPages(); }
+    // The card pages come first, the key pages after them.
+    int CardPages() const { return cardPages_; }
+    int KeyPages() const { return static_cast<int>(keys_.size()); }
     PageOrientation Orientation() const { return sheet_.Orientation(); }
     // Page `index` (from 0) as it prints, scaled to the device.
     void Paint(QPainter& painter, const QPaintDevice& device, int index);
@@ -39,11 +43,12 @@ class PagePainter {
     std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
 };
 
-// The pages added to an open PDF, as they print.
-void AddPages(SheetPdfWriter& writer, PagePainter& pages);
+// The pages of the span added to an open PDF, as they print.
+void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span);
 
-// The pages as one PDF into an output opened for it, as they print.
-void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation);
+// The pages of the span as one PDF into an output opened for it, as they print.
+void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
+                   PageSpan pages = {});
 // The same into a file: opened, written and finished; the reason of a failure in *error.
 bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,
                    QString* error);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -76,6 +78,7 @@ PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClos
     setBar->setObjectName(u"SetToolBar"_s);
     setBar->setMovable(false);
     AddSetTool(setBar);
+    AddPrintPartBox(setBar);
 
     preview_ = new QPrintPreviewWidget(&printer, this);
     preview_->setObjectName(u"PreviewWidget"_s);
@@ -175,6 +178,30 @@ void PreviewWindow::AddSetTool(QToolBar* bar) {
     connect(action, &QAction::triggered, this, &PreviewWindow::MakeSet);
 }
 
+void PreviewWindow::AddPrintPartBox(QToolBar* bar) {
+    auto* label = new QLabel(u"Печатать:"_s, bar);
+    label->setContentsMargins(8, 0, 4, 0);
+    printPart_ = new QComboBox(bar);
+    printPart_->setObjectName(u"PrintPartBox"_s);
+    printPart_->setToolTip(
+        u"Что напечатает «Print»: весь комплект, только карточки для учеников или только ключ; "
+        u"страницы, выбранные в «Printer setup», берутся из них."_s);
+    printPart_->addItem(u"всё"_s, QVariant::fromValue(PageSelection::Part::All));
+    printPart_->addItem(u"только карточки"_s, QVariant::fromValue(PageSelection::Part::Cards));
+    printPart_->addItem(u"только ключ"_s, QVariant::fromValue(PageSelection::Part::Key));
+    label->setBuddy(printPart_);
+    bar->addWidget(label);
+    bar->addWidget(printPart_);
+    FollowKey();
+}
+
+void PreviewWindow::FollowKey() {
+    const bool key = session_.Shown().HasKey();
+    const int keyRow = printPart_->findData(QVariant::fromValue(PageSelection::Part::Key));
+    qobject_cast<QStandardItemModel*>(printPart_->model())->item(keyRow)->setEnabled(key);
+    if (!key && printPart_->currentIndex() == keyRow) printPart_->setCurrentIndex(0);
+}
+
 void PreviewWindow::MakeSet() {
     SetDialog dialog(session_.Settings(), this);
     if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
@@ -182,6 +209,7 @@ void PreviewWindow::MakeSet() {
 
 // The new pages from the first.
 void PreviewWindow::ShowNewPages() {
+    FollowKey();
     if (session_.Shown() != painted_) preview_->updatePreview();
     preview_->setCurrentPage(1);
 }
@@ -219,7 +247,7 @@ void PreviewWindow::PrinterSetup() {
 void PreviewWindow::Print() {
     const QPointer<PreviewWindow> self(this);
     SetAsking(true, printing_.AsksPrintService());
-    const QString job = printing_.Print();
+    const QString job = printing_.Print(printPart_->currentData().value<PageSelection::Part>());
     if (!self) return;
     SetAsking(false);
     jobPanel_->setText(job);
@@ -270,13 +298,14 @@ void PreviewWindow::closeEvent(QCloseEvent* event) {
 
 // As a new window starts: at its restored size, zoomed to width once shown
 // (the view fits the page whole until then, as a new view does), at home for
-// files, nothing printed yet, no control with the focus.
+// files, nothing printed yet, the whole set to print, no control with the focus.
 void PreviewWindow::ForgetViewing() {
     resize(kRestoredSize);
     zoom_ = Zoom::Width;
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     preview_->setCurrentPage(1);
     lastFolder_ = QDir::homePath();
+    printPart_->setCurrentIndex(0);
     jobPanel_->clear();
     if (QWidget* focused = focusWidget()) focused->clearFocus();
 }

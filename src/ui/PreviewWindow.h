@@ -12,6 +12,7 @@
 #include "ui/preview_printer.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
@@ -67,6 +68,9 @@ class PreviewWindow : public QWidget {
 
     void AddTools();
     void AddSetTool(QToolBar* bar);
+    void AddPrintPartBox(QToolBar* bar);
+    // «только ключ» only for a set with a key.
+    void FollowKey();
     // A kept window, closed: what its next showing starts from.
     void ForgetViewing();
     void PaintPreview(QPrinter* printer);
@@ -101,4 +105,5 @@ class PreviewWindow : public QWidget {
     QLabel* jobPanel_;  // what the last print did
     QAction* printerSetup_ = nullptr;
     QAction* print_ = nullptr;
+    QComboBox* printPart_ = nullptr;  // «Печатать:» what "Print" takes of the pages
 };

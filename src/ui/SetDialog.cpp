@@ -8,13 +8,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "generator/no_repeat.h"
 #include "sheet/fill.h"
 #include "ui/program_look.h"
 #include "ui/russian_count.h"
+#include "ui/set_dialog_memory.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,33 +90,43 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     setObjectName(u"SetDialog"_s);
     setWindowTitle(u"Комплект"_s);
     setFont(MessageFont());  // the program's own dialogs speak in its font
+    QSettings kept;
+    const SetDialogChoices last = RecalledSetChoices(kept);
 
-    SheetsEdit = MakeSpin(this, "SheetsEdit", 1, class_set_limits::kWindowSheetsMax, 1);
+    SheetsEdit = MakeSpin(this, "SheetsEdit", 1, class_set_limits::kWindowSheetsMax, last.sheets);
     FirstCardEdit = MakeSpin(this, "FirstCardEdit", settings_limits::kFirstCardMin,
                              settings_limits::kFirstCardMax,
                              std::clamp(settings.CardCounter + 1, settings_limits::kFirstCardMin,
                                         settings_limits::kFirstCardMax));
-    SetNumberEdit = MakeSpin(this, "SetNumberEdit", 0, class_set_limits::kSetNumberMax, 0);
+    SetNumberEdit =
+        MakeSpin(this, "SetNumberEdit", 0, class_set_limits::kSetNumberMax, last.choices.setNumber);
     SetNumberEdit->setToolTip(
         u"С другим номером другие листы; 0 — листы кнопки «Создать карточки»."_s);
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
     for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
+    KindBox->setCurrentIndex(static_cast<int>(
+        std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) - kKindNames.begin()));
     NoRepeatBox = new QCheckBox(u"Без повторов"_s, this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
+    NoRepeatBox->setChecked(last.choices.noRepeat);
     BesideButton = new QRadioButton(u"рядом с карточками"_s, this);
     BesideButton->setObjectName(u"BesideButton"_s);
-    BesideButton->setChecked(true);
     SeparateButton = new QRadioButton(u"отдельно, после листов"_s, this);
     SeparateButton->setObjectName(u"SeparateButton"_s);
     SolutionsButton = new QRadioButton(u"отдельно, с решениями"_s, this);
     SolutionsButton->setObjectName(u"SolutionsButton"_s);
+    (last.choices.answers == AnswerPlacement::Solutions  ? SolutionsButton
+     : last.choices.answers == AnswerPlacement::Separate ? SeparateButton
+                                                         : BesideButton)
+        ->setChecked(true);
     NameLineBox = new QCheckBox(u"Строка для фамилии"_s, this);
     NameLineBox->setObjectName(u"NameLineBox"_s);
     NameLineBox->setToolTip(
         u"Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов; "
         "только когда ответы отдельно."_s);
-    NameLineBox->setEnabled(false);
+    NameLineBox->setChecked(last.choices.nameLine);
+    NameLineBox->setEnabled(last.choices.answers != AnswerPlacement::Beside);
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(u"CountLabel"_s);
     CountLabel->setWordWrap(true);
@@ -192,6 +206,10 @@ void SetDialog::accept() {
             QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(*empty));
         return;
     }
+    SetDialogChoices made{SheetsEdit->value(), Request().choices};
+    made.choices.nameLine = NameLineBox->isChecked();
+    QSettings kept;
+    KeepSetChoices(kept, made);
     QDialog::accept();
 }
 

@@ -31,7 +31,8 @@ class SetDialog : public QDialog {
     Q_OBJECT
   public:
     // settings: the ranges and the card counter in effect; the first card
-    // offered is the one "Создать карточки" would number next.
+    // offered is the one "Создать карточки" would number next, the other
+    // choices those of the last set made (see set_dialog_memory.h).
     explicit SetDialog(const GeneratorSettings& settings, QWidget* parent = nullptr);
 
     ClassSetRequest Request() const;
@@ -57,7 +58,8 @@ class SetDialog : public QDialog {
 
   public slots:
     // Refused, with the message of "Создать карточки", when the ranges admit
-    // no equation of the kind; "ОК" is disabled then and says why.
+    // no equation of the kind; "ОК" is disabled then and says why. Accepted,
+    // the choices are kept for the next showing.
     void accept() override;
 
   private:

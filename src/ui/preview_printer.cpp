@@ -112,15 +112,59 @@ bool PreviewPrinter::Setup(int pageCount) {
     return true;
 }
 
-QString PreviewPrinter::Print() {
-    const QString file = printer_.outputFileName();
-    if (file.isEmpty() && !ReadyPrinter()) return {};
+std::optional<PageSpan> PreviewPrinter::PrintedPages(const PagePainter& pages,
+                                                     PageSelection::Part part) {
+    std::optional<PageSpan> span = SelectedPages({part}, pages.CardPages(), pages.KeyPages());
+    if (!span) {
+        tell_(QMessageBox::Warning, u"Печать"_s,
+              u"У этого комплекта нет страниц ключа: ответы стоят рядом с карточками."_s);
+        return std::nullopt;
+    }
+    // Qt's dialog leaves the range to the program; 0 stands for none.
+    if (printer_.printRange() != QPrinter::PageRange || printer_.fromPage() < 1) return span;
+    const int from = printer_.fromPage();
+    const int to = qMax(from, printer_.toPage());
+    if (to > pages.Count()) {
+        tell_(QMessageBox::Warning, u"Печать"_s,
+              u"Страницы с %1 по %2, выбранные в «Printer setup», выходят за комплект: в нём %3. "
+              u"Выберите в «Printer setup» другие страницы."_s.arg(from)
+                  .arg(to)
+                  .arg(PagesText(pages.Count())));
+        return std::nullopt;
+    }
+    span = Overlap(*span, {from - 1, to - 1});
+    if (!span)
+        tell_(QMessageBox::Warning, u"Печать"_s,
+              (part == PageSelection::Part::Key
+                   ? u"Среди страниц с %1 по %2, выбранных в «Printer setup», нет страниц ключа."_s
+                   : u"Среди страниц с %1 по %2, выбранных в «Printer setup», нет карточек."_s)
+                  .arg(from)
+                  .arg(to));
+    return span;
+}
+
+std::vector<int> PreviewPrinter::PrintOrder(PageSpan span) const {
     // Printers without copies of their own get the pages as often as asked.
-    const int copies = qMax(1, printer_.copyCount());
-    const int copiesSent = printer_.supportsMultipleCopies() ? 1 : copies;
+    const int copies = printer_.supportsMultipleCopies() ? 1 : qMax(1, printer_.copyCount());
+    std::vector<int> order;
+    if (printer_.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page = span.first; page <= span.last; ++page) order.push_back(page);
+    } else {
+        for (int page = span.first; page <= span.last; ++page)
+            order.insert(order.end(), static_cast<std::size_t>(copies), page);
+    }
+    return order;
+}
+
+QString PreviewPrinter::Print(PageSelection::Part part) {
+    const QString file = printer_.outputFileName();
     PagePainter pages = session_.Pages();
-    const int perCopy = pages.Count();
-    const int total = copiesSent * perCopy;
+    const std::optional<PageSpan> span = PrintedPages(pages, part);
+    if (!span) return {};
+    if (file.isEmpty() && !ReadyPrinter()) return {};
+    const std::vector<int> order = PrintOrder(*span);
+    const int total = static_cast<int>(order.size());
 
     QProgressDialog progress(u"Printing page 1 of %1"_s.arg(total), u"Cancel"_s, 0, total,
                              &window_);
@@ -150,7 +194,7 @@ QString PreviewPrinter::Print() {
     for (int page = 0; page < total; ++page) {
         progress.setLabelText(u"Printing page %1 of %2"_s.arg(page + 1).arg(total));
         if (page > 0) printer_.newPage();
-        pages.Paint(painter, printer_, page % perCopy);
+        pages.Paint(painter, printer_, order[static_cast<std::size_t>(page)]);
         progress.setValue(page + 1);
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
@@ -165,7 +209,8 @@ QString PreviewPrinter::Print() {
         return {};
     }
     if (canceled) return {};
-    const QString printed = PagesText(copies * perCopy);
+    const QString printed =
+        PagesText(qMax(1, printer_.copyCount()) * (span->last - span->first + 1));
     if (!file.isEmpty())
         return u"Напечатано в файл «%1»: %2"_s.arg(ShownText(QFileInfo(file).fileName()), printed);
     const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};

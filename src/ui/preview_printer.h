@@ -4,8 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "sheet/page_orientation.h"
+#include "sheet/page_painter.h"
+#include "sheet/page_selection.h"
 
 class QPrinter;
 class QWidget;
@@ -38,13 +42,20 @@ class PreviewPrinter {
     // an orientation chosen there turns the session's pages. False when the
     // user gave up or the print server does not answer.
     bool Setup(int pageCount);
-    // "Print": the pages shown. What the status bar then tells of the job;
-    // empty when nothing was printed.
-    QString Print();
+    // "Print": of the pages shown the part given, within the pages chosen in
+    // "Printer setup", as many copies as chosen there, collated or not. What
+    // the status bar then tells of the job; empty when nothing was printed.
+    QString Print(PageSelection::Part part);
 
   private:
     void KeepPageSetup();
     bool ReadyPrinter();
+    // The pages of the part within the range chosen; none, the user told
+    // why, when there are none such.
+    std::optional<PageSpan> PrintedPages(const PagePainter& pages, PageSelection::Part part);
+    // The pages in the order they go to the printer, copies included where it
+    // makes none of its own.
+    std::vector<int> PrintOrder(PageSpan span) const;
 
     QPrinter& printer_;
     Session& session_;

@@ -40,6 +40,14 @@ QString NotAPlace(const QString& value) {
     return u"параметр «--answers»: нужно beside, separate или solutions, а не «%1»"_s.arg(value);
 }
 
+QString NotPages(const QString& value) {
+    return u"параметр «--pages»: нужно all, cards, key или страницы N-M (с N по M, считая с 1), а "
+           u"не «%1»"_s.arg(value);
+}
+
+const QString kPagesWithoutPages =
+    u"«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит все листы"_s;
+
 const QString kNameLineBesideAnswers =
     u"«--name-line» действует только вместе с «--answers separate» или «--answers solutions»: "
     u"рядом с ответами места для строки нет"_s;
@@ -126,6 +134,18 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--name-line"_s}, kSheetOptionsAlone},
         {{u"--json"_s, u"--name-line"_s}, kNameLineBesideAnswers},
         {{u"--json"_s, u"--name-line"_s, u"--answers"_s, u"beside"_s}, kNameLineBesideAnswers},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"x"_s}, NotPages(u"x"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u""_s}, NotPages(u""_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"0"_s}, NotPages(u"0"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"5-3"_s}, NotPages(u"5-3"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"2-"_s}, NotPages(u"2-"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"-2"_s}, NotPages(u"-2"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"1-2-3"_s}, NotPages(u"1-2-3"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"+2"_s}, NotPages(u"+2"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pages"_s, u"KEY"_s}, NotPages(u"KEY"_s)},
+        {{u"--odt"_s, u"-"_s, u"--pages"_s, u"1\n2"_s}, NotPages(u"1?2"_s)},
+        {{u"--json"_s, u"--pages"_s, u"key"_s}, kPagesWithoutPages},
+        {{u"--pages"_s, u"cards"_s}, kSheetOptionsAlone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -109,40 +109,57 @@ int PageCount(const QString& pdf) {
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
+const char* const kNoSoffice =
+    "soffice is missing (Debian's libreoffice-writer-nogui; scripts/setup.sh installs it with "
+    "the test packages)";
+
+// The document of these pages of the set as LibreOffice turns it into a PDF
+// in dir: the PDF's path, or empty with *failure saying why.
+QString ConvertedPdf(const ClassSet& set, PageOrientation orientation, PageSpan pages,
+                     const QTemporaryDir& dir, std::string* failure) {
+    QString error;
+    const std::optional<QByteArray> odt = SetOdt(set, orientation, &error, pages);
+    QFile file(dir.filePath(u"set.odt"_s));
+    if (!odt || !file.open(QIODevice::WriteOnly) || file.write(*odt) != odt->size()) {
+        *failure = "no document written: " + error.toStdString();
+        return {};
+    }
+    file.close();
+
+    // A profile and a home of its own: nothing of the user's is touched,
+    // and no other LibreOffice running takes the job.
+    QDir().mkpath(dir.filePath(u"home"_s));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, dir.filePath(u"home"_s));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(
+        QStandardPaths::findExecutable(u"soffice"_s),
+        {u"-env:UserInstallation="_s + QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString(),
+         u"--headless"_s, u"--norestore"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(),
+         file.fileName()});
+    if (!process.waitForFinished(kConvertMs)) {
+        *failure = "soffice took too long";
+        return {};
+    }
+    const QString pdf = dir.filePath(u"set.pdf"_s);
+    if (process.exitCode() != 0 || !QFile::exists(pdf)) {
+        *failure = process.readAll().toStdString();
+        return {};
+    }
+    return pdf;
+}
+
 class OdtInLibreOffice : public testing::TestWithParam<SetCase> {
   protected:
     void SetUp() override {
-        const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-        if (soffice.isEmpty())
-            GTEST_SKIP() << "soffice is missing (Debian's libreoffice-writer-nogui; "
-                            "scripts/setup.sh installs it with the test packages)";
+        if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) GTEST_SKIP() << kNoSoffice;
         ASSERT_TRUE(dir_.isValid());
         set_ = MakeSet(GetParam());
-        QString error;
-        const std::optional<QByteArray> odt = SetOdt(set_, GetParam().orientation, &error);
-        ASSERT_TRUE(odt.has_value()) << error.toStdString();
-        QFile file(dir_.filePath(u"set.odt"_s));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(*odt), odt->size());
-        file.close();
-
-        // A profile and a home of its own: nothing of the user's is touched,
-        // and no other LibreOffice running takes the job.
-        ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"home"_s)));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_s, dir_.filePath(u"home"_s));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(soffice, {u"-env:UserInstallation="_s +
-                                    QUrl::fromLocalFile(dir_.filePath(u"profile"_s)).toString(),
-                                u"--headless"_s, u"--norestore"_s, u"--convert-to"_s, u"pdf"_s,
-                                u"--outdir"_s, dir_.path(), file.fileName()});
-        ASSERT_TRUE(process.waitForFinished(kConvertMs)) << "soffice took too long";
-        const std::string output = process.readAll().toStdString();
-        ASSERT_EQ(process.exitCode(), 0) << output;
-        pdf_ = dir_.filePath(u"set.pdf"_s);
-        ASSERT_TRUE(QFile::exists(pdf_)) << output;
+        std::string failure;
+        pdf_ = ConvertedPdf(set_, GetParam().orientation, {}, dir_, &failure);
+        ASSERT_FALSE(pdf_.isEmpty()) << failure;
     }
 
     bool Marked() const { return !set_.mark.isEmpty(); }
@@ -228,3 +245,26 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, OdtInLibreOffice, testing::ValuesIn(kCases), SetCaseName);
+
+// Pages 5 to 10 of a set of 8 sheets and 3 key pages: the reader's pages are
+// those, each footer with the page's place in the whole set.
+TEST(OdtPagesInLibreOffice, ThePagesKeepTheirPlacesInTheSet) {
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) GTEST_SKIP() << kNoSoffice;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ClassSet set =
+        MakeSet({"Marked", 8, {.setNumber = 17, .answers = AnswerPlacement::Separate}, {}});
+    std::string failure;
+    const QString pdf = ConvertedPdf(set, PageOrientation::Portrait, {4, 9}, dir, &failure);
+    ASSERT_FALSE(pdf.isEmpty()) << failure;
+    ASSERT_EQ(PageCount(pdf), 6);
+    for (int page = 1; page <= 6; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const QString text = Squeezed(PageText(pdf, page));
+        const int sheet = page + 4;  // of the set
+        const QString place =
+            sheet <= 8 ? u"лист%1из8"_s.arg(sheet) : u"ответы,страница%1из3"_s.arg(sheet - 8);
+        EXPECT_TRUE(text.contains(Squeezed(set.mark) + u';' + place)) << text.toStdString();
+        EXPECT_EQ(text.contains(u"Карточка%1"_s.arg(4 * sheet - 3)), sheet <= 8);
+    }
+}

@@ -51,6 +51,9 @@ std::string CheckCommandLine(const QByteArray& bytes) {
         case CommandLine::Action::Export:
             if (line.pdfPath.isEmpty() && !line.json) return "an export to nowhere";
             if (!InRange(line.sheets, 1, set_limits::kMaxSheets)) return "sheet count out of range";
+            if (line.pages.part == PageSelection::Part::Numbers &&
+                (line.pages.firstNumber < 1 || line.pages.firstNumber > line.pages.lastNumber))
+                return "pages out of order";
             return CheckSettings(line.settings);
     }
     return "an unknown action";

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -131,6 +132,9 @@ class ClassSetDialogTest : public QObject {
 void ClassSetDialogTest::init() {
     windows_ = std::make_unique<Windows>();
     dir_ = std::make_unique<QTemporaryDir>();
+    // The dialog shows the choices of the last set made: each test starts
+    // from a configuration of its own, empty.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_->filePath(u"config"_s));
     messages_.clear();
 }
 

@@ -3,13 +3,17 @@
 // refuses jobs, when the server has stopped or hangs, and when it has no
 // printer. Skipped where no such server can run (not root, no cupsd).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/modal.h"
@@ -21,12 +25,78 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(PageSelection::Part)
+
+namespace {
+
+// Every word of the exported page, at its place, on the queue's page (both
+// from 1; 0 for every page), or of its words only those in ASCII. Ghostscript,
+// the queue's last filter, embeds the fonts again with boxes of their own and
+// cuts some words apart (x1 = -1,5) or joins them: so what the queue has
+// across a word's box, on its line, holds the word. Of a job of many pages it
+// puts some Cyrillic letters into a font that keeps no text, which pdftotext
+// then cannot read; the numbers and the equations it keeps, enough to tell
+// every page of a set from the others. The words missing.
+QStringList MissingWords(const QString& exported, int exportedPage, const QString& printed,
+                         int printedPage, bool asciiOnly = false) {
+    std::vector<PdfWord> expected = PdfWords(exported, exportedPage);
+    if (asciiOnly)
+        std::erase_if(expected, [](const PdfWord& word) {
+            return std::ranges::any_of(word.text, [](QChar c) { return c.unicode() > 127; });
+        });
+    const std::vector<PdfWord> got = PdfWords(printed, printedPage);
+    if (expected.size() < 100) return {u"only %1 words exported"_s.arg(expected.size())};
+    constexpr double kSameLine = 3.0;  // points; the closest lines lie 12 apart
+    constexpr double kSlack = 1.0;     // points at either side
+    QStringList missing;
+    for (const PdfWord& word : expected) {
+        QString there;
+        for (const PdfWord& other : got) {
+            if (qAbs(other.box.center().y() - word.box.center().y()) < kSameLine &&
+                other.box.right() > word.box.left() - kSlack &&
+                other.box.left() < word.box.right() + kSlack)
+                there += other.text;
+        }
+        if (!there.contains(word.text))
+            missing << u"%1 at (%2, %3)"_s.arg(word.text).arg(word.box.left()).arg(word.box.top());
+    }
+    return missing;
+}
+
+// Answers the next "Printer setup" with pages from to to (none: all pages),
+// copies and collation, in the dialog's own fields.
+void AnswerSetup(int from, int to, int copies, bool collate) {
+    AnswerNextModal<QPrintDialog>([=](QPrintDialog* dialog) {
+        auto* range = dialog->findChild<QRadioButton*>(u"printRange"_s);
+        auto* all = dialog->findChild<QRadioButton*>(u"printAll"_s);
+        auto* first = dialog->findChild<QSpinBox*>(u"from"_s);
+        auto* last = dialog->findChild<QSpinBox*>(u"to"_s);
+        auto* count = dialog->findChild<QSpinBox*>(u"copies"_s);
+        auto* together = dialog->findChild<QCheckBox*>(u"collate"_s);
+        QVERIFY(range && all && first && last && count && together);
+        if (from > 0) {
+            range->click();
+            first->setValue(from);
+            last->setValue(to);
+        } else {
+            all->click();
+        }
+        count->setValue(copies);
+        together->setChecked(collate);
+        AcceptButton(dialog)->click();
+    });
+}
+
+}  // namespace
+
 class PreviewCupsTest : public PreviewFixture {
     Q_OBJECT
 
   private slots:
     void initTestCase();
     void printsOnTheQueue();
+    void printsTheChosenPagesOnTheQueue_data();
+    void printsTheChosenPagesOnTheQueue();
     void refusedJobSaysSo_data();
     void refusedJobSaysSo();
     void stoppedServerSaysSo_data();
@@ -100,31 +170,80 @@ void PreviewCupsTest::printsOnTheQueue() {
     const QString info = PdfInfo(printed);
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     QCOMPARE(IsWideA4(info), false);
-    // Every word of the exported sheet, at its place, on the queue's page.
-    // Ghostscript, the queue's last filter, embeds the fonts again with boxes
-    // of their own and cuts some words apart (x1 = -1,5) or joins them: so
-    // what the queue has across a word's box, on its line, holds the word.
     const QString exported = dir_->filePath(u"export.pdf"_s);
     QVERIFY2(WritePagesPdf(exported, Run().Shown(), Run().Orientation(), &error),
              qPrintable(error));
-    const std::vector<PdfWord> expected = PdfWords(exported);
-    const std::vector<PdfWord> got = PdfWords(printed);
-    QVERIFY(expected.size() > 300);
-    constexpr double kSameLine = 3.0;  // points; the closest lines lie 12 apart
-    constexpr double kSlack = 1.0;     // points at either side
-    QStringList missing;
-    for (const PdfWord& word : expected) {
-        QString there;
-        for (const PdfWord& other : got) {
-            if (qAbs(other.box.center().y() - word.box.center().y()) < kSameLine &&
-                other.box.right() > word.box.left() - kSlack &&
-                other.box.left() < word.box.right() + kSlack)
-                there += other.text;
-        }
-        if (!there.contains(word.text))
-            missing << u"%1 at (%2, %3)"_s.arg(word.text).arg(word.box.left()).arg(word.box.top());
-    }
+    const QStringList missing = MissingWords(exported, 0, printed, 0);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"; "_s)));
+}
+
+void PreviewCupsTest::printsTheChosenPagesOnTheQueue_data() {
+    QTest::addColumn<PageSelection::Part>("part");  // «Печатать:»
+    QTest::addColumn<int>("from");                  // in "Printer setup"; 0 for all pages
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("pages");  // of the set, from 1, as they reach the queue
+    QTest::addColumn<QString>("status");
+
+    using enum PageSelection::Part;
+    // 8 sheets with separate answers: 8 card pages, then 3 key pages.
+    QTest::newRow("pages 5 to 10") << All << 5 << 10 << 1 << true << QList{5, 6, 7, 8, 9, 10}
+                                   << u"Отправлено на принтер «PDF»: 6 страниц"_s;
+    QTest::newRow("only the key") << Key << 0 << 0 << 1 << true << QList{9, 10, 11}
+                                  << u"Отправлено на принтер «PDF»: 3 страницы"_s;
+    QTest::newRow("only the cards of pages 7 to 10")
+        << Cards << 7 << 10 << 1 << true << QList{7, 8}
+        << u"Отправлено на принтер «PDF»: 2 страницы"_s;
+    QTest::newRow("the key of pages 5 to 10, twice, collated")
+        << Key << 5 << 10 << 2 << true << QList{9, 10, 9, 10}
+        << u"Отправлено на принтер «PDF»: 4 страницы"_s;
+    // Not collated, copies are the printer's (cups-pdf makes none): the
+    // pages go once, in their order.
+    QTest::newRow("pages 2 to 3, twice, not collated")
+        << All << 2 << 3 << 2 << false << QList{2, 3}
+        << u"Отправлено на принтер «PDF»: 4 страницы"_s;
+}
+
+// What reaches the queue is the pages asked for in "Printer setup" and
+// «Печатать:», each as exported, copies and their order as asked.
+void PreviewCupsTest::printsTheChosenPagesOnTheQueue() {
+    QFETCH(PageSelection::Part, part);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, status);
+    QVERIFY(Run().ShowClassSet({{}, 8, {.answers = AnswerPlacement::Separate}}));
+    ShowWindow();
+    AnswerSetup(from, to, copies, collate);
+    Tool("PrinterSetup")->trigger();
+    auto* printPart = Window().findChild<QComboBox*>(u"PrintPartBox"_s);
+    QVERIFY(printPart != nullptr);
+    printPart->setCurrentIndex(printPart->findData(QVariant::fromValue(part)));
+
+    const int before = server_->LastJob();
+    QVERIFY(before >= 0);
+    Tool("Print")->trigger();
+    QVERIFY(messages_.empty());
+    QCOMPARE(JobStatus(), status);
+    QString error;
+    const QString printed = server_->WaitForJob(before + 1, &error);
+    QVERIFY2(!printed.isEmpty(), qPrintable(error));
+    const QString info = PdfInfo(printed);
+    QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(pages.size()))),
+             qPrintable(info));
+
+    const QString exported = dir_->filePath(u"export.pdf"_s);
+    QVERIFY2(WritePagesPdf(exported, Run().Shown(), Run().Orientation(), &error),
+             qPrintable(error));
+    for (int k = 0; k < pages.size(); ++k) {
+        const QStringList missing = MissingWords(exported, pages[k], printed, k + 1, true);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(u"page %1 of the set as page %2: %3"_s.arg(pages[k]).arg(k + 1).arg(
+                     missing.join(u"; "_s))));
+    }
 }
 
 void PreviewCupsTest::refusedJobSaysSo_data() {

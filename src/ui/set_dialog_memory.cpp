@@ -1,0 +1,85 @@
+#include "ui/set_dialog_memory.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kGroup = u"SetDialog"_s;
+const QString kSheets = u"sheets"_s;
+const QString kSetNumber = u"setNumber"_s;
+const QString kKind = u"kind"_s;
+const QString kNoRepeat = u"noRepeat"_s;
+const QString kAnswers = u"answers"_s;
+const QString kNameLine = u"nameLine"_s;
+
+struct AnswerWord {
+    AnswerPlacement answers;
+    QString word;
+};
+const AnswerWord kAnswerWords[] = {
+    {AnswerPlacement::Beside, u"beside"_s},
+    {AnswerPlacement::Separate, u"separate"_s},
+    {AnswerPlacement::Solutions, u"solutions"_s},
+};
+
+// Every value is kept as text, as the file holds it; one of another type
+// (a list, a byte array) is no number, word or flag here.
+std::optional<QString> Text(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString();
+}
+
+int Number(const QSettings& settings, const QString& key, int min, int max, int fallback) {
+    bool ok = false;
+    const int number = Text(settings, key).value_or(QString()).toInt(&ok);
+    return ok && number >= min && number <= max ? number : fallback;
+}
+
+bool Flag(const QSettings& settings, const QString& key, bool fallback) {
+    const std::optional<QString> text = Text(settings, key);
+    if (text == u"true"_s) return true;
+    if (text == u"false"_s) return false;
+    return fallback;
+}
+
+}  // namespace
+
+SetDialogChoices RecalledSetChoices(QSettings& settings) {
+    settings.beginGroup(kGroup);
+    SetDialogChoices recalled;
+    SetChoices& choices = recalled.choices;
+    recalled.sheets =
+        Number(settings, kSheets, 1, class_set_limits::kWindowSheetsMax, recalled.sheets);
+    choices.setNumber =
+        Number(settings, kSetNumber, 0, class_set_limits::kSetNumberMax, choices.setNumber);
+    const QString kind = Text(settings, kKind).value_or(QString());
+    choices.kind = KindNamed(kind.toStdString()).value_or(choices.kind);
+    choices.noRepeat = Flag(settings, kNoRepeat, choices.noRepeat);
+    const QString answers = Text(settings, kAnswers).value_or(QString());
+    const auto* word = std::ranges::find(kAnswerWords, answers, &AnswerWord::word);
+    if (word != std::end(kAnswerWords)) choices.answers = word->answers;
+    choices.nameLine = Flag(settings, kNameLine, choices.nameLine);
+    settings.endGroup();
+    return recalled;
+}
+
+void KeepSetChoices(QSettings& settings, const SetDialogChoices& kept) {
+    const auto flag = [](bool on) { return on ? u"true"_s : u"false"_s; };
+    settings.beginGroup(kGroup);
+    settings.setValue(kSheets, QString::number(kept.sheets));
+    settings.setValue(kSetNumber, QString::number(kept.choices.setNumber));
+    settings.setValue(kKind, QString::fromUtf8(NamesOf(kept.choices.kind).option));
+    settings.setValue(kNoRepeat, flag(kept.choices.noRepeat));
+    settings.setValue(
+        kAnswers,
+        std::ranges::find(kAnswerWords, kept.choices.answers, &AnswerWord::answers)->word);
+    settings.setValue(kNameLine, flag(kept.choices.nameLine));
+    settings.endGroup();
+}
