@@ -8,9 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
+// A sheet file takes a point or a comma, so another separator (U+066B of
+// fa_IR and ar_EG) is written as a point, the answers' and the solutions' alike.
 std::string DecimalSeparatorOf(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+    return locale.decimalPoint() == u',' ? std::string(",") : std::string(".");
 }
 
 Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}

@@ -13,7 +13,8 @@
 
 class QLocale;
 
-// The locale's decimal separator, as the answers write it.
+// The locale's decimal separator, as the answers write it: a comma for a
+// comma, a point for any other.
 std::string DecimalSeparatorOf(const QLocale& locale);
 
 // One run of the program: the settings in effect, the draw state, the

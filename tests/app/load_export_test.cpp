@@ -105,6 +105,37 @@ TEST(LoadExport, ASavedFileComesBackTheSame) {
     }
 }
 
+// Under a locale whose decimal separator is neither a point nor a comma
+// (U+066B «٫» of fa_IR and ar_EG) the answers are written with a point, as
+// the solutions are, and the file written loads again.
+TEST(LoadExport, ALocaleOfAnotherSeparatorWritesFilesThatLoad) {
+    for (const QString& locale : {u"fa_IR.UTF-8"_s, u"ar_EG.UTF-8"_s}) {
+        SCOPED_TRACE(locale.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramRun saved = Quadcards({u"--json"_s, u"--sheets"_s, u"2"_s}, locale);
+        ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+        const QString file = dir.filePath(u"set.json"_s);
+        ASSERT_TRUE(Write(file, saved.out));
+        const ProgramRun json = Quadcards({u"--load"_s, file, u"--json"_s}, locale);
+        EXPECT_EQ(json.status, 0) << json.err.toStdString();
+        EXPECT_EQ(json.out, saved.out);
+
+        const QString pdf = dir.filePath(u"solutions.pdf"_s);
+        const ProgramRun solved =
+            Quadcards({u"--load"_s, file, u"--answers"_s, u"solutions"_s, u"--pdf"_s, pdf}, locale);
+        ASSERT_EQ(solved.status, 0) << solved.err.toStdString();
+        const QString solutions = PdfText(pdf);
+        const QString answers = QString::fromUtf8(saved.out);
+        ASSERT_TRUE(solutions.contains(u"Решения к карточке 1"_s));
+        for (const QString& text : {answers, solutions}) {
+            EXPECT_TRUE(text.contains(u".5"_s));
+            EXPECT_FALSE(text.contains(u"\u066b"_s));
+            EXPECT_FALSE(text.contains(u",5"_s));
+        }
+    }
+}
+
 TEST(LoadExport, ARefusedFileWritesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

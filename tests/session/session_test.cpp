@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -210,4 +211,23 @@ TEST(Session, SeparatorReachesLaterFillsOnly) {
     ASSERT_TRUE(session.ShowClassSet({{}, 1, {}}));
     EXPECT_EQ(session.Shown().sheets.front().cards[0].rows[0].answer,
               u"D = 64;       x1 = -1.5;        x2 = 0.5"_s);
+}
+
+// A sheet file takes a point or a comma: a locale of any other separator
+// writes a point, so its files load again.
+TEST(Session, DecimalSeparatorIsAPointOrAComma) {
+    const struct {
+        const char* locale;
+        const char* separator;
+    } cases[] = {
+        {"C", "."},     {"en_US", "."}, {"ru_RU", ","}, {"de_DE", ","},
+        {"fa_IR", "."}, {"ar_EG", "."}, {"ps_AF", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(DecimalSeparatorOf(QLocale(QString::fromLatin1(c.locale))), c.separator);
+    }
+    // The locales that made the fault: their own separator is neither.
+    EXPECT_EQ(QLocale(u"fa_IR"_s).decimalPoint(), u"\u066b"_s);
+    EXPECT_EQ(QLocale(u"ar_EG"_s).decimalPoint(), u"\u066b"_s);
 }
