@@ -21,6 +21,8 @@ struct CommandLine {
     GeneratorSettings settings;
     SetChoices set;  // --set, --no-repeat, --answers, --name-line
     QString text;    // the help text, or the error line
+    // Whether --answers was given: with --load it places the answers anew.
+    bool answersGiven = false;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -60,14 +60,16 @@ bool Session::ShowClassSet(const ClassSetRequest& request) {
     return true;
 }
 
-QString Session::ShowFile(const QString& path, AnswerPlacement answers, bool nameLine) {
+QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> answers,
+                          bool nameLine) {
     SheetSetFileResult loaded = LoadSheetSetFile(path);
     if (loaded.sheets.empty()) return loaded.error;
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
     pages.kind = loaded.look.kind;
-    pages.answers = answers;
+    pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
+    pages.mark = std::move(loaded.look.mark);
     Show(std::move(pages));
     return {};
 }

@@ -24,6 +24,7 @@
 #include "sheet/json_duplicate_keys.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/visible_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,7 @@ class SheetReader {
 
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
+    void ReadMark(const QJsonValue& value);
 
     QJsonObject Object(const QJsonValue& value);
     void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected,
@@ -170,8 +172,8 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
     return {std::move(records), QString(), look_};
 }
 
-// Only what the program writes: a kind other than the main window's, the
-// name line when it is on.
+// Only what the program writes: a kind other than the main window's,
+// answers not beside the cards, the name line when it is on, a set's line.
 void SheetReader::ReadLook(const QJsonObject& root) {
     if (Failed()) return;
     if (root.contains(keys::kKind)) {
@@ -184,11 +186,40 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         look_.kind = *kind;
         rowTexts_ = RowTextCheck(*kind);
     }
+    if (root.contains(keys::kAnswers)) {
+        const QJsonValue value = root.value(keys::kAnswers);
+        if (value == QJsonValue(keys::kSeparate)) {
+            look_.answers = AnswerPlacement::Separate;
+        } else if (value == QJsonValue(keys::kSolutions)) {
+            look_.answers = AnswerPlacement::Solutions;
+        } else {
+            return Fail(u"«%1» — не место ответов: нужно %2 или %3"_s.arg(
+                keys::kAnswers, keys::kSeparate, keys::kSolutions));
+        }
+    }
     if (root.contains(keys::kNameLine)) {
         if (root.value(keys::kNameLine) != QJsonValue(true))
             return Fail(u"«%1» — не true"_s.arg(keys::kNameLine));
         look_.nameLine = true;
     }
+    if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
+}
+
+// The set's line prints on every page, so it must read there as it reads
+// here: a line that fits, nothing hidden in it.
+void SheetReader::ReadMark(const QJsonValue& value) {
+    if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(keys::kMark));
+    const QString mark = value.toString();
+    if (mark.trimmed().isEmpty()) return Fail(u"строка комплекта «%1» пуста"_s.arg(keys::kMark));
+    if (mark.size() > limits::kMaxMarkLength && mark.toUcs4().size() > limits::kMaxMarkLength) {
+        return Fail(u"строка комплекта «%1» длиннее %2 символов"_s.arg(keys::kMark)
+                        .arg(limits::kMaxMarkLength));
+    }
+    if (const std::optional<char32_t> hidden = FirstHiddenCharacter(mark)) {
+        return Fail(u"в строке комплекта «%1» недопустимый символ U+%2"_s.arg(
+            keys::kMark, QString::number(*hidden, 16).toUpper().rightJustified(4, u'0')));
+    }
+    look_.mark = mark;
 }
 
 void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {

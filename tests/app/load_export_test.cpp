@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ bool Write(const QString& path, const QByteArray& bytes) {
 QByteArray Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A PDF without the moment it was made, which is all that differs between two runs.
+QByteArray Timeless(const QString& path) {
+    return QString::fromLatin1(Read(path))
+        .remove(QRegularExpression(u"/CreationDate \\([^)]*\\)"_s))
+        .toLatin1();
 }
 
 QStringList Entries(const QString& folder) {
@@ -103,6 +111,46 @@ TEST(LoadExport, ASavedFileComesBackTheSame) {
             EXPECT_TRUE(text.contains(holds)) << text.toStdString();
         EXPECT_EQ(text, PdfText(drawnPdf));
     }
+}
+
+// A set saved as a sheet file prints again as it was made: the PDF of the
+// loaded file is the PDF of the set, byte for byte but the moment it was made,
+// whatever the kind and wherever the answers go.
+TEST(LoadExport, ASavedSetPrintsTheSamePages) {
+    const struct {
+        const char* answers;
+        QStringList more;
+    } placements[] = {
+        {"beside", {}},
+        {"separate", {}},
+        {"solutions", {u"--name-line"_s, u"--set"_s, u"3"_s}},
+    };
+    for (const char* kind : {"all", "complete", "incomplete", "reduced", "even-b", "roots"})
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(std::string(kind) + " " + placement.answers);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QStringList made =
+                QStringList{u"--sheets"_s,  u"4"_s,
+                            u"--kind"_s,    QString::fromLatin1(kind),
+                            u"--answers"_s, QString::fromLatin1(placement.answers)} +
+                placement.more;
+            const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + made);
+            ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+            const QString file = dir.filePath(u"set.json"_s);
+            ASSERT_TRUE(Write(file, saved.out));
+            const QString setPdf = dir.filePath(u"set.pdf"_s);
+            const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
+            ASSERT_EQ(Quadcards(QStringList{u"--pdf"_s, setPdf} + made).status, 0);
+            const ProgramRun loaded = Quadcards({u"--load"_s, file, u"--pdf"_s, loadedPdf});
+            ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+            EXPECT_TRUE(loaded.err.isEmpty()) << loaded.err.toStdString();
+            const QByteArray set = Timeless(setPdf);
+            EXPECT_GT(set.size(), 1000);
+            EXPECT_TRUE(Timeless(loadedPdf) == set)
+                << PdfText(loadedPdf).left(300).toStdString() << "\nagainst\n"
+                << PdfText(setPdf).left(300).toStdString();
+        }
 }
 
 // Under a locale whose decimal separator is neither a point nor a comma
