@@ -61,6 +61,21 @@ QString Shown(const QString& key) {
     return shown;
 }
 
+// Any JSON number with a whole value counts: JSON itself has no integer type.
+bool IsWhole(const QJsonValue& value) {
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+}
+
+// The number printed on a card: its "number" when the program could print
+// it there, none otherwise.
+std::optional<int> PrintedNumber(const QJsonValue& card) {
+    const QJsonValue number = card.toObject().value(keys::kNumber);
+    if (!IsWhole(number) || number.toDouble() < limits::kCardNumberMin ||
+        number.toDouble() > limits::kCardNumberMax)
+        return std::nullopt;
+    return static_cast<int>(number.toDouble());
+}
+
 QString DescribeParseError(QJsonParseError::ParseError error) {
     switch (error) {
         case QJsonParseError::UnterminatedObject:
@@ -143,6 +158,8 @@ class SheetReader {
     bool manySheets_ = false;  // then every place names its sheet
     qsizetype sheet_ = 0;
     qsizetype card_ = 0;
+    // The number printed on the card, which names it; none while it has none.
+    std::optional<int> cardNumber_;
     qsizetype row_ = 0;
     std::optional<int> lastNumber_;  // of the card read before, in the whole file
     QString problem_;
@@ -236,14 +253,15 @@ void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
 
 void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     level_ = Level::Card;
+    cardNumber_ = PrintedNumber(value);
     const QJsonObject object = Object(value);
     CheckKeys(object, keys::kCardKeys);
     Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
             card.number);
     // The program numbers the cards on without a gap, from sheet to sheet too.
     if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
-        Fail(u"номер %1, а за карточкой %2 должна идти карточка %3"_s.arg(
-            NumberWithTrueMinus(card.number), NumberWithTrueMinus(*lastNumber_),
+        Fail(u"за карточкой %1 должна идти карточка %2"_s.arg(
+            NumberWithTrueMinus(*lastNumber_),
             NumberWithTrueMinus(std::int64_t{*lastNumber_} + 1)));
     }
     lastNumber_ = card.number;
@@ -310,14 +328,12 @@ QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std:
     return array;
 }
 
-// Any JSON number with a whole value counts: JSON itself has no integer type.
 void SheetReader::Integer(const QJsonObject& object, QLatin1String key, const QString& what,
                           int min, int max, int& out) {
     if (Failed()) return;
     const QJsonValue value = object.value(key);
     const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number)
-        return Fail(u"«%1» — не целое число"_s.arg(key));
+    if (!IsWhole(value)) return Fail(u"«%1» — не целое число"_s.arg(key));
     if (number < min || number > max)
         return Fail(u"%1 «%2» вне диапазона %3"_s.arg(what, key, RangeText(min, max)));
     out = static_cast<int>(number);
@@ -351,7 +367,8 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
     const auto at = [&](qsizetype k, QLatin1String key) {
         return path.size() > k + 1 && path[k] == key;
     };
-    manySheets_ = document.object().value(keys::kSheets).toArray().size() > 1;
+    const QJsonArray sheets = document.object().value(keys::kSheets).toArray();
+    manySheets_ = sheets.size() > 1;
     level_ = Level::File;
     if (at(0, keys::kSheets)) {
         level_ = Level::Sheet;
@@ -360,6 +377,11 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
     if (level_ == Level::Sheet && at(2, keys::kCards)) {
         level_ = Level::Card;
         card_ = path[3].toLongLong();
+        // A number given twice says two things: the card has none.
+        const bool numberTwice = path.size() == 4 && duplicate.key == keys::kNumber;
+        const QJsonValue card =
+            sheets.at(sheet_).toObject().value(keys::kCards).toArray().at(card_);
+        if (!numberTwice) cardNumber_ = PrintedNumber(card);
     }
     if (level_ == Level::Card && at(4, keys::kRows)) {
         level_ = Level::Row;
@@ -369,27 +391,33 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
     return SetRefusal(problem_);
 }
 
-// "Карточка 2, строка 3: ..." — where the problem is, then what it is; an
+// "Карточка 42, строка 3: ..." — where the problem is, then what it is; an
 // empty text is no problem.
 void SheetReader::Fail(const QString& what) {
-    if (!Failed() && !what.isEmpty()) problem_ = Place() + u": "_s + what + u'.';
+    if (!Failed() && !what.isEmpty()) problem_ = u"%1: %2."_s.arg(Place(), what);
 }
 
-// In a set's file the sheet comes first: "Лист 3, карточка 2, строка 1".
+// A card is named by the number printed on it, or while it has none by its
+// place on the sheet; in a set's file the sheet comes first.
 QString SheetReader::Place() const {
-    const QString sheet = manySheets_ ? u"Лист %1"_s.arg(sheet_ + 1) : u"Лист"_s;
-    const QString card = (manySheets_ ? sheet + u", к"_s : u"К"_s) + u"арточка %1"_s.arg(card_ + 1);
-    switch (level_) {
-        case Level::File:
-            return u"Файл"_s;
-        case Level::Sheet:
-            return sheet;
-        case Level::Card:
-            return card;
-        case Level::Row:
-            return card + u", строка %1"_s.arg(row_ + 1);
+    if (level_ == Level::File) return u"Файл"_s;
+    const QString sheet = QString::number(sheet_ + 1);
+    if (level_ == Level::Sheet) return manySheets_ ? u"Лист %1"_s.arg(sheet) : u"Лист"_s;
+    const bool numbered = cardNumber_.has_value();
+    const QString card = QString::number(numbered ? *cardNumber_ : card_ + 1);
+    if (level_ == Level::Card) {
+        if (manySheets_)
+            return (numbered ? u"Лист %1, карточка %2"_s : u"Лист %1, %2-я карточка"_s)
+                .arg(sheet, card);
+        return (numbered ? u"Карточка %1"_s : u"%1-я карточка листа"_s).arg(card);
     }
-    return {};
+    const QString row = QString::number(row_ + 1);
+    if (manySheets_)
+        return (numbered ? u"Лист %1, карточка %2, строка %3"_s
+                         : u"Лист %1, %2-я карточка, строка %3"_s)
+            .arg(sheet, card, row);
+    return (numbered ? u"Карточка %1, строка %2"_s : u"%1-я карточка листа, строка %2"_s)
+        .arg(card, row);
 }
 
 // What a file of either kind may be: how large, how many sheets, and what

@@ -11,6 +11,7 @@
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "os/export_output.h"
+#include "refusal_place.h"
 #include "sheet/class_set.h"
 #include "sheet/fill.h"
 #include "sheet/key_page.h"
@@ -180,8 +181,9 @@ TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
 
     std::vector<SheetRecord> two(set.sheets.begin(), set.sheets.begin() + 2);
     two[1].cards[2].rows[3].a = 0;
-    EXPECT_EQ(ParseSheetSetFile(SheetsToJson(two)).error,
-              u"Лист 2, карточка 3, строка 4: коэффициент «a» равен нулю."_s);
+    const Refusal refusal = RefusalOf(ParseSheetSetFile(SheetsToJson(two)).error);
+    EXPECT_EQ(refusal.place, (Place{.sheet = 2, .card = 7, .row = 4}));
+    EXPECT_EQ(refusal.what, u"коэффициент «a» равен нулю."_s);
     // A file of one sheet reads either way.
     EXPECT_EQ(ParseSheetSetFile(SheetsToJson({two.data(), 1})).sheets.size(), 1u);
 }
