@@ -21,7 +21,7 @@
 
 #include "os/shown_text.h"
 #include "os/system_reason.h"
-#include "sheet/json_duplicate_keys.h"
+#include "sheet/json_raw_check.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
 #include "sheet/visible_text.h"
@@ -120,9 +120,9 @@ class SheetReader {
   public:
     // A sheet file holds exactly one sheet; a set's file 1 to maxSheets.
     SheetSetFileResult Read(const QJsonDocument& document, int maxSheets);
-    // Refuses the file for a key given twice, naming the object's place.
-    SheetSetFileResult RefuseDuplicate(const QJsonDocument& document,
-                                       const DuplicateKey& duplicate);
+    // Refuses the file for what its bytes show and the parser hid, naming
+    // the place of the object it is in.
+    SheetSetFileResult RefuseRaw(const QJsonDocument& document, const RawJsonProblem& problem);
 
   private:
     enum class Level { File, Sheet, Card, Row };
@@ -361,9 +361,9 @@ void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& ou
     out = std::move(text);
 }
 
-SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
-                                                const DuplicateKey& duplicate) {
-    const QStringList& path = duplicate.path;
+SheetSetFileResult SheetReader::RefuseRaw(const QJsonDocument& document,
+                                          const RawJsonProblem& problem) {
+    const QStringList& path = problem.path;
     const auto at = [&](qsizetype k, QLatin1String key) {
         return path.size() > k + 1 && path[k] == key;
     };
@@ -378,7 +378,9 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
         level_ = Level::Card;
         card_ = path[3].toLongLong();
         // A number given twice says two things: the card has none.
-        const bool numberTwice = path.size() == 4 && duplicate.key == keys::kNumber;
+        const bool numberTwice = path.size() == 4 &&
+                                 problem.kind == RawJsonProblem::Kind::DuplicateKey &&
+                                 problem.key == keys::kNumber;
         const QJsonValue card =
             sheets.at(sheet_).toObject().value(keys::kCards).toArray().at(card_);
         if (!numberTwice) cardNumber_ = PrintedNumber(card);
@@ -387,7 +389,11 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
         level_ = Level::Row;
         row_ = path[5].toLongLong();
     }
-    Fail(u"ключ «%1» повторяется"_s.arg(Shown(duplicate.key)));
+    if (problem.kind == RawJsonProblem::Kind::DuplicateKey) {
+        Fail(u"ключ «%1» повторяется"_s.arg(Shown(problem.key)));
+    } else {
+        Fail(u"невидимый символ U+FEFF (метка порядка байтов) в позиции %1"_s.arg(problem.offset));
+    }
     return SetRefusal(problem_);
 }
 
@@ -446,8 +452,8 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
         return SetRefusal(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
             DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
-    if (const auto duplicate = FindDuplicateKey(bytes))
-        return SheetReader().RefuseDuplicate(document, *duplicate);
+    if (const std::optional<RawJsonProblem> problem = FindRawProblem(bytes))
+        return SheetReader().RefuseRaw(document, *problem);
     return SheetReader().Read(document, kind.maxSheets);
 }
 

@@ -143,6 +143,55 @@ TEST(SheetFileRows, RefusesRowsTheProgramCouldNotHaveWritten) {
     }
 }
 
+// Written raw, a byte order mark is dropped by the JSON parser at the start
+// of the file and of any string, a key's too, so the bytes are read for it:
+// wherever it stands it is refused, with its place and its byte.
+TEST(SheetFileRows, RefusesAByteOrderMarkWhereverItStands) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const auto marked = [&](const QByteArray& base, const QByteArray& before) {
+        QByteArray document = base;
+        const qsizetype at = document.indexOf(before);
+        EXPECT_GE(at, 0) << before.toStdString();
+        return document.insert(at, mark);
+    };
+    const QByteArray sample = SampleJson();
+    const QByteArray looks = QByteArray(sample).replace(
+        "{\"sheets\"", "{\"kind\":\"roots\",\"nameLine\":true,\"mark\":\"Комплект 5\",\"sheets\"");
+    ASSERT_TRUE(ParseSheetFile(looks).sheet.has_value())
+        << ParseSheetFile(looks).error.toStdString();
+    const Place row{.card = 42, .row = 3};  // −2 x² + 13 x + 7 = 0
+    const struct {
+        const char* name;
+        QByteArray document;
+        Place place;
+    } cases[] = {
+        {"the start of the file", mark + sample, {.file = true}},
+        {"the start of the file, before blanks", mark + "\n " + sample, {.file = true}},
+        {"the start of a text", marked(sample, "D = 225;"), row},
+        {"within a text", marked(sample, "x1 = -0,5;        x2 = 7"), row},
+        {"the end of a text", marked(sample, "\"},{\"a\":2,\"b\":15"), row},
+        {"the start of a row's key", marked(sample, "a\":-2,\"b\":13"), row},
+        // Its number's key is not "number" then: the card is named by its place.
+        {"the start of a card's key", marked(sample, "number\":43"), {.cardAt = 3}},
+        {"the start of the sheets' key", marked(sample, "sheets\""), {.file = true}},
+        {"the start of the kind's key", marked(looks, "kind\""), {.file = true}},
+        {"the kind's value", marked(looks, "roots\""), {.file = true}},
+        {"the start of the name line's key", marked(looks, "nameLine\""), {.file = true}},
+        {"the start of the set's line", marked(looks, "Комплект 5"), {.file = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetFileResult result = ParseSheetFile(c.document);
+        EXPECT_FALSE(result.sheet.has_value());
+        const Refusal refusal = RefusalOf(result.error);
+        EXPECT_EQ(refusal.place, c.place) << result.error.toStdString();
+        EXPECT_EQ(refusal.what,
+                  u"невидимый символ U+FEFF (метка порядка байтов) в позиции %1."_s.arg(
+                      c.document.indexOf(mark)))
+            << result.error.toStdString();
+    }
+}
+
 // A whole sheet of whole roots has no separator at all, and any later
 // separator is the file's.
 TEST(SheetFileRows, OneSeparatorSetByTheFirstAnswerThatShowsOne) {
