@@ -384,6 +384,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             ShownText(parser.positionalArguments().constFirst())));
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
+    line.answersGiven = parser.isSet(u"answers"_s);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
     line.action =
         AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;

@@ -23,6 +23,8 @@ struct CommandLine {
     SetChoices set;       // --set, --no-repeat, --answers, --name-line
     PageSelection pages;  // which of the set's pages the PDF and the document hold
     QString text;         // the help text, or the error line
+    // Whether --answers was given: with --load it places the answers anew.
+    bool answersGiven = false;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

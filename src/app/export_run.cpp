@@ -38,7 +38,9 @@ namespace {
 // as the window's "Комплект…" makes it. The exit status when there is none.
 int ShowExported(Session& session, const CommandLine& line) {
     if (!line.loadPath.isEmpty()) {
-        const QString error = session.ShowFile(line.loadPath, line.set.answers, line.set.nameLine);
+        const QString error = session.ShowFile(
+            line.loadPath, line.answersGiven ? std::optional(line.set.answers) : std::nullopt,
+            line.set.nameLine);
         if (error.isEmpty()) return 0;
         PrintError(error);
         return kExitBadSheetFile;

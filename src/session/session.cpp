@@ -8,9 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
+// A sheet file takes a point or a comma, so another separator (U+066B of
+// fa_IR and ar_EG) is written as a point, the answers' and the solutions' alike.
 std::string DecimalSeparatorOf(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    return point.isEmpty() ? std::string(".") : point.left(1).toStdString();
+    return locale.decimalPoint() == u',' ? std::string(",") : std::string(".");
 }
 
 Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
@@ -61,14 +62,16 @@ bool Session::ShowClassSet(const ClassSetRequest& request) {
     return true;
 }
 
-QString Session::ShowFile(const QString& path, AnswerPlacement answers, bool nameLine) {
+QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> answers,
+                          bool nameLine) {
     SheetSetFileResult loaded = LoadSheetSetFile(path);
     if (loaded.sheets.empty()) return loaded.error;
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
     pages.kind = loaded.look.kind;
-    pages.answers = answers;
+    pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
+    pages.mark = std::move(loaded.look.mark);
     Show(std::move(pages));
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 #include "generator/settings.h"
@@ -13,7 +14,8 @@
 
 class QLocale;
 
-// The locale's decimal separator, as the answers write it.
+// The locale's decimal separator, as the answers write it: a comma for a
+// comma, a point for any other.
 std::string DecimalSeparatorOf(const QLocale& locale);
 
 // One run of the program: the settings in effect, the draw state, the
@@ -51,9 +53,10 @@ class Session : public QObject {
     // alone (the main sheet and its counter stay). False, changing nothing,
     // when the ranges admit no equation.
     bool ShowClassSet(const ClassSetRequest& request);
-    // "Load Report" and --load: a saved sheet or set file, its answers
-    // placed as asked. Empty when shown, otherwise why the file was refused.
-    QString ShowFile(const QString& path, AnswerPlacement answers = AnswerPlacement::Beside,
+    // "Load Report" and --load: a saved sheet or set file, its pages as they
+    // were saved; answers, when given, places the answers anew, and nameLine
+    // adds the name line. Empty when shown, otherwise why the file was refused.
+    QString ShowFile(const QString& path, std::optional<AnswerPlacement> answers = std::nullopt,
                      bool nameLine = false);
 
     enum class FileFormat { Pdf, SheetFile, Odt };

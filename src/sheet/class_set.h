@@ -9,13 +9,9 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "sheet/answer_placement.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_record.h"
-
-// Where a set's answers go: beside each card, as on the single sheet, or on
-// key pages after the last sheet, the card pages keeping only the headers;
-// the key gives either the answers or the worked solutions.
-enum class AnswerPlacement { Beside, Separate, Solutions };
 
 namespace class_set_limits {
 inline constexpr int kWindowSheetsMax = 100;
@@ -64,9 +60,9 @@ struct ClassSet {
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
-// What the set's file says of it besides its sheets.
+// What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.nameLine};
+    return {set.kind, set.answers, set.nameLine, set.mark};
 }
 
 // Makes the set afresh from the request alone; none when the ranges admit

@@ -9,6 +9,7 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "sheet/answer_placement.h"
 #include "sheet/set_limits.h"
 #include "sheet/sheet_record.h"
 
@@ -17,12 +18,17 @@
 // "tail":"-4 x + 3 = 0","answer":"D = 64; ..."}, ...]}, ...]}, ...]}
 // A sheet file is such a document holding exactly one sheet.
 //
-// What a file says of its sheets besides their rows: the kind of equations,
-// and whether the cards carry the name line. A file of kind All without the
-// name line says neither: {"kind":"roots","nameLine":true,"sheets":[...]}.
+// What a file says of its sheets besides their rows, all that shapes their
+// pages: the kind of equations, where the answers go, whether the cards
+// carry the name line, and the set's line in the bottom margin. Each is
+// written only when it is not the main window's, so that a file of its
+// sheets reads as it always did: {"kind":"roots","answers":"solutions",
+// "nameLine":true,"mark":"Комплект 0, ...","sheets":[...]}.
 struct SheetFileLook {
     EquationKind kind = EquationKind::All;
+    AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
+    QString mark;  // empty: no line
 
     friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
 };
@@ -56,6 +62,9 @@ inline constexpr int kCoefficientMin = settings_limits::kLowerMin;
 inline constexpr int kCoefficientMax =
     settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - 1;
 inline constexpr qsizetype kMaxTextLength = 200;  // in characters (code points)
+// The longest line a set makes is 140 characters; a longer one would run off
+// the page's edge.
+inline constexpr qsizetype kMaxMarkLength = 160;
 }  // namespace sheet_file_limits
 
 // Either a sheet or, when there is none, a one-sentence Russian message

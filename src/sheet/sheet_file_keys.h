@@ -18,12 +18,19 @@ inline constexpr QLatin1String kLead("lead");
 inline constexpr QLatin1String kTail("tail");
 inline constexpr QLatin1String kAnswer("answer");
 // Given only when they say something: a set of another kind than the main
-// window's, cards with the name line.
+// window's, answers not beside the cards, cards with the name line, pages
+// with the set's line.
 inline constexpr QLatin1String kKind("kind");
+inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
+inline constexpr QLatin1String kMark("mark");
+
+// The values of kAnswers.
+inline constexpr QLatin1String kSeparate("separate");
+inline constexpr QLatin1String kSolutions("solutions");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kKind, kNameLine};
+inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kMark};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

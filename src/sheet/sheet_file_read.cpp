@@ -21,9 +21,10 @@
 
 #include "os/shown_text.h"
 #include "os/system_reason.h"
-#include "sheet/json_duplicate_keys.h"
+#include "sheet/json_raw_check.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/visible_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +59,21 @@ QString Shown(const QString& key) {
     QString shown = ShownText(key.left(kShownLength));
     if (key.size() > kShownLength) shown += u'\u2026';
     return shown;
+}
+
+// Any JSON number with a whole value counts: JSON itself has no integer type.
+bool IsWhole(const QJsonValue& value) {
+    return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
+}
+
+// The number printed on a card: its "number" when the program could print
+// it there, none otherwise.
+std::optional<int> PrintedNumber(const QJsonValue& card) {
+    const QJsonValue number = card.toObject().value(keys::kNumber);
+    if (!IsWhole(number) || number.toDouble() < limits::kCardNumberMin ||
+        number.toDouble() > limits::kCardNumberMax)
+        return std::nullopt;
+    return static_cast<int>(number.toDouble());
 }
 
 QString DescribeParseError(QJsonParseError::ParseError error) {
@@ -104,9 +120,9 @@ class SheetReader {
   public:
     // A sheet file holds exactly one sheet; a set's file 1 to maxSheets.
     SheetSetFileResult Read(const QJsonDocument& document, int maxSheets);
-    // Refuses the file for a key given twice, naming the object's place.
-    SheetSetFileResult RefuseDuplicate(const QJsonDocument& document,
-                                       const DuplicateKey& duplicate);
+    // Refuses the file for what its bytes show and the parser hid, naming
+    // the place of the object it is in.
+    SheetSetFileResult RefuseRaw(const QJsonDocument& document, const RawJsonProblem& problem);
 
   private:
     enum class Level { File, Sheet, Card, Row };
@@ -117,6 +133,7 @@ class SheetReader {
 
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
+    void ReadMark(const QJsonValue& value);
 
     QJsonObject Object(const QJsonValue& value);
     void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected,
@@ -141,6 +158,8 @@ class SheetReader {
     bool manySheets_ = false;  // then every place names its sheet
     qsizetype sheet_ = 0;
     qsizetype card_ = 0;
+    // The number printed on the card, which names it; none while it has none.
+    std::optional<int> cardNumber_;
     qsizetype row_ = 0;
     std::optional<int> lastNumber_;  // of the card read before, in the whole file
     QString problem_;
@@ -170,8 +189,8 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
     return {std::move(records), QString(), look_};
 }
 
-// Only what the program writes: a kind other than the main window's, the
-// name line when it is on.
+// Only what the program writes: a kind other than the main window's,
+// answers not beside the cards, the name line when it is on, a set's line.
 void SheetReader::ReadLook(const QJsonObject& root) {
     if (Failed()) return;
     if (root.contains(keys::kKind)) {
@@ -184,11 +203,40 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         look_.kind = *kind;
         rowTexts_ = RowTextCheck(*kind);
     }
+    if (root.contains(keys::kAnswers)) {
+        const QJsonValue value = root.value(keys::kAnswers);
+        if (value == QJsonValue(keys::kSeparate)) {
+            look_.answers = AnswerPlacement::Separate;
+        } else if (value == QJsonValue(keys::kSolutions)) {
+            look_.answers = AnswerPlacement::Solutions;
+        } else {
+            return Fail(u"«%1» — не место ответов: нужно %2 или %3"_s.arg(
+                keys::kAnswers, keys::kSeparate, keys::kSolutions));
+        }
+    }
     if (root.contains(keys::kNameLine)) {
         if (root.value(keys::kNameLine) != QJsonValue(true))
             return Fail(u"«%1» — не true"_s.arg(keys::kNameLine));
         look_.nameLine = true;
     }
+    if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
+}
+
+// The set's line prints on every page, so it must read there as it reads
+// here: a line that fits, nothing hidden in it.
+void SheetReader::ReadMark(const QJsonValue& value) {
+    if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(keys::kMark));
+    const QString mark = value.toString();
+    if (mark.trimmed().isEmpty()) return Fail(u"строка комплекта «%1» пуста"_s.arg(keys::kMark));
+    if (mark.size() > limits::kMaxMarkLength && mark.toUcs4().size() > limits::kMaxMarkLength) {
+        return Fail(u"строка комплекта «%1» длиннее %2 символов"_s.arg(keys::kMark)
+                        .arg(limits::kMaxMarkLength));
+    }
+    if (const std::optional<char32_t> hidden = FirstHiddenCharacter(mark)) {
+        return Fail(u"в строке комплекта «%1» недопустимый символ U+%2"_s.arg(
+            keys::kMark, QString::number(*hidden, 16).toUpper().rightJustified(4, u'0')));
+    }
+    look_.mark = mark;
 }
 
 void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
@@ -205,14 +253,15 @@ void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
 
 void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     level_ = Level::Card;
+    cardNumber_ = PrintedNumber(value);
     const QJsonObject object = Object(value);
     CheckKeys(object, keys::kCardKeys);
     Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
             card.number);
     // The program numbers the cards on without a gap, from sheet to sheet too.
     if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
-        Fail(u"номер %1, а за карточкой %2 должна идти карточка %3"_s.arg(
-            NumberWithTrueMinus(card.number), NumberWithTrueMinus(*lastNumber_),
+        Fail(u"за карточкой %1 должна идти карточка %2"_s.arg(
+            NumberWithTrueMinus(*lastNumber_),
             NumberWithTrueMinus(std::int64_t{*lastNumber_} + 1)));
     }
     lastNumber_ = card.number;
@@ -279,14 +328,12 @@ QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std:
     return array;
 }
 
-// Any JSON number with a whole value counts: JSON itself has no integer type.
 void SheetReader::Integer(const QJsonObject& object, QLatin1String key, const QString& what,
                           int min, int max, int& out) {
     if (Failed()) return;
     const QJsonValue value = object.value(key);
     const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number)
-        return Fail(u"«%1» — не целое число"_s.arg(key));
+    if (!IsWhole(value)) return Fail(u"«%1» — не целое число"_s.arg(key));
     if (number < min || number > max)
         return Fail(u"%1 «%2» вне диапазона %3"_s.arg(what, key, RangeText(min, max)));
     out = static_cast<int>(number);
@@ -314,13 +361,14 @@ void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& ou
     out = std::move(text);
 }
 
-SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
-                                                const DuplicateKey& duplicate) {
-    const QStringList& path = duplicate.path;
+SheetSetFileResult SheetReader::RefuseRaw(const QJsonDocument& document,
+                                          const RawJsonProblem& problem) {
+    const QStringList& path = problem.path;
     const auto at = [&](qsizetype k, QLatin1String key) {
         return path.size() > k + 1 && path[k] == key;
     };
-    manySheets_ = document.object().value(keys::kSheets).toArray().size() > 1;
+    const QJsonArray sheets = document.object().value(keys::kSheets).toArray();
+    manySheets_ = sheets.size() > 1;
     level_ = Level::File;
     if (at(0, keys::kSheets)) {
         level_ = Level::Sheet;
@@ -329,36 +377,53 @@ SheetSetFileResult SheetReader::RefuseDuplicate(const QJsonDocument& document,
     if (level_ == Level::Sheet && at(2, keys::kCards)) {
         level_ = Level::Card;
         card_ = path[3].toLongLong();
+        // A number given twice says two things: the card has none.
+        const bool numberTwice = path.size() == 4 &&
+                                 problem.kind == RawJsonProblem::Kind::DuplicateKey &&
+                                 problem.key == keys::kNumber;
+        const QJsonValue card =
+            sheets.at(sheet_).toObject().value(keys::kCards).toArray().at(card_);
+        if (!numberTwice) cardNumber_ = PrintedNumber(card);
     }
     if (level_ == Level::Card && at(4, keys::kRows)) {
         level_ = Level::Row;
         row_ = path[5].toLongLong();
     }
-    Fail(u"ключ «%1» повторяется"_s.arg(Shown(duplicate.key)));
+    if (problem.kind == RawJsonProblem::Kind::DuplicateKey) {
+        Fail(u"ключ «%1» повторяется"_s.arg(Shown(problem.key)));
+    } else {
+        Fail(u"невидимый символ U+FEFF (метка порядка байтов) в позиции %1"_s.arg(problem.offset));
+    }
     return SetRefusal(problem_);
 }
 
-// "Карточка 2, строка 3: ..." — where the problem is, then what it is; an
+// "Карточка 42, строка 3: ..." — where the problem is, then what it is; an
 // empty text is no problem.
 void SheetReader::Fail(const QString& what) {
-    if (!Failed() && !what.isEmpty()) problem_ = Place() + u": "_s + what + u'.';
+    if (!Failed() && !what.isEmpty()) problem_ = u"%1: %2."_s.arg(Place(), what);
 }
 
-// In a set's file the sheet comes first: "Лист 3, карточка 2, строка 1".
+// A card is named by the number printed on it, or while it has none by its
+// place on the sheet; in a set's file the sheet comes first.
 QString SheetReader::Place() const {
-    const QString sheet = manySheets_ ? u"Лист %1"_s.arg(sheet_ + 1) : u"Лист"_s;
-    const QString card = (manySheets_ ? sheet + u", к"_s : u"К"_s) + u"арточка %1"_s.arg(card_ + 1);
-    switch (level_) {
-        case Level::File:
-            return u"Файл"_s;
-        case Level::Sheet:
-            return sheet;
-        case Level::Card:
-            return card;
-        case Level::Row:
-            return card + u", строка %1"_s.arg(row_ + 1);
+    if (level_ == Level::File) return u"Файл"_s;
+    const QString sheet = QString::number(sheet_ + 1);
+    if (level_ == Level::Sheet) return manySheets_ ? u"Лист %1"_s.arg(sheet) : u"Лист"_s;
+    const bool numbered = cardNumber_.has_value();
+    const QString card = QString::number(numbered ? *cardNumber_ : card_ + 1);
+    if (level_ == Level::Card) {
+        if (manySheets_)
+            return (numbered ? u"Лист %1, карточка %2"_s : u"Лист %1, %2-я карточка"_s)
+                .arg(sheet, card);
+        return (numbered ? u"Карточка %1"_s : u"%1-я карточка листа"_s).arg(card);
     }
-    return {};
+    const QString row = QString::number(row_ + 1);
+    if (manySheets_)
+        return (numbered ? u"Лист %1, карточка %2, строка %3"_s
+                         : u"Лист %1, %2-я карточка, строка %3"_s)
+            .arg(sheet, card, row);
+    return (numbered ? u"Карточка %1, строка %2"_s : u"%1-я карточка листа, строка %2"_s)
+        .arg(card, row);
 }
 
 // What a file of either kind may be: how large, how many sheets, and what
@@ -387,8 +452,8 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
         return SetRefusal(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
             DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
-    if (const auto duplicate = FindDuplicateKey(bytes))
-        return SheetReader().RefuseDuplicate(document, *duplicate);
+    if (const std::optional<RawJsonProblem> problem = FindRawProblem(bytes))
+        return SheetReader().RefuseRaw(document, *problem);
     return SheetReader().Read(document, kind.maxSheets);
 }
 

@@ -112,9 +112,20 @@ QByteArray DocumentStart(SheetFileLook look) {
         AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));
         before = ',';
     }
+    if (look.answers != AnswerPlacement::Beside) {
+        AppendKey(out, before, keys::kAnswers);
+        AppendString(
+            out, look.answers == AnswerPlacement::Separate ? keys::kSeparate : keys::kSolutions);
+        before = ',';
+    }
     if (look.nameLine) {
         AppendKey(out, before, keys::kNameLine);
         out += "true";
+        before = ',';
+    }
+    if (!look.mark.isEmpty()) {
+        AppendKey(out, before, keys::kMark);
+        AppendString(out, look.mark);
         before = ',';
     }
     AppendKey(out, before, keys::kSheets);

@@ -274,7 +274,7 @@ void PreviewWindow::LoadReport() {
     const QString path = ChooseFile(false, &filter);
     if (path.isEmpty()) return;
     lastFolder_ = QFileInfo(path).absolutePath();
-    // The loaded sheets are shown with their answers beside them.
+    // The loaded pages are shown as they were saved.
     if (const QString error = session_.ShowFile(path); !error.isEmpty())
         ShowMessage(QMessageBox::Warning, u"Загрузка листа"_s, error);
 }

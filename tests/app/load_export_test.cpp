@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,13 @@ bool Write(const QString& path, const QByteArray& bytes) {
 QByteArray Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A PDF without the moment it was made, which is all that differs between two runs.
+QByteArray Timeless(const QString& path) {
+    return QString::fromLatin1(Read(path))
+        .remove(QRegularExpression(u"/CreationDate \\([^)]*\\)"_s))
+        .toLatin1();
 }
 
 QStringList Entries(const QString& folder) {
@@ -102,6 +110,77 @@ TEST(LoadExport, ASavedFileComesBackTheSame) {
         for (const QString& holds : c.pageHolds)
             EXPECT_TRUE(text.contains(holds)) << text.toStdString();
         EXPECT_EQ(text, PdfText(drawnPdf));
+    }
+}
+
+// A set saved as a sheet file prints again as it was made: the PDF of the
+// loaded file is the PDF of the set, byte for byte but the moment it was made,
+// whatever the kind and wherever the answers go.
+TEST(LoadExport, ASavedSetPrintsTheSamePages) {
+    const struct {
+        const char* answers;
+        QStringList more;
+    } placements[] = {
+        {"beside", {}},
+        {"separate", {}},
+        {"solutions", {u"--name-line"_s, u"--set"_s, u"3"_s}},
+    };
+    for (const char* kind : {"all", "complete", "incomplete", "reduced", "even-b", "roots"})
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(std::string(kind) + " " + placement.answers);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QStringList made =
+                QStringList{u"--sheets"_s,  u"4"_s,
+                            u"--kind"_s,    QString::fromLatin1(kind),
+                            u"--answers"_s, QString::fromLatin1(placement.answers)} +
+                placement.more;
+            const ProgramRun saved = Quadcards(QStringList{u"--json"_s} + made);
+            ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+            const QString file = dir.filePath(u"set.json"_s);
+            ASSERT_TRUE(Write(file, saved.out));
+            const QString setPdf = dir.filePath(u"set.pdf"_s);
+            const QString loadedPdf = dir.filePath(u"loaded.pdf"_s);
+            ASSERT_EQ(Quadcards(QStringList{u"--pdf"_s, setPdf} + made).status, 0);
+            const ProgramRun loaded = Quadcards({u"--load"_s, file, u"--pdf"_s, loadedPdf});
+            ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+            EXPECT_TRUE(loaded.err.isEmpty()) << loaded.err.toStdString();
+            const QByteArray set = Timeless(setPdf);
+            EXPECT_GT(set.size(), 1000);
+            EXPECT_TRUE(Timeless(loadedPdf) == set)
+                << PdfText(loadedPdf).left(300).toStdString() << "\nagainst\n"
+                << PdfText(setPdf).left(300).toStdString();
+        }
+}
+
+// Under a locale whose decimal separator is neither a point nor a comma
+// (U+066B «٫» of fa_IR and ar_EG) the answers are written with a point, as
+// the solutions are, and the file written loads again.
+TEST(LoadExport, ALocaleOfAnotherSeparatorWritesFilesThatLoad) {
+    for (const QString& locale : {u"fa_IR.UTF-8"_s, u"ar_EG.UTF-8"_s}) {
+        SCOPED_TRACE(locale.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ProgramRun saved = Quadcards({u"--json"_s, u"--sheets"_s, u"2"_s}, locale);
+        ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+        const QString file = dir.filePath(u"set.json"_s);
+        ASSERT_TRUE(Write(file, saved.out));
+        const ProgramRun json = Quadcards({u"--load"_s, file, u"--json"_s}, locale);
+        EXPECT_EQ(json.status, 0) << json.err.toStdString();
+        EXPECT_EQ(json.out, saved.out);
+
+        const QString pdf = dir.filePath(u"solutions.pdf"_s);
+        const ProgramRun solved =
+            Quadcards({u"--load"_s, file, u"--answers"_s, u"solutions"_s, u"--pdf"_s, pdf}, locale);
+        ASSERT_EQ(solved.status, 0) << solved.err.toStdString();
+        const QString solutions = PdfText(pdf);
+        const QString answers = QString::fromUtf8(saved.out);
+        ASSERT_TRUE(solutions.contains(u"Решения к карточке 1"_s));
+        for (const QString& text : {answers, solutions}) {
+            EXPECT_TRUE(text.contains(u".5"_s));
+            EXPECT_FALSE(text.contains(u"\u066b"_s));
+            EXPECT_FALSE(text.contains(u",5"_s));
+        }
     }
 }
 

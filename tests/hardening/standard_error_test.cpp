@@ -108,7 +108,6 @@ TEST(StandardError, CardsOutOfStepRefusedWithTheCardNamed) {
 
     const ProgramRun run = RunQuadcards({u"--load"_s, saved, u"--json"_s}, {.home = folders.home});
     EXPECT_EQ(run.status, 4);
-    EXPECT_EQ(run.err,
-              u"quadcards: Карточка 2: номер 7, а за карточкой 1 должна идти карточка 2.\n"_s);
+    EXPECT_EQ(run.err, u"quadcards: Карточка 7: за карточкой 1 должна идти карточка 2.\n"_s);
     EXPECT_TRUE(run.out.isEmpty());
 }

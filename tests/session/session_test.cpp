@@ -1,10 +1,12 @@
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -210,4 +212,90 @@ TEST(Session, SeparatorReachesLaterFillsOnly) {
     ASSERT_TRUE(session.ShowClassSet({{}, 1, {}}));
     EXPECT_EQ(session.Shown().sheets.front().cards[0].rows[0].answer,
               u"D = 64;       x1 = -1.5;        x2 = 0.5"_s);
+}
+
+// "Load Report" and --load show the pages that were saved: a set saved as a
+// sheet file comes back as the very set, for every kind and place of the
+// answers, with its name line and its line in the bottom margin.
+TEST(Session, ALoadedSetIsTheSetThatWasSaved) {
+    for (const KindNames& names : kKindNames)
+        for (const AnswerPlacement answers :
+             {AnswerPlacement::Beside, AnswerPlacement::Separate, AnswerPlacement::Solutions}) {
+            SCOPED_TRACE(std::string(names.option) + " " +
+                         std::to_string(static_cast<int>(answers)));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(u"set.json"_s);
+            Session saver(",");
+            ASSERT_TRUE(saver.ShowClassSet(
+                {{}, 4, {.kind = names.kind, .answers = answers, .nameLine = true}}));
+            ASSERT_TRUE(saver.Save(path, Session::FileFormat::SheetFile).isEmpty());
+
+            Session loader(".");
+            ASSERT_TRUE(loader.ShowFile(path).isEmpty());
+            EXPECT_EQ(loader.Shown(), saver.Shown());
+            EXPECT_EQ(loader.Pages().Count(), saver.Pages().Count());
+        }
+}
+
+// Where the answers go and the name line, when asked for, replace what the
+// file says; all else stays as saved. A file of before, which says nothing
+// of its pages, shows its sheets with the answers beside as it always did.
+TEST(Session, ALoadedFileTakesWhatIsAskedFor) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"set.json"_s);
+    Session saver(",");
+    ASSERT_TRUE(
+        saver.ShowClassSet({{}, 2, {.setNumber = 4, .answers = AnswerPlacement::Separate}}));
+    ASSERT_TRUE(saver.Save(path, Session::FileFormat::SheetFile).isEmpty());
+    const ClassSet& saved = saver.Shown();
+
+    const struct {
+        const char* name;
+        std::optional<AnswerPlacement> answers;
+        bool nameLine;
+        AnswerPlacement shownAnswers;
+        bool shownNameLine;
+    } cases[] = {
+        {"as saved", std::nullopt, false, AnswerPlacement::Separate, false},
+        {"beside", AnswerPlacement::Beside, false, AnswerPlacement::Beside, false},
+        {"solutions", AnswerPlacement::Solutions, false, AnswerPlacement::Solutions, false},
+        {"with the name line", std::nullopt, true, AnswerPlacement::Separate, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session loader(",");
+        ASSERT_TRUE(loader.ShowFile(path, c.answers, c.nameLine).isEmpty());
+        ClassSet expected = saved;
+        expected.answers = c.shownAnswers;
+        expected.nameLine = c.shownNameLine;
+        EXPECT_EQ(loader.Shown(), expected);
+    }
+
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(SheetsToJson(saved.sheets));
+    old.close();
+    Session loader(",");
+    ASSERT_TRUE(loader.ShowFile(path).isEmpty());
+    EXPECT_EQ(loader.Shown(), (ClassSet{saved.sheets, EquationKind::All, AnswerPlacement::Beside,
+                                        false, QString()}));
+}
+
+// A sheet file takes a point or a comma: a locale of any other separator
+// writes a point, so its files load again.
+TEST(Session, DecimalSeparatorIsAPointOrAComma) {
+    const struct {
+        const char* locale;
+        const char* separator;
+    } cases[] = {
+        {"C", "."},     {"en_US", "."}, {"ru_RU", ","}, {"de_DE", ","},
+        {"fa_IR", "."}, {"ar_EG", "."}, {"ps_AF", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(DecimalSeparatorOf(QLocale(QString::fromLatin1(c.locale))), c.separator);
+    }
+    // The locales that made the fault: their own separator is neither.
+    EXPECT_EQ(QLocale(u"fa_IR"_s).decimalPoint(), u"\u066b"_s);
+    EXPECT_EQ(QLocale(u"ar_EG"_s).decimalPoint(), u"\u066b"_s);
 }

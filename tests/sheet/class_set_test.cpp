@@ -12,6 +12,7 @@
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "os/export_output.h"
+#include "refusal_place.h"
 #include "sheet/answer_key.h"
 #include "sheet/class_set.h"
 #include "sheet/fill.h"
@@ -180,31 +181,106 @@ TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
 
     std::vector<SheetRecord> two(set.sheets.begin(), set.sheets.begin() + 2);
     two[1].cards[2].rows[3].a = 0;
-    EXPECT_EQ(ParseSheetSetFile(SheetsToJson(two)).error,
-              u"Лист 2, карточка 3, строка 4: коэффициент «a» равен нулю."_s);
+    const Refusal refusal = RefusalOf(ParseSheetSetFile(SheetsToJson(two)).error);
+    EXPECT_EQ(refusal.place, (Place{.sheet = 2, .card = 7, .row = 4}));
+    EXPECT_EQ(refusal.what, u"коэффициент «a» равен нулю."_s);
     // A file of one sheet reads either way.
     EXPECT_EQ(ParseSheetSetFile(SheetsToJson({two.data(), 1})).sheets.size(), 1u);
 }
 
-// A set's file keeps its kind and its name line: every kind comes back as it
-// was saved, and a file of the main window's kind says nothing of it.
-TEST(ClassSet, AFileKeepsItsKindAndNameLine) {
+// A set's file keeps all that shapes its pages: every kind, every place of
+// the answers, the name line and the set's line come back as they were
+// saved, and a file with none of them reads as it always did.
+TEST(ClassSet, AFileKeepsAllThatShapesItsPages) {
     for (const KindNames& names : kKindNames)
-        for (const bool nameLine : {false, true}) {
-            SCOPED_TRACE(std::string(names.option) + (nameLine ? " with the name line" : ""));
-            const ClassSet set = Make(3, {.setNumber = 7,
-                                          .kind = names.kind,
-                                          .noRepeat = true,
-                                          .answers = AnswerPlacement::Separate,
-                                          .nameLine = nameLine});
-            const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
-            EXPECT_EQ(json.startsWith("{\"sheets\":"),
-                      names.kind == EquationKind::All && !nameLine);
-            const SheetSetFileResult loaded = ParseSheetSetFile(json);
-            ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
-            EXPECT_EQ(loaded.sheets, set.sheets);
-            EXPECT_EQ(loaded.look, LookOf(set));
-        }
+        for (const AnswerPlacement answers :
+             {AnswerPlacement::Beside, AnswerPlacement::Separate, AnswerPlacement::Solutions})
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(std::string(names.option) + " " +
+                             std::to_string(static_cast<int>(answers)) +
+                             (marked ? " set 7, no repeats, name line" : ""));
+                const ClassSet set = Make(3, {.setNumber = marked ? 7 : 0,
+                                              .kind = names.kind,
+                                              .noRepeat = marked,
+                                              .answers = answers,
+                                              .nameLine = marked});
+                EXPECT_EQ(set.mark.isEmpty(), !marked && names.kind == EquationKind::All);
+                const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
+                EXPECT_EQ(json.startsWith("{\"sheets\":"), LookOf(set) == SheetFileLook{});
+                const SheetSetFileResult loaded = ParseSheetSetFile(json);
+                ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
+                EXPECT_EQ(loaded.sheets, set.sheets);
+                EXPECT_EQ(loaded.look, LookOf(set));
+            }
+}
+
+// The set's line prints on every page: the loader takes only a line that
+// reads on the page as in the file, of the length a set's line can have.
+TEST(ClassSet, AFileRefusesALookItCouldNotHaveWritten) {
+    const ClassSet set = Make(1, {});
+    const QByteArray json = SheetsToJson(set.sheets);
+    const auto with = [&](const QByteArray& member) {
+        return QByteArray(json).replace("{\"sheets\"", "{" + member + ",\"sheets\"");
+    };
+    const auto mark = [&](const QByteArray& text) { return with("\"mark\":\"" + text + "\""); };
+    const QString answers = u"Файл: «answers» — не место ответов: нужно separate или solutions."_s;
+    const QString hidden = u"Файл: в строке комплекта «mark» недопустимый символ U+%1."_s;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"the answers beside, said", with(R"("answers":"beside")"), answers},
+        {"a place no set has", with(R"("answers":"under")"), answers},
+        {"answers a number", with(R"("answers":2)"), answers},
+        {"a mark not a text", with(R"("mark":true)"), u"Файл: «mark» — не строка."_s},
+        {"an empty mark", mark(""), u"Файл: строка комплекта «mark» пуста."_s},
+        {"a mark of spaces", mark("   "), u"Файл: строка комплекта «mark» пуста."_s},
+        {"a mark of 161 characters", mark(QByteArray(161, 'x')),
+         u"Файл: строка комплекта «mark» длиннее 160 символов."_s},
+        {"a bell", mark("x\\u0007"), hidden.arg(u"0007")},
+        {"a line break", mark("Комплект 1\\nКлюч у ученика"), hidden.arg(u"000A")},
+        {"a tab", mark("x\\ty"), hidden.arg(u"0009")},
+        {"a line separator", mark("x\\u2028y"), hidden.arg(u"2028")},
+        {"a zero-width space", mark("x\\u200by"), hidden.arg(u"200B")},
+        {"a soft hyphen", mark("x\\u00ady"), hidden.arg(u"00AD")},
+        {"a left-to-right mark", mark("x\\u200ey"), hidden.arg(u"200E")},
+        {"a right-to-left override", mark("Комплект \\u202e7 ,1"), hidden.arg(u"202E")},
+        {"a bidi isolate", mark("x\\u2066y\\u2069"), hidden.arg(u"2066")},
+        {"an escaped byte order mark", mark("\\ufeffКомплект 1"), hidden.arg(u"FEFF")},
+        {"a no-break space", mark("x\\u00a0y"), hidden.arg(u"00A0")},
+        {"an ideographic space", mark("x\\u3000y"), hidden.arg(u"3000")},
+        {"a blank letter", mark("x\\u3164y"), hidden.arg(u"3164")},
+        {"a blank braille pattern", mark("x\\u2800y"), hidden.arg(u"2800")},
+        {"a combining accent", mark("x\\u0301"), hidden.arg(u"0301")},
+        {"a combining grapheme joiner", mark("x\\u034fy"), hidden.arg(u"034F")},
+        {"an Arabic letter", mark("x \\u0627"), hidden.arg(u"0627")},
+        {"a Hebrew letter", mark("\\u05d0 x"), hidden.arg(u"05D0")},
+        {"a private character", mark("x\\ue000"), hidden.arg(u"E000")},
+        {"an unassigned character", mark("x\\u0378"), hidden.arg(u"0378")},
+        {"a lone surrogate", mark("x\\ud800"), hidden.arg(u"FFFD")},
+        {"a replacement character", mark("x\\ufffd"), hidden.arg(u"FFFD")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetSetFileResult loaded = ParseSheetSetFile(c.bytes);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_TRUE(loaded.sheets.empty());
+    }
+    // The longest line a set makes, and any line as long as the limit, load.
+    GeneratorSettings widest;
+    widest.AMin = widest.BMin = widest.CMin = -30;
+    widest.AMax = widest.BMax = widest.CMax = 10;  // from −30 to −11
+    const QString longest =
+        SetMark(widest, {.setNumber = 999999, .kind = EquationKind::EvenB, .nameLine = true});
+    EXPECT_EQ(longest.size(), 140);
+    for (const QString& line : {longest, QString(sheet_file_limits::kMaxMarkLength, u'ж'),
+                                u"Комплект 5 — № 7 (2 + 3 = 5) ½ € ✓ ©"_s}) {
+        SCOPED_TRACE(line.toStdString());
+        const SheetSetFileResult loaded = ParseSheetSetFile(mark(line.toUtf8()));
+        EXPECT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
+        EXPECT_EQ(loaded.look.mark, line);
+    }
 }
 
 // The loader checks every row against the file's kind, and the kind itself.

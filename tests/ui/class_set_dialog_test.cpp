@@ -304,8 +304,18 @@ void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
     preview_->SaveReport();
     QFile json(saveTo_);
     QVERIFY(json.open(QIODevice::ReadOnly));
-    QCOMPARE(json.readAll(), SheetsToJson(windows_->session.Shown().sheets));
+    const ClassSet saved = windows_->session.Shown();
+    QCOMPARE(json.readAll(), SheetsToJson(saved.sheets, LookOf(saved)));
     QVERIFY(messages_.empty());
+
+    // "Load Report" of it, once the preview shows the main sheet again: the
+    // set's very pages, its key pages and its line with them.
+    windows_->form1.ShowSheetPreview();
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 1"_s);
+    preview_->LoadReport();
+    QVERIFY(messages_.empty());
+    QCOMPARE(windows_->session.Shown(), saved);
+    QTRY_COMPARE(PagePanel(), u"Page 1 of 11"_s);
 }
 
 void ClassSetDialogTest::statusFollowsThePageShown() {

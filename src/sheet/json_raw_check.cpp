@@ -1,4 +1,4 @@
-#include "sheet/json_duplicate_keys.h"
+#include "sheet/json_raw_check.h"
 
 #include <QSet>
 
@@ -16,6 +16,12 @@ struct Container {
     qsizetype index = 0;  // of an array: the index of the current item
 };
 
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+bool MarkAt(QByteArrayView json, qsizetype i) {
+    return json.sliced(i).startsWith(kByteOrderMark);
+}
+
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
@@ -32,13 +38,18 @@ char16_t Unescaped(char escaped) {
 }
 
 // The string starting after its opening quote at i, decoded as the parser
-// decodes it; i ends after the closing quote. A UTF-8 run never holds a
-// backslash or a quote byte, so runs between escapes decode on their own;
-// the two halves of an escaped surrogate pair join in the QString.
-QString ReadString(QByteArrayView json, qsizetype& i) {
+// decodes it; i ends after the closing quote, or at a byte order mark in it,
+// which sets markAt. A UTF-8 run never holds a backslash or a quote byte, so
+// runs between escapes decode on their own; the two halves of an escaped
+// surrogate pair join in the QString.
+QString ReadString(QByteArrayView json, qsizetype& i, std::optional<qsizetype>& markAt) {
     QString text;
     qsizetype run = i;
     while (i < json.size() && json[i] != '"') {
+        if (MarkAt(json, i)) {
+            markAt = i;
+            return text;
+        }
         if (json[i] != '\\') {
             ++i;
             continue;
@@ -70,10 +81,14 @@ QStringList PathOf(const std::vector<Container>& open) {
 
 }  // namespace
 
-std::optional<DuplicateKey> FindDuplicateKey(QByteArrayView json) {
+std::optional<RawJsonProblem> FindRawProblem(QByteArrayView json) {
     std::vector<Container> open;
     bool expectKey = false;
+    const auto mark = [&](qsizetype at) {
+        return RawJsonProblem{RawJsonProblem::Kind::ByteOrderMark, {}, PathOf(open), at};
+    };
     for (qsizetype i = 0; i < json.size();) {
+        if (MarkAt(json, i)) return mark(i);
         const char ch = json[i];
         switch (ch) {
             case '{':
@@ -96,11 +111,16 @@ std::optional<DuplicateKey> FindDuplicateKey(QByteArrayView json) {
                 ++i;
                 break;
             case '"': {
+                const qsizetype start = i;
                 ++i;
-                const QString text = ReadString(json, i);
+                std::optional<qsizetype> markAt;
+                const QString text = ReadString(json, i, markAt);
+                if (markAt) return mark(*markAt);
                 if (expectKey && !open.empty()) {
                     Container& object = open.back();
-                    if (object.keys.contains(text)) return DuplicateKey{text, PathOf(open)};
+                    if (object.keys.contains(text))
+                        return RawJsonProblem{RawJsonProblem::Kind::DuplicateKey, text,
+                                              PathOf(open), start};
                     object.keys.insert(text);
                     object.key = text;
                     expectKey = false;
