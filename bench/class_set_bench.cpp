@@ -20,7 +20,7 @@
 #include "session/session.h"
 #include "sheet/class_set.h"
 #include "sheet/page_painter.h"
-#include "ui/PreviewWindow.h"
+#include "ui/preview_window.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "floor_pages.h"
 #include "session/session.h"
 #include "sheet/page_painter.h"
-#include "ui/PreviewWindow.h"
+#include "ui/preview_window.h"
 #include "ui/program_look.h"
 
 namespace {

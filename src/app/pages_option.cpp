@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "os/shown_text.h"
-#include "ui/print_service.h"
+#include "sheet/page_selection.h"
 
 using namespace Qt::StringLiterals;
 

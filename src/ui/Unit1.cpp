@@ -7,16 +7,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include "session/session.h"
-#include "ui/PreviewWindow.h"
 #include "ui/enter_presses.h"
-#include "ui/print_service.h"
+#include "ui/preview_window.h"
 #include "ui/program_look.h"
 #include "ui/sheet_view.h"
 
@@ -119,8 +117,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
     // Queued: the rest of the frame is painted and shown first.
     connect(
-        QuickRep1, &SheetView::Painted, this,
-        [this] { printService_ = CheckPrinterInBackground({}); },
+        QuickRep1, &SheetView::Painted, this, [this] { printer_.AskServerInBackground(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
     FormCreate();
@@ -193,17 +190,10 @@ void TForm1::ShowSheetPreview() {
         preview_->activateWindow();
         return;
     }
-    if (!printer_) {
-        // Qt's printer asks the print server without a time limit: only one
-        // that has answered is asked.
-        const bool answers = printService_.isFinished() && printService_.resultCount() > 0 &&
-                             printService_.result().service != PrintService::NotAnswering;
-        printer_ = MakePrinterWithoutWaiting(answers);
-        PreviewPrinter::PreparePrinter(*printer_);
-    }
     // Made once: closed, it is kept for the next showing, which then costs
     // no window of tools made anew.
-    if (!preview_) preview_ = new PreviewWindow(*printer_, session_, PreviewWindow::OnClose::Keep);
+    if (!preview_)
+        preview_ = new PreviewWindow(printer_.Printer(), session_, PreviewWindow::OnClose::Keep);
     preview_->showMaximized();
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QFuture>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 #include "sheet/card_sheet.h"
-#include "ui/print_service.h"
+#include "ui/run_printer.h"
 
 class QDialog;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QScrollArea;
 class Session;
@@ -66,11 +63,9 @@ class TForm1 : public QWidget {
     void FitContent();
 
     Session& session_;
-    std::unique_ptr<QPrinter> printer_;  // made on first use: it is slow to set up
-    // Asked once the window's first frame is painted, so that the first
-    // preview need not wait: libcups and what it brings stay off the way
-    // to the window.
-    QFuture<PrinterCheck> printService_;
+    // The print server is asked once the window's first frame is painted:
+    // libcups and what it brings stay off the way to the window.
+    RunPrinter printer_;
     QPointer<PreviewWindow> preview_;  // made at the first showing
     Dialog settings_;
     Dialog exit_;

@@ -14,9 +14,9 @@
 
 #include "generator/pool.h"
 #include "session/session.h"
-#include "ui/SpinEdit.h"
 #include "ui/enter_presses.h"
 #include "ui/program_look.h"
+#include "ui/spin_edit.h"
 
 namespace {
 

@@ -17,8 +17,9 @@
 #include <optional>
 
 #include "os/shown_text.h"
+#include "print/print_service.h"
 #include "session/session.h"
-#include "ui/print_service.h"
+#include "sheet/page_selection.h"
 
 using namespace Qt::StringLiterals;
 

@@ -24,9 +24,9 @@
 #include "common/windows.h"
 #include "sheet/fill.h"
 #include "sheet/sheet_file.h"
-#include "ui/PreviewWindow.h"
-#include "ui/SetDialog.h"
+#include "ui/preview_window.h"
 #include "ui/program_look.h"
+#include "ui/set_dialog.h"
 
 using namespace Qt::StringLiterals;
 

@@ -27,7 +27,7 @@
 #include "common/windows.h"
 #include "generator/settings.h"
 #include "sheet/sheet_record.h"
-#include "ui/PreviewWindow.h"
+#include "ui/preview_window.h"
 
 // A sheet as some window shows it, and the decimal separator its answers
 // were written with.

@@ -25,8 +25,8 @@
 #include "monkey.h"
 #include "sheet/fill.h"
 #include "sheet/sheet_file.h"
-#include "ui/SpinEdit.h"
 #include "ui/report_files.h"
+#include "ui/spin_edit.h"
 
 using namespace Qt::StringLiterals;
 

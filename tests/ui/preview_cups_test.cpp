@@ -19,9 +19,9 @@
 #include "common/modal.h"
 #include "pdf_tools.h"
 #include "preview_fixture.h"
+#include "print/print_service.h"
 #include "private_cupsd.h"
 #include "sheet/page_painter.h"
-#include "ui/print_service.h"
 
 using namespace Qt::StringLiterals;
 

@@ -27,7 +27,7 @@
 #include "session/session.h"
 #include "sheet/card_sheet.h"
 #include "sheet/layout.h"
-#include "ui/PreviewWindow.h"
+#include "ui/preview_window.h"
 
 struct Message {
     QMessageBox::Icon icon;

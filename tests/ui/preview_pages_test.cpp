@@ -11,8 +11,9 @@
 
 #include "pdf_tools.h"
 #include "preview_fixture.h"
+#include "print/print_service.h"
 #include "sheet/page_painter.h"
-#include "ui/print_service.h"
+#include "sheet/page_selection.h"
 
 using namespace Qt::StringLiterals;
 

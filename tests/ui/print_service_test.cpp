@@ -12,8 +12,9 @@
 
 #include "app/main_windows.h"
 #include "preview_fixture.h"
-#include "ui/PreviewWindow.h"
-#include "ui/print_service.h"
+#include "print/print_service.h"
+#include "sheet/page_selection.h"
+#include "ui/preview_window.h"
 
 using namespace Qt::StringLiterals;
 

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "generator/settings.h"
-#include "ui/SetDialog.h"
+#include "ui/set_dialog.h"
 
 using namespace Qt::StringLiterals;
 

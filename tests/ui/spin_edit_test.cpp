@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/SpinEdit.h"
+#include "ui/spin_edit.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "sheet/class_set.h"
 #include "sheet/layout.h"
 #include "sheet/sheet_file.h"
-#include "ui/PreviewWindow.h"
-#include "ui/SetDialog.h"
-#include "ui/SpinEdit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/preview_window.h"
 #include "ui/program_look.h"
+#include "ui/set_dialog.h"
+#include "ui/spin_edit.h"
 
 using namespace Qt::StringLiterals;
 

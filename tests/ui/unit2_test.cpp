@@ -20,9 +20,9 @@
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "session/session.h"
-#include "ui/SpinEdit.h"
 #include "ui/Unit2.h"
 #include "ui/program_look.h"
+#include "ui/spin_edit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ui/libcups.h"
+#include "print/libcups.h"
 
 #include <optional>
 

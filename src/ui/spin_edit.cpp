@@ -1,4 +1,4 @@
-#include "ui/SpinEdit.h"
+#include "ui/spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

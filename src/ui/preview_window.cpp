@@ -1,4 +1,4 @@
-#include "ui/PreviewWindow.h"
+#include "ui/preview_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,9 +25,9 @@
 #include <functional>
 
 #include "session/session.h"
-#include "ui/SetDialog.h"
 #include "ui/preview_icons.h"
 #include "ui/report_files.h"
+#include "ui/set_dialog.h"
 
 using namespace Qt::StringLiterals;
 

@@ -60,6 +60,3 @@ QString PrintProblemText(const PrinterCheck& check);
 // is made as if there were no print server (for PDF files); Print and
 // Printer setup ask again first.
 std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers);
-
-// "1 страница", "2 страницы", "5 страниц".
-QString PagesText(int count);

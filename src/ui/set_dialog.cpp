@@ -1,4 +1,4 @@
-#include "ui/SetDialog.h"
+#include "ui/set_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 
 #include "generator/no_repeat.h"
 #include "sheet/fill.h"
+#include "sheet/russian_count.h"
 #include "ui/program_look.h"
-#include "ui/russian_count.h"
 #include "ui/set_dialog_memory.h"
 
 using namespace Qt::StringLiterals;

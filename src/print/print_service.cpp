@@ -1,4 +1,4 @@
-#include "ui/print_service.h"
+#include "print/print_service.h"
 
 #include <QDir>
 #include <QEvent>
@@ -14,8 +14,7 @@
 
 #include <string>
 
-#include "ui/libcups.h"
-#include "ui/russian_count.h"
+#include "print/libcups.h"
 
 using namespace Qt::StringLiterals;
 
@@ -185,8 +184,4 @@ std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     cups->setServer(server.c_str());
     return printer;
-}
-
-QString PagesText(int count) {
-    return CountWithNoun(count, u"страница"_s, u"страницы"_s, u"страниц"_s);
 }
