@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
 #include "document/set_odt.h"
@@ -21,12 +23,6 @@ namespace {
 
 void PrintError(const QString& text) {
     std::fputs(("quadcards: " + text + "\n").toUtf8().constData(), stderr);
-}
-
-bool WriteStdout(const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-               static_cast<std::size_t>(bytes.size()) &&
-           std::fflush(stdout) == 0;
 }
 
 }  // namespace
@@ -97,14 +93,17 @@ int RunExport(const CommandLine& line) {
             const std::optional<QByteArray> odt =
                 SetOdt(session.Shown(), session.Orientation(), error);
             if (!odt) return false;
-            output->Device().write(*odt);
+            output->Device().write(*odt);  // Finish tells whether it all got through
             return true;
         });
         if (status != 0) return status;
     }
-    if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())))) {
-        PrintError(u"не удалось записать JSON на стандартный вывод"_s);
-        return kExitWriteFailed;
+    if (line.json) {
+        ExportOutput output(STDOUT_FILENO, u"JSON на стандартный вывод"_s);
+        return WriteOutput(output, [&](QString*) {
+            output.Device().write(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())));
+            return true;
+        });
     }
     return 0;
 }

@@ -132,12 +132,7 @@ bool AtomicFile::Open(QString* error) {
 }
 
 bool AtomicFile::WriteAll(const QByteArray& bytes, QString* error) {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) return Discard(WriteFailureReason(), error);
-        written += count;
-    }
+    if (write(bytes) != bytes.size()) return Discard(WriteFailureReason(), error);
     return true;
 }
 

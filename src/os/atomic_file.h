@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
+
+#include "os/whole_write_file.h"
 
 // A file that appears at its path only once it is complete: the device writes
 // a temporary file beside the target, which replaces the target at Commit().
@@ -13,7 +14,7 @@
 // long NAME is, which fails for a legal name near the file system's limit
 // where the temporary file needs a name (no unnamed temporary files, or a
 // file to replace). Here the temporary name is cut to fit.
-class AtomicFile : public QFile {
+class AtomicFile : public WholeWriteFile {
   public:
     explicit AtomicFile(const QString& path);
     ~AtomicFile() override;  // removes a temporary file not committed
@@ -25,9 +26,8 @@ class AtomicFile : public QFile {
     // would replace the node rather than write to it. Returns false and puts
     // a Russian message with the system's reason into *error (when given).
     bool Open(QString* error);
-    // Writes all of the bytes; a write cut short (by a file size limit, say)
-    // is tried again for the rest, which then fails with the reason. On
-    // failure the temporary file is removed, and Open's message given.
+    // Writes all of the bytes. On failure the temporary file is removed, and
+    // Open's message given.
     bool WriteAll(const QByteArray& bytes, QString* error);
     // Checks that every write and the final flush succeeded, puts the data on
     // the disk and gives the file its name; otherwise removes the temporary

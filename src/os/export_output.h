@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include "os/atomic_file.h"
+#include "os/whole_write_file.h"
 
 // Where an export writes its bytes: a file that appears only once Finish
 // succeeds (until then a file already there stays intact), or a stream this
@@ -31,7 +31,7 @@ class ExportOutput {
 
   private:
     AtomicFile file_;
-    QFile stream_;
+    WholeWriteFile stream_;
     int descriptor_ = -1;  // of the stream; -1 writes the file
     QString streamWhat_;
 };

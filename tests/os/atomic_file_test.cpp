@@ -189,23 +189,33 @@ TEST_F(AtomicWrite, TwoStepsThroughTheDevice) {
     }
     EXPECT_EQ(ReadAll(path), "first second");
 
-    // A writer that ignores a failed write still gets no damaged file.
-    {
+    // A writer that ignores a failed write still gets no damaged file, also
+    // when its last write is the one the system cut short.
+    const struct {
+        const char* name;
+        QByteArrayList writes;
+    } cases[] = {
+        {"refused after one cut short", {QByteArray(64 * 1024, 'x'), QByteArray(64 * 1024, 'y')}},
+        {"the only write cut short", {QByteArray(64 * 1024, 'x')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         AtomicFile file(path);
         QString error;
         ASSERT_TRUE(file.Open(&error)) << error.toStdString();
         bool committed = true;
         {
             const FileSizeLimit limit(4096);
-            file.write(QByteArray(64 * 1024, 'x'));
-            file.write(QByteArray(64 * 1024, 'y'));
+            for (const QByteArray& bytes : c.writes) file.write(bytes);
             committed = file.Commit(&error);
         }
         EXPECT_FALSE(committed);
         ExpectMessageFor(path, error);
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << error.toStdString();
+        EXPECT_EQ(ReadAll(path), "first second");
+        EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
     }
-    EXPECT_EQ(ReadAll(path), "first second");
-    EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
 }
 
 // The file keeps the permissions of the one it replaces; a new one gets what
