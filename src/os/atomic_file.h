@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 #include "os/whole_write_file.h"
 
 // A file that appears at its path only once it is complete: the device writes
@@ -37,6 +40,13 @@ class AtomicFile : public WholeWriteFile {
     // The temporary file's name, while it has one; empty for an unnamed one.
     QString TemporaryName() const { return temporary_; }
 
+    // Told each name a temporary file is about to be made under, before the
+    // file can be there, and an empty name once the file under the last one
+    // is gone or has the target's name (or the name was another file's). So
+    // whatever moment a signal comes, its handler knows what to remove.
+    using NamingWatch = std::function<void(const QString& temporaryName)>;
+    void WatchNaming(NamingWatch watch) { watch_ = std::move(watch); }
+
   private:
     bool Fail(QString reason, QString* error) const;
     bool Discard(const QString& reason, QString* error);
@@ -45,10 +55,16 @@ class AtomicFile : public WholeWriteFile {
     bool Publish();
     // A free name for the temporary file beside the target, within the limit.
     QByteArray TemporaryCandidate() const;
+    // Tries such names until make makes a file under one, which becomes the
+    // temporary name; false, with errno set, when none will do.
+    bool MakeNamed(const std::function<bool(const char* name)>& make);
+    void Tell(const QString& name) const;
+    void ForgetTemporary();
 
     QString path_;    // as given, for the messages
     QString target_;  // where the file goes, through any links
     QString temporary_;
+    NamingWatch watch_;
 };
 
 // Writes the bytes to path through an AtomicFile.

@@ -47,7 +47,3 @@ bool ExportOutput::Finish(QString* error) {
     stream_.flush();
     return StreamFailed(stream_, errno, streamWhat_, error);
 }
-
-QString ExportOutput::TemporaryFileName() const {
-    return descriptor_ >= 0 ? QString() : file_.TemporaryName();
-}

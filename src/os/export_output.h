@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "os/atomic_file.h"
 #include "os/whole_write_file.h"
 
@@ -24,10 +26,9 @@ class ExportOutput {
     // Checks that every write succeeded; a file then takes its name.
     bool Finish(QString* error);
 
-    // The name of the temporary file while there is one to remove on an
-    // interrupt: none for a stream, and none where the system makes the
-    // file without a name until it is complete (O_TMPFILE).
-    QString TemporaryFileName() const;
+    // Told the names of the file's temporary file as AtomicFile tells them;
+    // a stream has none.
+    void WatchTemporaryNames(AtomicFile::NamingWatch watch) { file_.WatchNaming(std::move(watch)); }
 
   private:
     AtomicFile file_;
