@@ -38,7 +38,7 @@ int ShowExported(Session& session, const CommandLine& line) {
     }
     const ClassSetRequest request{line.settings, line.sheets, line.set};
     if (session.ShowClassSet(request)) return 0;
-    PrintError(EmptyPoolOptionsMessage(EmptyRuleOf(request).value_or(RowRule{})));
+    PrintError(EmptyPoolOptionsMessage(line.settings, EmptyRuleOf(request).value_or(RowRule{})));
     return kExitEmptyPool;
 }
 

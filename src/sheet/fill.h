@@ -13,6 +13,7 @@
 #include "generator/random_source.h"
 #include "generator/settings.h"
 #include "sheet/card_sheet.h"
+#include "sheet/empty_pool_message.h"  // what is said when a fill is refused
 
 // Lead and tail texts made once per coefficient value: rejected draws write
 // them by the hundred.
@@ -59,9 +60,3 @@ const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, Dra
 bool FillCardSheet(CardSheet& sheet, GeneratorSettings& settings, DrawState& draw,
                    std::string_view decimalSeparator, NoRepeatRule* noRepeat = nullptr,
                    EquationKind kind = EquationKind::All);
-
-// What the program says when settings admit no equation of the rule (a
-// kind, and for Roots its target): in the window, and on the command line,
-// where the options widen the ranges.
-QString EmptyPoolMessage(RowRule empty = {});
-QString EmptyPoolOptionsMessage(RowRule empty = {});
