@@ -325,6 +325,21 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
         option.value);
 }
 
+// The first option of the table given more than once, under any of its
+// names: of two values only the last would be looked at.
+std::optional<QString> RepeatedOption(const QCommandLineParser& parser) {
+    const QStringList found = parser.optionNames();
+    for (const Option& option : kOptions) {
+        const auto times = std::ranges::count_if(found, [&](const QString& name) {
+            return name == Name(option) || (option.letter != 0 && name == QChar(option.letter));
+        });
+        if (times > 1)
+            return u"параметр «--%1» повторяется: его можно задать только один раз"_s.arg(
+                Name(option));
+    }
+    return std::nullopt;
+}
+
 // Every value given, role by role; the first refusal, if any.
 std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
     for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source})
@@ -382,6 +397,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         return Refusal(u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(
             ShownText(parser.positionalArguments().constFirst())));
+    if (const auto repeated = RepeatedOption(parser)) return Refusal(*repeated);
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
     line.answersGiven = parser.isSet(u"answers"_s);

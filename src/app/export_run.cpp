@@ -24,12 +24,6 @@ void PrintError(const QString& text) {
     std::fputs(("quadcards: " + text + "\n").toUtf8().constData(), stderr);
 }
 
-bool WriteStdout(const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-               static_cast<std::size_t>(bytes.size()) &&
-           std::fflush(stdout) == 0;
-}
-
 }  // namespace
 
 namespace {
@@ -47,7 +41,7 @@ int ShowExported(Session& session, const CommandLine& line) {
     }
     const ClassSetRequest request{line.settings, line.sheets, line.set};
     if (session.ShowClassSet(request)) return 0;
-    PrintError(EmptyPoolOptionsMessage(EmptyRuleOf(request).value_or(RowRule{})));
+    PrintError(EmptyPoolOptionsMessage(line.settings, EmptyRuleOf(request).value_or(RowRule{})));
     return kExitEmptyPool;
 }
 
@@ -55,22 +49,20 @@ int ShowExported(Session& session, const CommandLine& line) {
 
 namespace {
 
-// Writes an output: opened, filled by fill, finished (which finds any write
-// that failed), its temporary file removed should the run be interrupted
-// meanwhile. The exit status.
-int WriteOutput(ExportOutput& output, const std::function<bool(QString*)>& fill) {
+// Writes an output to path (what names a stream in messages): opened,
+// filled by fill, finished (which finds any write that failed), its
+// temporary file removed should the run be interrupted meanwhile, whatever
+// moment that comes. The exit status.
+int WriteOutput(const QString& path, const QString& what,
+                const std::function<bool(ExportOutput&, QString*)>& fill) {
     InterruptCleanup cleanup;
+    const std::unique_ptr<ExportOutput> output = OutputFor(path, what);
+    output->WatchTemporaryNames([&cleanup](const QString& name) { cleanup.Arm(name); });
     QString error;
-    if (!output.Open(&error)) {
+    if (!output->Open(&error) || !fill(*output, &error) || !output->Finish(&error)) {
         PrintError(error);
         return kExitWriteFailed;
     }
-    cleanup.Arm(output.TemporaryFileName());
-    if (!fill(&error) || !output.Finish(&error)) {
-        PrintError(error);
-        return kExitWriteFailed;
-    }
-    cleanup.Disarm();
     return 0;
 }
 
@@ -96,27 +88,28 @@ int RunExport(const CommandLine& line) {
     }
 
     if (!line.pdfPath.isEmpty()) {
-        const std::unique_ptr<ExportOutput> output = OutputFor(line.pdfPath, u"PDF"_s);
-        const int status = WriteOutput(*output, [&](QString*) {
-            WritePagesPdf(*output, session.Shown(), session.Orientation(), *selected);
+        const int status = WriteOutput(line.pdfPath, u"PDF"_s, [&](ExportOutput& output, QString*) {
+            WritePagesPdf(output, session.Shown(), session.Orientation(), *selected);
             return true;
         });
         if (status != 0) return status;
     }
     if (!line.odtPath.isEmpty()) {
-        const std::unique_ptr<ExportOutput> output = OutputFor(line.odtPath, u"ODT"_s);
-        const int status = WriteOutput(*output, [&](QString* error) {
-            const std::optional<QByteArray> odt =
-                SetOdt(session.Shown(), session.Orientation(), error, *selected);
-            if (!odt) return false;
-            output->Device().write(*odt);
-            return true;
-        });
+        const int status =
+            WriteOutput(line.odtPath, u"ODT"_s, [&](ExportOutput& output, QString* error) {
+                const std::optional<QByteArray> odt =
+                    SetOdt(session.Shown(), session.Orientation(), error, *selected);
+                if (!odt) return false;
+                output.Device().write(*odt);  // Finish tells whether it all got through
+                return true;
+            });
         if (status != 0) return status;
     }
-    if (line.json && !WriteStdout(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())))) {
-        PrintError(u"не удалось записать JSON на стандартный вывод"_s);
-        return kExitWriteFailed;
+    if (line.json) {
+        return WriteOutput(u"-"_s, u"JSON"_s, [&](ExportOutput& output, QString*) {
+            output.Device().write(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())));
+            return true;
+        });
     }
     return 0;
 }

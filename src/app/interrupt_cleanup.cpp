@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <iterator>
@@ -23,23 +24,13 @@ void RemoveAndDie(int signal) {
     raise(signal);
 }
 
-sigset_t SignalSet() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int s : kSignals) sigaddset(&set, s);
-    return set;
-}
-
 // What was in place before, to restore; a signal the program was started
 // to ignore (nohup, a background job) stays ignored.
 struct sigaction g_before[std::size(kSignals)];
-sigset_t g_maskBefore;
 
 }  // namespace
 
 InterruptCleanup::InterruptCleanup() {
-    const sigset_t set = SignalSet();
-    sigprocmask(SIG_BLOCK, &set, &g_maskBefore);
     struct sigaction action {};
     action.sa_handler = RemoveAndDie;
     sigemptyset(&action.sa_mask);
@@ -50,21 +41,18 @@ InterruptCleanup::InterruptCleanup() {
 }
 
 InterruptCleanup::~InterruptCleanup() {
-    Disarm();
+    g_armed = 0;
     for (std::size_t k = 0; k < std::size(kSignals); ++k)
         sigaction(kSignals[k], &g_before[k], nullptr);
-    sigprocmask(SIG_SETMASK, &g_maskBefore, nullptr);
 }
 
 void InterruptCleanup::Arm(const QString& temporaryFile) {
-    const QByteArray name = QFile::encodeName(temporaryFile);
-    if (!name.isEmpty() && static_cast<std::size_t>(name.size()) < sizeof g_path) {
-        std::memcpy(g_path, name.constData(), static_cast<std::size_t>(name.size()) + 1);
-        g_armed = 1;
-    }
-    sigprocmask(SIG_SETMASK, &g_maskBefore, nullptr);
-}
-
-void InterruptCleanup::Disarm() {
+    // A signal meanwhile finds nothing armed rather than half a name.
     g_armed = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const QByteArray name = QFile::encodeName(temporaryFile);
+    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof g_path) return;
+    std::memcpy(g_path, name.constData(), static_cast<std::size_t>(name.size()) + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    g_armed = 1;
 }

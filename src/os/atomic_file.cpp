@@ -65,8 +65,34 @@ bool AtomicFile::Fail(QString reason, QString* error) const {
 bool AtomicFile::Discard(const QString& reason, QString* error) {
     close();
     if (!temporary_.isEmpty()) unlink(QFile::encodeName(temporary_).constData());
-    temporary_.clear();
+    ForgetTemporary();
     return Fail(reason, error);
+}
+
+void AtomicFile::Tell(const QString& name) const {
+    if (watch_) watch_(name);
+}
+
+void AtomicFile::ForgetTemporary() {
+    if (temporary_.isEmpty()) return;
+    temporary_.clear();
+    Tell({});
+}
+
+bool AtomicFile::MakeNamed(const std::function<bool(const char*)>& make) {
+    for (int k = 0; k < kAttempts; ++k) {
+        const QByteArray candidate = TemporaryCandidate();
+        Tell(QFile::decodeName(candidate));
+        if (make(candidate.constData())) {
+            temporary_ = QFile::decodeName(candidate);
+            return true;
+        }
+        const int reason = errno;
+        Tell({});
+        errno = reason;
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 // Qt reports a write cut short by a full disk or a size limit without the
@@ -112,16 +138,11 @@ bool AtomicFile::Open(QString* error) {
     // Unnamed where the file system has such files: a crash leaves nothing.
     int fd = ::open(QFile::encodeName(target.absolutePath()).constData(),
                     O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    for (int k = 0; fd < 0 && k < kAttempts; ++k) {
-        const QByteArray candidate = TemporaryCandidate();
-        fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            temporary_ = QFile::decodeName(candidate);
-        } else if (errno != EEXIST) {
-            break;
-        }
-    }
-    if (fd < 0) return Fail(SystemReason(errno), error);
+    if (fd < 0 && !MakeNamed([&](const char* name) {
+            fd = ::open(name, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+            return fd >= 0;
+        }))
+        return Fail(SystemReason(errno), error);
     // The umask takes nothing away from the file this one replaces.
     if (exists) fchmod(fd, mode);
     if (!QFile::open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
@@ -132,12 +153,7 @@ bool AtomicFile::Open(QString* error) {
 }
 
 bool AtomicFile::WriteAll(const QByteArray& bytes, QString* error) {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) return Discard(WriteFailureReason(), error);
-        written += count;
-    }
+    if (write(bytes) != bytes.size()) return Discard(WriteFailureReason(), error);
     return true;
 }
 
@@ -150,14 +166,10 @@ bool AtomicFile::Publish() {
             return true;
         if (errno != EEXIST) return false;
         // A file to replace: a name beside it first, then renamed over it in one step.
-        for (int k = 0; temporary_.isEmpty(); ++k) {
-            const QByteArray candidate = TemporaryCandidate();
-            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(),
-                       AT_SYMLINK_FOLLOW) == 0)
-                temporary_ = QFile::decodeName(candidate);
-            else if (errno != EEXIST || k + 1 == kAttempts)
-                return false;
-        }
+        if (!MakeNamed([&](const char* name) {
+                return linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+            }))
+            return false;
     }
     return ::rename(QFile::encodeName(temporary_).constData(), target.constData()) == 0;
 }
@@ -168,7 +180,7 @@ bool AtomicFile::Commit(QString* error) {
     if (this->error() != QFileDevice::NoError || !flush())
         return Discard(WriteFailureReason(), error);
     if (fsync(handle()) != 0 || !Publish()) return Discard(SystemReason(errno), error);
-    temporary_.clear();
+    ForgetTemporary();
     close();
     return true;
 }

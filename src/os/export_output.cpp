@@ -39,13 +39,11 @@ QIODevice& ExportOutput::Device() {
 bool ExportOutput::Finish(QString* error) {
     if (descriptor_ < 0) return file_.Commit(error);
     if (stream_.error() == QFileDevice::NoError && stream_.flush()) return true;
-    // A write cut short gives no reason; writing the rest once more does.
+    if (stream_.WriteErrorNumber() != 0)
+        return StreamFailed(stream_, stream_.WriteErrorNumber(), streamWhat_, error);
+    // A flush cut short gives no reason; writing the rest once more does.
     stream_.unsetError();
     errno = 0;
     stream_.flush();
     return StreamFailed(stream_, errno, streamWhat_, error);
-}
-
-QString ExportOutput::TemporaryFileName() const {
-    return descriptor_ >= 0 ? QString() : file_.TemporaryName();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
+#include <utility>
+
 #include "os/atomic_file.h"
+#include "os/whole_write_file.h"
 
 // Where an export writes its bytes: a file that appears only once Finish
 // succeeds (until then a file already there stays intact), or a stream this
@@ -24,14 +26,13 @@ class ExportOutput {
     // Checks that every write succeeded; a file then takes its name.
     bool Finish(QString* error);
 
-    // The name of the temporary file while there is one to remove on an
-    // interrupt: none for a stream, and none where the system makes the
-    // file without a name until it is complete (O_TMPFILE).
-    QString TemporaryFileName() const;
+    // Told the names of the file's temporary file as AtomicFile tells them;
+    // a stream has none.
+    void WatchTemporaryNames(AtomicFile::NamingWatch watch) { file_.WatchNaming(std::move(watch)); }
 
   private:
     AtomicFile file_;
-    QFile stream_;
+    WholeWriteFile stream_;
     int descriptor_ = -1;  // of the stream; -1 writes the file
     QString streamWhat_;
 };

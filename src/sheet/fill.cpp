@@ -1,5 +1,4 @@
 #include "sheet/fill.h"
-#include "sheet/number_text.h"
 
 #include "generator/texts.h"
 
@@ -74,51 +73,4 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                    QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator))};
         }
     return sheet;
-}
-
-namespace {
-
-// Which equations there are none of.
-QString EquationsOf(RowRule rule) {
-    if (rule.kind == EquationKind::All)
-        return QStringLiteral("с двумя различными корнями, целыми или половинными");
-    const QString kind =
-        QStringLiteral("вида «%1»").arg(QString::fromUtf8(NamesOf(rule.kind).window));
-    if (rule.kind != EquationKind::Roots) return kind;
-    switch (rule.target) {
-        case RootCount::Two:
-            return kind + QStringLiteral(" с двумя корнями, целыми или половинными");
-        case RootCount::One:
-            return kind + QStringLiteral(" с одним корнем, целым или половинным");
-        case RootCount::None:
-            break;
-    }
-    return kind + QStringLiteral(" без действительных корней");
-}
-
-// The first sentence says what is wrong, the second where to widen the ranges.
-QString EmptyPoolText(RowRule empty, const QString& widen) {
-    return QStringLiteral(
-               "При этих диапазонах коэффициентов нет ни одного уравнения %1. "
-               "Расширьте диапазоны %2.")
-        .arg(EquationsOf(empty), widen);
-}
-
-}  // namespace
-
-QString EmptyPoolMessage(RowRule empty) {
-    return EmptyPoolText(
-        empty, QStringLiteral("в окне «Настройки»: сделайте верхние настройки больше 0, а нижние — "
-                              "меньше 0 (по умолчанию %1 и %2)")
-                   .arg(NumberWithTrueMinus(GeneratorSettings::kDefaultLower))
-                   .arg(GeneratorSettings::kDefaultUpper));
-}
-
-QString EmptyPoolOptionsMessage(RowRule empty) {
-    // As typed on the command line: a plain hyphen for the minus.
-    return EmptyPoolText(
-        empty, QStringLiteral("параметрами: сделайте --a-upper, --b-upper, --c-upper больше 0, а "
-                              "--a-lower, --b-lower, --c-lower — меньше 0 (по умолчанию %1 и %2)")
-                   .arg(GeneratorSettings::kDefaultLower)
-                   .arg(GeneratorSettings::kDefaultUpper));
 }

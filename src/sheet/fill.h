@@ -12,6 +12,7 @@
 #include "generator/pool.h"
 #include "generator/random_source.h"
 #include "generator/settings.h"
+#include "sheet/empty_pool_message.h"  // what is said when a fill is refused
 #include "sheet/sheet_record.h"
 
 // Lead and tail texts made once per coefficient value: sheet after sheet
@@ -60,9 +61,3 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                                      std::string_view decimalSeparator,
                                      NoRepeatRule* noRepeat = nullptr,
                                      EquationKind kind = EquationKind::All);
-
-// What the program says when settings admit no equation of the rule (a
-// kind, and for Roots its target): in the window, and on the command line,
-// where the options widen the ranges.
-QString EmptyPoolMessage(RowRule empty = {});
-QString EmptyPoolOptionsMessage(RowRule empty = {});

@@ -1,11 +1,13 @@
 // What the command line tells: the whole of --help as it stands, every
 // option's range and default in it, what lower and upper mean, the exit
-// statuses; and an empty pool is widened with the options, not in a window
-// the command line has not got.
+// statuses; and of an empty pool, the ranges in the way and their options,
+// not a window the command line has not got.
 #include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "app/command_line.h"
 #include "app/exit_status.h"
@@ -96,14 +98,59 @@ TEST(Help, SaysWhatLowerAndUpperMeanAndEveryExitStatus) {
     EXPECT_TRUE(statuses.contains(u"128 + номер сигнала"_s));
 }
 
-TEST(CommandLineMessages, AnEmptyPoolPointsToTheOptions) {
-    const ProgramRun run =
-        RunQuadcards({u"--json"_s, u"--a-lower"_s, u"0"_s, u"--a-upper"_s, u"0"_s});
-    EXPECT_EQ(run.status, kExitEmptyPool);
-    EXPECT_TRUE(run.out.isEmpty());
-    for (const char* option :
-         {"--a-lower", "--b-lower", "--c-lower", "--a-upper", "--b-upper", "--c-upper"})
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(option))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(u"по умолчанию -10 и 10"_s)) << run.err.toStdString();
-    EXPECT_FALSE(run.err.contains(u"Настройки"_s)) << run.err.toStdString();
+// Ranges that admit nothing of the kind: the message names the ranges in the
+// way as they draw, what they never give where one condition says it, and
+// the options of those ranges alone; no advice that already holds.
+TEST(CommandLineMessages, AnEmptyPoolNamesTheRangesInTheWay) {
+    const struct {
+        QStringList arguments;
+        const char* named;  // the coefficients whose options the message gives
+        QStringList says;
+    } cases[] = {
+        {{u"--a-lower"_s, u"0"_s, u"--a-upper"_s, u"0"_s},
+         "a",
+         {u"A всегда равен 0"_s, u"A ≠ 0"_s}},
+        {{u"--kind"_s, u"reduced"_s, u"--a-upper"_s, u"4"_s},
+         "a",
+         {u"«приведённые (A = 1)»"_s, u"A берётся только от −10 до −3"_s, u"A = 1"_s}},
+        {{u"--kind"_s, u"complete"_s, u"--b-lower"_s, u"0"_s, u"--b-upper"_s, u"0"_s},
+         "b",
+         {u"B всегда равен 0"_s, u"B ≠ 0"_s}},
+        {{u"--kind"_s, u"incomplete"_s, u"--b-lower"_s, u"-30"_s, u"--b-upper"_s, u"5"_s,
+          u"--c-lower"_s, u"-30"_s, u"--c-upper"_s, u"5"_s},
+         "bc",
+         {u"B берётся только от −30 до −21"_s, u"C берётся только от −30 до −21"_s,
+          u"ровно один из коэффициентов B и C равен 0"_s}},
+        {{u"--kind"_s, u"roots"_s, u"--c-lower"_s, u"0"_s, u"--c-upper"_s, u"0"_s},
+         "c",
+         {u"с одним корнем"_s, u"C всегда равен 0"_s, u"A·C > 0"_s}},
+        {{u"--a-lower"_s, u"-30"_s, u"--a-upper"_s, u"0"_s, u"--b-lower"_s, u"-12"_s,
+          u"--b-upper"_s, u"0"_s},
+         "ab",
+         {u"A = −30"_s, u"B = −12"_s, u"как ни задать диапазон C"_s}},
+        {{u"--a-lower"_s, u"-30"_s, u"--a-upper"_s, u"0"_s, u"--b-lower"_s, u"0"_s, u"--b-upper"_s,
+          u"0"_s, u"--c-lower"_s, u"-30"_s, u"--c-upper"_s, u"30"_s},
+         "abc",
+         {u"A = −30"_s, u"B = 0"_s, u"C от −30 до 29"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun run = RunQuadcards(QStringList{u"--json"_s} + c.arguments);
+        EXPECT_EQ(run.status, kExitEmptyPool);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        for (const QString& fact : c.says)
+            EXPECT_TRUE(run.err.contains(fact))
+                << fact.toStdString() << " in " << run.err.toStdString();
+        for (const char coefficient : {'a', 'b', 'c'}) {
+            const bool named =
+                std::string_view(c.named).find(coefficient) != std::string_view::npos;
+            for (const QString& bound : {u"lower"_s, u"upper"_s}) {
+                const QString option = u"--%1-%2"_s.arg(QString(QLatin1Char(coefficient)), bound);
+                EXPECT_EQ(run.err.contains(option), named) << option.toStdString();
+            }
+        }
+        EXPECT_FALSE(run.err.contains(u"больше 0"_s)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(u"Настройки"_s)) << run.err.toStdString();
+    }
 }

@@ -36,6 +36,10 @@ QString NotInRange(const QString& option, int min, int max, const QString& value
         .arg(value);
 }
 
+QString Repeated(const QString& option) {
+    return u"параметр «%1» повторяется: его можно задать только один раз"_s.arg(option);
+}
+
 QString NotAPlace(const QString& value) {
     return u"параметр «--answers»: нужно beside, separate или solutions, а не «%1»"_s.arg(value);
 }
@@ -100,12 +104,31 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
          NotInRange(u"--first-card"_s, 1, 1000, u"1001"_s)},
         {{u"--json"_s, u"--set"_s, u"-1"_s}, NotInRange(u"--set"_s, 0, 999999, u"-1"_s)},
         {{u"--json"_s, u"--set"_s, u"1000000"_s}, NotInRange(u"--set"_s, 0, 999999, u"1000000"_s)},
-        // The options' own order names the fault, not the line's; a value
-        // given twice counts as the last.
+        // The options' own order names the fault, not the line's.
         {{u"--json"_s, u"--a-lower"_s, u"1"_s, u"--sheets"_s, u"0"_s},
          NotInRange(u"--sheets"_s, 1, 1000, u"0"_s)},
-        {{u"--json"_s, u"--sheets"_s, u"5"_s, u"--sheets"_s, u"x"_s},
-         NotInRange(u"--sheets"_s, 1, 1000, u"x"_s)},
+        // An option given twice, whatever its values, before any value is
+        // looked at: otherwise only the last would be.
+        {{u"--json"_s, u"--sheets"_s, u"5"_s, u"--sheets"_s, u"x"_s}, Repeated(u"--sheets"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"0"_s, u"--sheets"_s, u"3"_s}, Repeated(u"--sheets"_s)},
+        {{u"--json"_s, u"--a-upper"_s, u"5"_s, u"--sheets"_s, u"2"_s, u"--a-upper"_s, u"5"_s},
+         Repeated(u"--a-upper"_s)},
+        {{u"--json"_s, u"--sheets=2"_s, u"-sheets"_s, u"2"_s}, Repeated(u"--sheets"_s)},
+        {{u"--json"_s, u"--kind"_s, u"bogus"_s, u"--kind"_s, u"roots"_s}, Repeated(u"--kind"_s)},
+        {{u"--json"_s, u"--answers"_s, u"x"_s, u"--answers"_s, u"beside"_s},
+         Repeated(u"--answers"_s)},
+        {{u"--pdf"_s, u"-"_s, u"--pdf"_s, u"-"_s}, Repeated(u"--pdf"_s)},
+        {{u"--odt"_s, u"-"_s, u"--odt"_s, u"/dev/null"_s}, Repeated(u"--odt"_s)},
+        {{u"--json"_s, u"--json"_s}, Repeated(u"--json"_s)},
+        {{u"--json"_s, u"--no-repeat"_s, u"--no-repeat"_s}, Repeated(u"--no-repeat"_s)},
+        {{u"--json"_s, u"--name-line"_s, u"--answers"_s, u"separate"_s, u"--name-line"_s},
+         Repeated(u"--name-line"_s)},
+        {{u"--load"_s, u"a.json"_s, u"--json"_s, u"--load"_s, u"b.json"_s}, Repeated(u"--load"_s)},
+        {{u"--json"_s, u"--set"_s, u"1"_s, u"--sheets"_s, u"1"_s, u"--set"_s, u"2"_s, u"--sheets"_s,
+          u"2"_s},
+         Repeated(u"--sheets"_s)},
+        {{u"--json"_s, u"--sheets"_s, u"0"_s, u"--first-card"_s, u"1"_s, u"--first-card"_s, u"2"_s},
+         Repeated(u"--first-card"_s)},
         {{u"--json"_s, u"--answers"_s, u"x"_s}, NotAPlace(u"x"_s)},
         {{u"--json"_s, u"--answers"_s, u""_s}, NotAPlace(u""_s)},
         {{u"--json"_s, u"--answers"_s, u"x"_s, u"--sheets"_s, u"0"_s},

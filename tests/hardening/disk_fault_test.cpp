@@ -60,7 +60,7 @@ bool g_ownMounts = false;
 constexpr qint64 kRoomBytes = 4096;
 
 enum class Fault { FullDisk, FileSizeLimit, NoWritePermission };
-enum class Writer { Program, ProgramOdt, AtomicFile, SheetPdf };
+enum class Writer { Program, ProgramOdt, ProgramLargeOdt, AtomicFile, SheetPdf };
 
 const char* FaultName(Fault f) {
     switch (f) {
@@ -80,6 +80,8 @@ const char* WriterName(Writer w) {
             return "Program";
         case Writer::ProgramOdt:
             return "ProgramOdt";
+        case Writer::ProgramLargeOdt:
+            return "ProgramLargeOdt";
         case Writer::AtomicFile:
             return "AtomicFile";
         case Writer::SheetPdf:
@@ -96,12 +98,16 @@ void PrintTo(Writer w, std::ostream* out) {
     *out << WriterName(w);
 }
 
+bool IsProgram(Writer w) {
+    return w == Writer::Program || w == Writer::ProgramOdt || w == Writer::ProgramLargeOdt;
+}
+
 // A file size limit of room bytes, as `ulimit -f` sets it. A write past it
 // fails with EFBIG only where SIGXFSZ is ignored: the program ignores it
 // itself, so it gets the signal's default here, as from a shell; writers in
 // this process are the library, whose callers ignore it as the program does.
 void LimitFileSize(qint64 room, Writer writer) {
-    const bool program = writer == Writer::Program || writer == Writer::ProgramOdt;
+    const bool program = IsProgram(writer);
     std::signal(SIGXFSZ, program ? SIG_DFL : SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -210,9 +216,10 @@ class DiskFault : public testing::TestWithParam<Case> {
     void SetUp() override {
         ASSERT_TRUE(folders_.Made());
         const auto [fault, writer, existing] = GetParam();
-        path_ = folders_.File(writer == Writer::AtomicFile   ? u"лист.json"_s
-                              : writer == Writer::ProgramOdt ? u"карточки.odt"_s
-                                                             : u"карточки.pdf"_s);
+        const bool odt = writer == Writer::ProgramOdt || writer == Writer::ProgramLargeOdt;
+        path_ = folders_.File(writer == Writer::AtomicFile ? u"лист.json"_s
+                              : odt                        ? u"карточки.odt"_s
+                                                           : u"карточки.pdf"_s);
 
         // Permission bits stop anyone but root, and root a read-only disk.
         const bool readOnlyDisk = fault == Fault::NoWritePermission && geteuid() == 0;
@@ -284,6 +291,11 @@ class DiskFault : public testing::TestWithParam<Case> {
             case Writer::ProgramOdt:  // a document larger than the room any fault leaves
                 return RunProgram({u"--odt"_s, path_, u"--sheets"_s, u"20"_s}, takeFault,
                                   folders_.home);
+            // Larger than the file's write buffer too, so written in one go,
+            // which the system cuts short rather than refuses.
+            case Writer::ProgramLargeOdt:
+                return RunProgram({u"--odt"_s, path_, u"--sheets"_s, u"100"_s}, takeFault,
+                                  folders_.home);
             case Writer::AtomicFile: {
                 const QByteArray bytes = LargeJson();
                 EXPECT_GT(bytes.size(), kRoomBytes);
@@ -316,7 +328,7 @@ TEST_P(DiskFault, FailsWithTheReasonAndLeavesTheFolderAsItWas) {
     const QString reason = QRegularExpression::escape(qt_error_string(refusal_));
     EXPECT_TRUE(run.message.contains(MessageLine(path_, reason)))
         << "message: " << run.message.toStdString();
-    if (writer == Writer::Program || writer == Writer::ProgramOdt) {
+    if (IsProgram(writer)) {
         EXPECT_TRUE(run.out.isEmpty());
         // One line, and nothing else on standard error.
         EXPECT_EQ(run.message.count(u'\n'), 1) << run.message.toStdString();
@@ -340,6 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DiskFault,
                          testing::Combine(testing::Values(Fault::FullDisk, Fault::FileSizeLimit,
                                                           Fault::NoWritePermission),
                                           testing::Values(Writer::Program, Writer::ProgramOdt,
+                                                          Writer::ProgramLargeOdt,
                                                           Writer::AtomicFile, Writer::SheetPdf),
                                           testing::Bool()),
                          CaseName);
@@ -423,7 +436,17 @@ TEST(DeviceTarget, DevFullIsRefusedAndStaysADevice) {
          notAFile},
         {"--json > /dev/full",
          [&] { return RunProgram({u"--json"_s}, noFault, home.path(), device); },
-         u"не удалось записать JSON на стандартный вывод"_s},
+         u"quadcards: Не удалось записать JSON на стандартный вывод: %1.\n"_s.arg(
+             qt_error_string(ENOSPC))},
+        // Larger than the stream's write buffer: refused in one write, whose
+        // reason is the one given.
+        {"--odt - > /dev/full",
+         [&] {
+             return RunProgram({u"--odt"_s, u"-"_s, u"--sheets"_s, u"100"_s}, noFault, home.path(),
+                               device);
+         },
+         u"quadcards: Не удалось записать ODT на стандартный вывод: %1.\n"_s.arg(
+             qt_error_string(ENOSPC))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

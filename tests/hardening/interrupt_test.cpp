@@ -15,6 +15,8 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,11 +26,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The shims the program is started with, and the variables they read.
+struct Shims {
+    QStringList preload{QStringLiteral(QUADCARDS_NO_TMPFILE_SHIM)};
+    std::vector<std::pair<QString, QString>> environment{};
+};
+
 // The program as a job of a shell with job control, which prints the job's
 // process id and, once it ends, its status as $? gives it.
 class ShellJob {
   public:
-    ShellJob(const QStringList& arguments, const QString& home) {
+    ShellJob(const QStringList& arguments, const QString& home, const Shims& shims = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_NUMERIC", "LANG"})
@@ -36,7 +44,8 @@ class ShellJob {
         env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
         for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
             env.insert(QString::fromLatin1(name), home);
-        env.insert(u"LD_PRELOAD"_s, QStringLiteral(QUADCARDS_NO_TMPFILE_SHIM));
+        env.insert(u"LD_PRELOAD"_s, shims.preload.join(u':'));
+        for (const auto& [name, value] : shims.environment) env.insert(name, value);
         // A sanitized program wants its runtime first; the shim comes before it.
         env.insert(u"ASAN_OPTIONS"_s,
                    env.value(u"ASAN_OPTIONS"_s) + u":verify_asan_link_order=0"_s);
@@ -135,3 +144,55 @@ TEST(InterruptShim, AnExportLeftAloneCompletes) {
         ASSERT_TRUE(QFile::remove(target));
     }
 }
+
+// Where the temporary file takes a name beside the target: from the start
+// where the system has no unnamed files, or, where it has them, only at the
+// end, to replace a file already at the target.
+enum class Naming { FromTheStartNewFile, FromTheStartOverAFile, AtTheEndOverAFile };
+
+using RenameCase = std::tuple<int, Naming, const char*>;
+class InterruptAtRename : public testing::TestWithParam<RenameCase> {};
+
+// The signal lands when the temporary file has its name and is about to take
+// the target's: the named file is removed all the same.
+TEST_P(InterruptAtRename, RemovesTheNamedTemporaryFile) {
+    const auto [signal, naming, format] = GetParam();
+    const ExportFolders folders(u"stick"_s);
+    ASSERT_TRUE(folders.Made());
+    const QString target = folders.File(u"класс."_s + QLatin1String(format));
+    const bool existing = naming != Naming::FromTheStartNewFile;
+    if (existing) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("old contents") == 12);
+    }
+    const QStringList before = Entries(folders.folder);
+    Shims shims{.preload = {QStringLiteral(QUADCARDS_SIGNAL_AT_RENAME_SHIM)},
+                .environment = {{u"QUADCARDS_RENAME_TARGET"_s, target},
+                                {u"QUADCARDS_RENAME_SIGNAL"_s, QString::number(signal)}}};
+    if (naming != Naming::AtTheEndOverAFile)
+        shims.preload.prepend(QStringLiteral(QUADCARDS_NO_TMPFILE_SHIM));
+
+    ShellJob job({u"--"_s + QLatin1String(format), target}, folders.home, shims);
+    EXPECT_EQ(job.Status(), 128 + signal);
+    EXPECT_EQ(Entries(folders.folder), before);
+    if (existing) {
+        EXPECT_EQ(ReadAll(target), "old contents");
+    }
+}
+
+std::string RenameCaseName(const testing::TestParamInfo<RenameCase>& param) {
+    const auto [signal, naming, format] = param.param;
+    const char* name = signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+    const char* place = naming == Naming::FromTheStartNewFile     ? "NamedFromTheStart_NewFile"
+                        : naming == Naming::FromTheStartOverAFile ? "NamedFromTheStart_OverAFile"
+                                                                  : "NamedAtTheEnd_OverAFile";
+    return std::string(format) + "_" + name + "_" + place;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptAtRename,
+                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
+                                          testing::Values(Naming::FromTheStartNewFile,
+                                                          Naming::FromTheStartOverAFile,
+                                                          Naming::AtTheEndOverAFile),
+                                          testing::Values("pdf", "odt")),
+                         RenameCaseName);

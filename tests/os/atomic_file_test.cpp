@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -189,23 +190,75 @@ TEST_F(AtomicWrite, TwoStepsThroughTheDevice) {
     }
     EXPECT_EQ(ReadAll(path), "first second");
 
-    // A writer that ignores a failed write still gets no damaged file.
-    {
+    // A writer that ignores a failed write still gets no damaged file, also
+    // when its last write is the one the system cut short.
+    const struct {
+        const char* name;
+        QByteArrayList writes;
+    } cases[] = {
+        {"refused after one cut short", {QByteArray(64 * 1024, 'x'), QByteArray(64 * 1024, 'y')}},
+        {"the only write cut short", {QByteArray(64 * 1024, 'x')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         AtomicFile file(path);
         QString error;
         ASSERT_TRUE(file.Open(&error)) << error.toStdString();
         bool committed = true;
         {
             const FileSizeLimit limit(4096);
-            file.write(QByteArray(64 * 1024, 'x'));
-            file.write(QByteArray(64 * 1024, 'y'));
+            for (const QByteArray& bytes : c.writes) file.write(bytes);
             committed = file.Commit(&error);
         }
         EXPECT_FALSE(committed);
         ExpectMessageFor(path, error);
+        EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << error.toStdString();
+        EXPECT_EQ(ReadAll(path), "first second");
+        EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
     }
-    EXPECT_EQ(ReadAll(path), "first second");
-    EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
+}
+
+// Whoever removes the temporary file on an interrupt learns each name before
+// a file is there under it, and that it is gone once the file has its name:
+// from the start where the file has a name throughout, at the end where an
+// unnamed file replaces another.
+TEST_F(AtomicWrite, TellsEachTemporaryNameBeforeItsFileIsThere) {
+    const QString path = Path(u"sheet.pdf"_s);
+    const bool unnamed = TakesUnnamedFiles(dir_.path());
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        if (existing) {
+            ASSERT_TRUE(WriteFileAtomically(path, "old", nullptr));
+        }
+        struct Told {
+            QString name;
+            bool there;  // a file under the name when it was told
+        };
+        std::vector<Told> told;
+        AtomicFile file(path);
+        file.WatchNaming([&](const QString& name) {
+            told.push_back({name, !name.isEmpty() && QFileInfo::exists(name)});
+        });
+        QString error;
+        ASSERT_TRUE(file.Open(&error)) << error.toStdString();
+        const QString named = file.TemporaryName();
+        file.write("contents");
+        ASSERT_TRUE(file.Commit(&error)) << error.toStdString();
+
+        const bool namedOnce = !unnamed || existing;
+        ASSERT_EQ(told.size(), namedOnce ? 2u : 0u);
+        if (!namedOnce) continue;
+        EXPECT_FALSE(told[0].name.isEmpty());
+        EXPECT_FALSE(told[0].there) << told[0].name.toStdString();
+        EXPECT_TRUE(told[0].name.startsWith(path + u'.')) << told[0].name.toStdString();
+        if (!unnamed) {
+            EXPECT_EQ(told[0].name, named);
+        }
+        EXPECT_TRUE(told[1].name.isEmpty()) << told[1].name.toStdString();
+        EXPECT_EQ(ReadAll(path), "contents");
+        EXPECT_EQ(Entries(), QStringList{u"sheet.pdf"_s});
+    }
 }
 
 // The file keeps the permissions of the one it replaces; a new one gets what
