@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,26 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as many as the kernel follows
 constexpr int kAttempts = 64;  // names tried for a temporary file
+
+// The signals that end an export, held back while a name is told and tried:
+// a watcher that removes the told file on such a signal must never find the
+// name told while the file under it is another's (the name was taken) or
+// the file there untold.
+class EndingSignalsHeld {
+  public:
+    EndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+        pthread_sigmask(SIG_BLOCK, &ending, &before_);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+  private:
+    sigset_t before_;
+};
 constexpr qsizetype kRandomLength = 6;
 
 // Where the kernel would write through any symbolic links.
@@ -82,6 +103,7 @@ void AtomicFile::ForgetTemporary() {
 bool AtomicFile::MakeNamed(const std::function<bool(const char*)>& make) {
     for (int k = 0; k < kAttempts; ++k) {
         const QByteArray candidate = TemporaryCandidate();
+        const EndingSignalsHeld held;
         Tell(QFile::decodeName(candidate));
         if (make(candidate.constData())) {
             temporary_ = QFile::decodeName(candidate);

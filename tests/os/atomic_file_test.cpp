@@ -261,6 +261,54 @@ TEST_F(AtomicWrite, TellsEachTemporaryNameBeforeItsFileIsThere) {
     }
 }
 
+namespace {
+
+// A watcher as the export's clean-up is: a signal removes the name last told.
+char g_told[PATH_MAX];
+volatile std::sig_atomic_t g_armed = 0;
+
+void RemoveTold(int) {
+    if (g_armed != 0) unlink(g_told);
+}
+
+}  // namespace
+
+// A random name can be taken already: a signal that comes while it is tried
+// waits until the name is withdrawn, and never removes the other file.
+TEST_F(AtomicWrite, ASignalNeverRemovesTheFileOfANameAlreadyTaken) {
+    const QString path = Path(u"sheet.pdf"_s);
+    ASSERT_TRUE(WriteFileAtomically(path, "old", nullptr));  // so that a name is tried either way
+    struct sigaction action {
+    }, before{};
+    action.sa_handler = RemoveTold;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &before);
+    QString taken;
+    AtomicFile file(path);
+    file.WatchNaming([&](const QString& name) {
+        g_armed = 0;
+        const QByteArray encoded = QFile::encodeName(name);
+        std::memcpy(g_told, encoded.constData(), static_cast<std::size_t>(encoded.size()) + 1);
+        g_armed = !name.isEmpty();
+        if (name.isEmpty() || !taken.isEmpty()) return;
+        taken = name;
+        QFile other(name);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another's");
+        other.close();
+        raise(SIGTERM);
+    });
+    QString error;
+    const bool written =
+        file.Open(&error) && file.WriteAll("contents", &error) && file.Commit(&error);
+    g_armed = 0;
+    sigaction(SIGTERM, &before, nullptr);
+    ASSERT_TRUE(written) << error.toStdString();
+    ASSERT_FALSE(taken.isEmpty());
+    EXPECT_EQ(ReadAll(taken), "another's");
+    EXPECT_EQ(ReadAll(path), "contents");
+}
+
 // The file keeps the permissions of the one it replaces; a new one gets what
 // the umask leaves of read and write for all, as any new file.
 TEST_F(AtomicWrite, KeepsThePermissionsOfTheFileItReplaces) {
