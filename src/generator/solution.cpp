@@ -1,15 +1,19 @@
 #include "generator/solution.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Steps = std::vector<SolutionStep>;
 
 constexpr char kMinus[] = "−";  // U+2212; the answers keep the hyphen
-constexpr char kNoRoots[] = "корней нет";
+
+SolutionStep Formula(std::string math) {
+    return {Phrase::Formula, {std::move(math)}};
+}
 
 // "−4" or "4": a number where nothing stands before it.
 std::string Signed(std::int64_t value) {
@@ -21,6 +25,19 @@ std::string Signed(std::int64_t value) {
 std::string Operand(std::int64_t value) {
     const std::string number = Signed(value);
     return value < 0 ? "(" + number + ")" : number;
+}
+
+// "top/bottom", or top alone for a division by 1.
+std::string Quotient(const std::string& top, std::int64_t bottom) {
+    return bottom == 1 ? top : top + "/" + Operand(bottom);
+}
+
+// "x = a = b = c" without a value written twice in a row.
+std::string Chain(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (k == 0 || parts[k] != parts[k - 1]) text += (k == 0 ? "" : " = ") + parts[k];
+    return text;
 }
 
 struct Ratio {
@@ -37,23 +54,37 @@ Ratio Reduced(std::int64_t numerator, std::int64_t denominator) {
 // "9/4", "−3/4", "4".
 std::string FractionText(std::int64_t numerator, std::int64_t denominator) {
     const Ratio r = Reduced(numerator, denominator);
-    const std::string whole = Signed(r.numerator);
-    return r.denominator == 1 ? whole : whole + "/" + std::to_string(r.denominator);
+    return Quotient(Signed(r.numerator), r.denominator);
 }
 
 // A root as the answers write it, a whole number or a half: "−1,5".
-std::string RootText(std::int64_t numerator, std::int64_t denominator, std::string_view separator) {
-    const Ratio r = Reduced(numerator, denominator);
+std::string RootText(Ratio r, std::string_view separator) {
     if (r.denominator == 1) return Signed(r.numerator);
     const std::string whole = std::to_string(std::abs(r.numerator) / 2);
     return (r.numerator < 0 ? kMinus : "") + whole + std::string(separator) + "5";
 }
 
-// x1 = (top + s) / bottom, x2 = (top − s) / bottom: the answers' order.
-std::string RootsLine(std::int64_t top, std::int64_t s, std::int64_t bottom,
-                      std::string_view separator) {
-    return "x1 = " + RootText(top + s, bottom, separator) +
-           ";  x2 = " + RootText(top - s, bottom, separator);
+std::string RootText(std::int64_t numerator, std::int64_t denominator, std::string_view separator) {
+    return RootText(Reduced(numerator, denominator), separator);
+}
+
+// top/bottom as substituted, reduced, and as the root: "−4/(−8) = 1/2 = 0,5".
+std::string RootOfQuotient(std::int64_t top, std::int64_t bottom, std::string_view separator) {
+    return Chain({Quotient(Signed(top), bottom), FractionText(top, bottom),
+                  RootText(top, bottom, separator)});
+}
+
+bool Smaller(Ratio x, Ratio y) {
+    return x.numerator * y.denominator < y.numerator * x.denominator;
+}
+
+// x₁ and x₂ in the answers' order, then the answer in increasing order.
+Steps WithRoots(Steps steps, Ratio x1, Ratio x2, std::string_view separator) {
+    steps.push_back(Formula("x₁ = " + RootText(x1, separator)));
+    steps.push_back(Formula("x₂ = " + RootText(x2, separator)));
+    if (Smaller(x2, x1)) std::swap(x1, x2);
+    steps.push_back({Phrase::AnswerTwoRoots, {RootText(x1, separator), RootText(x2, separator)}});
+    return steps;
 }
 
 std::int64_t SquareRoot(std::int64_t square) {
@@ -63,48 +94,59 @@ std::int64_t SquareRoot(std::int64_t square) {
     return root;
 }
 
-// What sets the D route and the D1 route apart; the rest they share.
+// What sets the D route and the D₁ route apart; the rest they share.
 struct Discriminant {
     const char* name;             // "D"
-    const char* oneRootFormula;   // "x = −b/(2a) = "
-    const char* twoRootsFormula;  // "x = "
+    const char* oneRootFormula;   // "x = −b/(2a)"
+    const char* twoRootsFormula;  // "x₁,₂ = (−b ± √D)/(2a)"
+    std::string formula;          // "D = b² − 4ac = 4² − 4·1·3"
     std::int64_t value;
     std::int64_t top;     // the roots' numerator before ± √: −b or −k
     std::int64_t bottom;  // their denominator: 2a or a
 };
 
-Lines ThroughDiscriminant(Lines lines, const Discriminant& d, std::string_view separator) {
+Steps ThroughDiscriminant(Steps steps, const Discriminant& d, std::string_view separator) {
+    const std::string name = d.name;
     if (d.value < 0) {
-        lines.push_back(d.name + std::string(" < 0, ") + kNoRoots);
+        steps.push_back(Formula(d.formula + " = " + Signed(d.value)));
+        steps.push_back({Phrase::NoRealRoots, {name + " < 0"}});
+        steps.push_back({Phrase::AnswerNoRoots, {}});
     } else if (d.value == 0) {
-        lines.push_back(d.oneRootFormula + Signed(d.top) + "/" + Operand(d.bottom) + " = " +
-                        RootText(d.top, d.bottom, separator));
+        steps.push_back(Formula(d.formula + " = 0"));
+        const std::string root = RootOfQuotient(d.top, d.bottom, separator);
+        steps.push_back({Phrase::OneRoot, {name + " = 0", d.oneRootFormula + (" = " + root)}});
+        steps.push_back({Phrase::AnswerOneRoot, {RootText(d.top, d.bottom, separator)}});
     } else {
         const std::int64_t s = SquareRoot(d.value);
-        lines.push_back(std::string(d.twoRootsFormula) + "(" + Signed(d.top) + " ± " +
-                        std::to_string(s) + ") / " + Operand(d.bottom));
-        lines.push_back(RootsLine(d.top, s, d.bottom, separator));
+        steps.push_back(Formula(d.formula + " = " + Signed(d.value) + ", √" + name + " = " +
+                                std::to_string(s)));
+        const std::string put = Signed(d.top) + " ± " + std::to_string(s);
+        steps.push_back(Formula(d.twoRootsFormula + std::string(" = ") +
+                                (d.bottom == 1 ? put : Quotient("(" + put + ")", d.bottom))));
+        steps = WithRoots(std::move(steps), Reduced(d.top + s, d.bottom),
+                          Reduced(d.top - s, d.bottom), separator);
     }
-    return lines;
+    return steps;
 }
 
-Lines ByFormula(std::int64_t a, std::int64_t b, std::int64_t c, std::string_view separator) {
-    const std::int64_t d = b * b - 4 * a * c;
-    Lines lines{"D = b² − 4ac = " + Operand(b) + "² − 4·" + Operand(a) + "·" + Operand(c) + " = " +
-                Signed(d)};
-    return ThroughDiscriminant(std::move(lines), {"D", "x = −b/(2a) = ", "x = ", d, -b, 2 * a},
-                               separator);
+Steps ByFormula(std::int64_t a, std::int64_t b, std::int64_t c, std::string_view separator) {
+    return ThroughDiscriminant(
+        {},
+        {"D", "x = −b/(2a)", "x₁,₂ = (−b ± √D)/(2a)",
+         "D = b² − 4ac = " + Operand(b) + "² − 4·" + Operand(a) + "·" + Operand(c),
+         b * b - 4 * a * c, -b, 2 * a},
+        separator);
 }
 
 // b even: the shorter discriminant of the half coefficient k.
-Lines ByHalfB(std::int64_t a, std::int64_t b, std::int64_t c, std::string_view separator) {
+Steps ByHalfB(std::int64_t a, std::int64_t b, std::int64_t c, std::string_view separator) {
     const std::int64_t k = b / 2;
-    const std::int64_t d1 = k * k - a * c;
-    Lines lines{"k = b/2 = " + Signed(b) + "/2 = " + Signed(k),
-                "D1 = k² − ac = " + Operand(k) + "² − " + Operand(a) + "·" + Operand(c) + " = " +
-                    Signed(d1)};
-    return ThroughDiscriminant(std::move(lines),
-                               {"D1", "x = −k/a = ", "x = (−k ± √D1)/a = ", d1, -k, a}, separator);
+    return ThroughDiscriminant(
+        {Formula("k = b/2 = " + Signed(k))},
+        {"D₁", "x = −k/a", "x₁,₂ = (−k ± √D₁)/a",
+         "D₁ = k² − ac = " + Operand(k) + "² − " + Operand(a) + "·" + Operand(c), k * k - a * c, -k,
+         a},
+        separator);
 }
 
 // a x + b with the textbook's signs: "−4x + 2", "x − 5".
@@ -113,28 +155,38 @@ std::string LinearFactor(std::int64_t a, std::int64_t b) {
     return coefficient + "x " + (b < 0 ? kMinus : "+") + " " + std::to_string(std::abs(b));
 }
 
-// c = 0: x(a x + b) = 0, one root is 0.
-Lines ByFactoring(std::int64_t a, std::int64_t b, std::string_view separator) {
+// c = 0: x(a x + b) = 0, one root is 0 and the other −b/a.
+Steps ByFactoring(std::int64_t a, std::int64_t b, std::string_view separator) {
     const std::string factor = LinearFactor(a, b);
-    return {"x(" + factor + ") = 0", "x = 0 или " + factor + " = 0",
-            RootsLine(-b, std::abs(b), 2 * a, separator)};
+    const Ratio other = Reduced(-b, a);
+    return WithRoots(
+        {Formula("x(" + factor + ") = 0"), {Phrase::EitherFactor, {"x = 0", factor + " = 0"}}},
+        b > 0 ? Ratio{0, 1} : other, b > 0 ? other : Ratio{0, 1}, separator);
 }
 
-// b = 0: x² = −c/a.
-Lines BySquare(std::int64_t a, std::int64_t c, std::string_view separator) {
-    Lines lines{"x² = −c/a = −" + Operand(c) + "/" + Operand(a) + " = " + FractionText(-c, a)};
-    const std::int64_t d = -4 * a * c;
-    if (d < 0)
-        lines.push_back(std::string("x² < 0, ") + kNoRoots);
-    else
-        lines.push_back(RootsLine(0, SquareRoot(d), 2 * a, separator));
-    return lines;
+// b = 0: x² = −c/a, x = ±√(−c/a).
+Steps BySquare(std::int64_t a, std::int64_t c, std::string_view separator) {
+    const std::string square = FractionText(-c, a);
+    Steps steps{Formula(Chain({"x² = −c/a", Quotient(kMinus + Operand(c), a), square}))};
+    const Ratio q = Reduced(-c, a);
+    if (q.numerator < 0) {
+        steps.push_back({Phrase::NoRealRoots, {"x² < 0"}});
+        steps.push_back({Phrase::AnswerNoRoots, {}});
+        return steps;
+    }
+    // The roots are whole or halves: q is a square over 1 or 4.
+    const std::string rootText =
+        RootText(SquareRoot(q.numerator), SquareRoot(q.denominator), separator);
+    const std::string under = q.denominator == 1 ? square : "(" + square + ")";
+    steps.push_back(Formula("x = ±√" + under + " = ±" + rootText));
+    steps.push_back({Phrase::AnswerTwoRoots, {kMinus + rootText, rootText}});
+    return steps;
 }
 
 }  // namespace
 
-std::vector<std::string> WorkedSolution(std::int32_t a, std::int32_t b, std::int32_t c,
-                                        EquationKind kind, std::string_view decimalSeparator) {
+std::vector<SolutionStep> WorkedSolution(std::int32_t a, std::int32_t b, std::int32_t c,
+                                         EquationKind kind, std::string_view decimalSeparator) {
     // The kinds that teach a discriminant go through it whatever the form.
     if (kind == EquationKind::EvenB) return ByHalfB(a, b, c, decimalSeparator);
     if (kind != EquationKind::Roots) {

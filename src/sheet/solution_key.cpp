@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator/solution.h"
+#include "sheet/solution_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -13,8 +14,12 @@ using namespace key_measures;
 
 namespace {
 
-constexpr int kCardGap = 10;
-constexpr char16_t kStepJoint[] = u";  ";
+// Below the title, and between cards: four cards of eleven lines fit a
+// portrait page.
+constexpr int kSolutionsFirstTop = 80;
+constexpr int kCardGap = 8;
+// Between an equation and its steps, and between steps.
+const QString kStepJoint = u"; "_s;
 
 // The answers write their roots with the set's separator; the solutions follow them.
 std::string SeparatorOfAnswers(const ClassSet& set) {
@@ -25,22 +30,41 @@ std::string SeparatorOfAnswers(const ClassSet& set) {
     return ".";
 }
 
-// The steps joined on as few lines as the width allows.
-QStringList PackedSteps(const std::vector<std::string>& steps, int width,
-                        const QFontMetrics& metrics) {
-    QStringList lines;
-    for (const std::string& step : steps) {
-        const QString text = FromUtf8(step);
-        if (!lines.isEmpty()) {
-            const QString longer = lines.back() + QString::fromUtf16(kStepJoint) + text;
-            if (metrics.horizontalAdvance(longer) <= width) {
-                lines.back() = longer;
-                continue;
-            }
-        }
-        lines.push_back(text);
+// A step in the pieces a line may end after: "… = 64," "√D = 8".
+QStringList Pieces(const QString& step) {
+    QStringList pieces = step.split(u", "_s);
+    for (qsizetype k = 0; k + 1 < pieces.size(); ++k) pieces[k] += u',';
+    return pieces;
+}
+
+// The equation and its steps packed greedily, the first line the
+// equation's, the others the steps'; with `inner`, a line may also end after
+// a comma inside a step.
+QStringList Packed(const QString& equation, const QStringList& steps, bool inner, int firstWidth,
+                   int width, const QFontMetrics& metrics) {
+    QStringList lines{equation};
+    const auto add = [&](const QString& joint, const QString& piece) {
+        const QString longer = lines.back() + joint + piece;
+        if (metrics.horizontalAdvance(longer) <= (lines.size() == 1 ? firstWidth : width))
+            lines.back() = longer;
+        else
+            lines.push_back(piece);
+    };
+    for (const QString& step : steps) {
+        const QStringList pieces = inner ? Pieces(step) : QStringList{step};
+        for (qsizetype k = 0; k < pieces.size(); ++k) add(k == 0 ? kStepJoint : u" "_s, pieces[k]);
     }
     return lines;
+}
+
+// A step is split between lines only where that saves a line.
+QStringList PackedRow(const QString& equation, const std::vector<SolutionStep>& steps,
+                      int firstWidth, int width, const QFontMetrics& metrics) {
+    QStringList texts;
+    for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step));
+    const QStringList whole = Packed(equation, texts, false, firstWidth, width, metrics);
+    const QStringList split = Packed(equation, texts, true, firstWidth, width, metrics);
+    return split.size() < whole.size() ? split : whole;
 }
 
 // One card from (0, 0), and its height.
@@ -53,19 +77,30 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
                   const QFontMetrics& metrics) {
     CardBlock block{{card.number, {{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}, {}},
                     kLine};
-    const auto addLine = [&block](KeyLineRole role, int indent, const QString& text) {
-        block.card.lines.push_back({role, {{indent, block.height}, text}});
-        block.height += kLine;
-    };
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
-        addLine(KeyLineRole::Equation, kSolutionEquationIndent,
-                u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c))));
-        const std::vector<std::string> steps = WorkedSolution(row.a, row.b, row.c, kind, separator);
-        for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, metrics))
-            addLine(KeyLineRole::Step, kSolutionStepIndent, line);
+        const QString equation =
+            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)));
+        const QStringList lines =
+            PackedRow(equation, WorkedSolution(row.a, row.b, row.c, kind, separator),
+                      width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            // The equation's line, then the lines that continue its steps.
+            const bool first = k == 0;
+            block.card.lines.push_back(
+                {first ? KeyLineRole::Equation : KeyLineRole::Step,
+                 {{first ? kSolutionEquationIndent : kSolutionStepIndent, block.height},
+                  lines[k]}});
+            block.height += kLine;
+        }
     }
     return block;
+}
+
+// "Решения к карточкам 1 – 4", or for a page of one card "Решения к карточке 40".
+QString PageTitle(int first, int last) {
+    return first == last ? u"Решения к карточке %1"_s.arg(first)
+                         : u"Решения к карточкам %1 – %2"_s.arg(first).arg(last);
 }
 
 }  // namespace
@@ -81,8 +116,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     const auto closePage = [&pages] {
         if (pages.empty()) return;
         KeyPage& last = pages.back();
-        last.title = {kTitle, u"Решения к карточкам %1 – %2"_s.arg(last.cards.front().number)
-                                  .arg(last.cards.back().number)};
+        last.title = {kTitle, PageTitle(last.cards.front().number, last.cards.back().number)};
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
@@ -90,7 +124,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
             if (y + block.height > bottom) {
                 closePage();
                 pages.emplace_back();
-                y = kFirstTop;
+                y = kSolutionsFirstTop;
             }
             const QPoint offset(kLeft, y);
             block.card.header.topLeft += offset;

@@ -320,7 +320,7 @@ TEST(Export, MarkNamesTheKindAndTheNameLine) {
     EXPECT_TRUE(text.contains(u"уравнения «с чётным B (через D1)»; строка для фамилии"))
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"лист 1 из 1"));   // the page's place, above the cards
-    EXPECT_TRUE(text.contains(u"D1 = k² − ac"));  // the route of the kind in the key
+    EXPECT_TRUE(text.contains(u"D₁ = k² − ac"));  // the route of the kind in the key
 }
 
 // --odt writes the document into a file or onto standard output, beside a

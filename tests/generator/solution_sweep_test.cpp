@@ -1,8 +1,11 @@
 // Every solution of every equation a kind admits in the widest ranges, its
-// numbers read back out of the lines and checked in exact rational arithmetic.
+// numbers read back out of its steps and checked in exact rational
+// arithmetic, and its mathematics checked free of words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -198,7 +201,7 @@ using testing::AssertionFailure;
 using testing::AssertionResult;
 using testing::AssertionSuccess;
 
-constexpr std::size_t kLongestLine = 60;  // characters of a key page's column
+constexpr std::size_t kLongestMath = 60;  // characters of one step's formula
 
 std::size_t CharacterCount(std::string_view utf8) {
     std::size_t count = 0;
@@ -206,11 +209,49 @@ std::size_t CharacterCount(std::string_view utf8) {
     return count;
 }
 
+// Cyrillic letters are U+0400 … U+04FF: two bytes led by 0xD0 … 0xD3.
+bool HasCyrillic(std::string_view utf8) {
+    for (const char byte : utf8) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if (lead >= 0xD0 && lead <= 0xD3) return true;
+    }
+    return false;
+}
+
+// "(3 ± 3)/1", "4/1": a division by 1 left standing.
+bool DividesBy1(std::string_view utf8) {
+    for (std::size_t at = utf8.find("/1"); at != std::string_view::npos;
+         at = utf8.find("/1", at + 1))
+        if (at + 2 == utf8.size() || utf8[at + 2] < '0' || utf8[at + 2] > '9') return true;
+    return false;
+}
+
+// "x = −b/(2a) = 4/2 = 2" as "x", "−b/(2a)", "4/2", "2".
+std::vector<std::string_view> Parts(std::string_view utf8) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at; (at = utf8.find(" = ")) != std::string_view::npos;) {
+        parts.push_back(utf8.substr(0, at));
+        utf8.remove_prefix(at + 3);
+    }
+    parts.push_back(utf8);
+    return parts;
+}
+
+// "x² = −5/(−5) = 1 = 1": a value written twice in a row.
+bool RepeatsAValue(std::string_view utf8) {
+    const std::vector<std::string_view> parts = Parts(utf8);
+    return std::adjacent_find(parts.begin(), parts.end()) != parts.end();
+}
+
+std::optional<std::vector<Rational>> ReadPart(std::string_view part, std::string_view pattern) {
+    return LineReader(part, ",").Read(pattern);
+}
+
 Rational Square(Rational x) {
     return x * x;
 }
 
-// The lines of one solution, read one after the other.
+// The steps of one solution, read one after the other.
 class Solution {
   public:
     Solution(std::int64_t a, std::int64_t b, std::int64_t c, EquationKind kind)
@@ -218,121 +259,222 @@ class Solution {
           b_(b),
           c_(c),
           kind_(kind),
-          lines_(WorkedSolution(int(a), int(b), int(c), kind, ",")) {}
+          steps_(WorkedSolution(int(a), int(b), int(c), kind, ",")) {}
 
     AssertionResult Holds() {
-        for (const std::string& line : lines_) {
-            if (CharacterCount(line) > kLongestLine) return Fail("too long", line);
-            if (line.find('-') != std::string::npos) return Fail("a hyphen for a minus", line);
-        }
+        for (const SolutionStep& step : steps_)
+            for (const std::string& math : step.math) {
+                if (CharacterCount(math) > kLongestMath) return Fail("too long", math);
+                if (math.find('-') != std::string::npos) return Fail("a hyphen for a minus", math);
+                if (HasCyrillic(math)) return Fail("a word in the mathematics", math);
+                if (DividesBy1(math)) return Fail("a division by 1", math);
+                if (RepeatsAValue(math)) return Fail("a value written twice", math);
+            }
         AssertionResult route = kind_ == EquationKind::EvenB                   ? ThroughHalfB()
                                 : kind_ == EquationKind::Roots || b_ * c_ != 0 ? ByFormula()
                                 : c_ == 0                                      ? ByFactoring()
                                                                                : BySquare();
         if (!route) return route;
-        if (next_ != lines_.size()) return Fail("a line too many", lines_[next_]);
+        if (next_ != steps_.size()) return Fail("a step too many", Shown(steps_[next_]));
         return AssertionSuccess();
     }
 
   private:
-    AssertionResult Fail(std::string_view what, std::string_view line) const {
-        return AssertionFailure() << what << ": \"" << line << "\"";
+    static std::string Shown(const SolutionStep& step) {
+        std::string text = "phrase " + std::to_string(static_cast<int>(step.phrase)) + ":";
+        for (const std::string& math : step.math) text += " \"" + math + "\"";
+        return text;
     }
 
-    std::optional<Values> Read(std::string_view pattern) {
-        if (next_ == lines_.size()) return std::nullopt;
-        return LineReader(lines_[next_++], ",").Read(pattern);
+    AssertionResult Fail(std::string_view what, std::string_view text) const {
+        return AssertionFailure() << what << ": " << text;
     }
-    std::string_view Last() const {
-        return next_ == 0 ? std::string_view() : std::string_view(lines_[next_ - 1]);
+    AssertionResult Fail(std::string_view what) const {
+        return Fail(what, next_ == 0 ? std::string() : Shown(steps_[next_ - 1]));
     }
 
-    // The last line, x1 and x2: as the answers give them, and both roots.
+    // The next step if it says `phrase`, its mathematics read against the
+    // patterns, one a part, the values of all in order.
+    std::optional<Values> Read(Phrase phrase, std::initializer_list<std::string_view> patterns) {
+        if (next_ == steps_.size()) return std::nullopt;
+        const SolutionStep& step = steps_[next_++];
+        if (step.phrase != phrase || step.math.size() != patterns.size()) return std::nullopt;
+        Values values;
+        auto math = step.math.begin();
+        for (const std::string_view pattern : patterns) {
+            const auto read = LineReader(*math++, ",").Read(pattern);
+            if (!read) return std::nullopt;
+            values.insert(values.end(), read->begin(), read->end());
+        }
+        return values;
+    }
+    std::optional<Values> Read(std::string_view formula) {
+        return Read(Phrase::Formula, {formula});
+    }
+    // The next step's mathematics, unread.
+    std::optional<std::vector<std::string>> Take(Phrase phrase) {
+        if (next_ == steps_.size() || steps_[next_].phrase != phrase) return std::nullopt;
+        return steps_[next_++].math;
+    }
+
+    bool IsTheAnswer(Rational x, double answer) const { return x.ToDouble() == answer; }
+
+    // x₁ and x₂ as the answers give them, both roots, then the answer in
+    // increasing order.
     AssertionResult Roots(Rational x1, Rational x2) {
-        const auto v = Read("x1 = {r};  x2 = {r}");
-        if (!v) return Fail("not the roots", Last());
+        const auto first = Read("x₁ = {r}");
+        const auto second = Read("x₂ = {r}");
+        if (!first || !second || (*first)[0] != x1 || (*second)[0] != x2)
+            return Fail("not the roots");
         const Equation answer = EquationOf(int(a_), int(b_), int(c_));
-        if ((*v)[0] != x1 || (*v)[1] != x2) return Fail("roots not from the formula", Last());
-        if (x1.ToDouble() != answer.X1 || x2.ToDouble() != answer.X2)
-            return Fail("roots not the answer's", Last());
-        return BothSolve(*v);
+        if (!IsTheAnswer(x1, answer.X1) || !IsTheAnswer(x2, answer.X2))
+            return Fail("roots not the answer's");
+        if (!BothSolve({x1, x2})) return Fail("not a root");
+        return TwoRootsAnswer(x1, x2);
     }
 
-    AssertionResult BothSolve(const Values& roots) const {
-        for (const Rational x : roots)
-            if (Rational(a_) * Square(x) + Rational(b_) * x + Rational(c_) != 0)
-                return Fail("not a root", Last());
+    AssertionResult TwoRootsAnswer(Rational x1, Rational x2) {
+        const auto v = Read(Phrase::AnswerTwoRoots, {"{r}", "{r}"});
+        const Rational low = x1.ToDouble() < x2.ToDouble() ? x1 : x2;
+        const Rational high = x1.ToDouble() < x2.ToDouble() ? x2 : x1;
+        if (!v || *v != Values{low, high}) return Fail("not the answer in increasing order");
         return AssertionSuccess();
     }
 
-    // After D (or D1 = D/4): "no root", the one root, or the two.
-    AssertionResult Discriminant(std::string_view name, std::int64_t value, std::int64_t top,
-                                 std::int64_t bottom, std::string_view oneRoot,
-                                 std::string_view twoRoots) {
-        if (value < 0) {
-            const std::string expected = std::string(name) + " < 0, корней нет";
-            if (next_ == lines_.size() || lines_[next_++] != expected)
-                return Fail("not no root", Last());
-            return AssertionSuccess();
+    AssertionResult NoRootsAnswer(std::string_view why) {
+        const auto no = Take(Phrase::NoRealRoots);
+        if (!no || *no != std::vector<std::string>{std::string(why)}) return Fail("not no root");
+        const auto answer = Take(Phrase::AnswerNoRoots);
+        if (!answer || !answer->empty()) return Fail("not the answer of no root");
+        return AssertionSuccess();
+    }
+
+    bool BothSolve(const Values& roots) const {
+        for (const Rational x : roots)
+            if (Rational(a_) * Square(x) + Rational(b_) * x + Rational(c_) != 0) return false;
+        return true;
+    }
+
+    // The root's formula, then the numbers put in (top alone for a bottom
+    // of 1), a fraction that is not reduced followed by its reduced form, and
+    // the root as the answers write it.
+    AssertionResult OneRootChain(std::string_view text, std::string_view formula, std::int64_t top,
+                                 std::int64_t bottom) {
+        const std::vector<std::string_view> all = Parts(text);
+        const std::vector<std::string_view> formulaParts = Parts(formula);
+        if (!std::equal(formulaParts.begin(), formulaParts.end(), all.begin()))
+            return Fail("not the root's formula", text);
+        const std::vector<std::string_view> parts(all.begin() + 2, all.end());
+        const Rational root(top, bottom);
+        const auto first = ReadPart(parts.front(), bottom == 1 ? "{n}" : "{n}/{o}");
+        if (!first || (*first)[0] != top || (bottom != 1 && (*first)[1] != bottom))
+            return Fail("not the numbers put in", text);
+        const auto last = ReadPart(parts.back(), "{r}");
+        if (!last || (*last)[0] != root) return Fail("not the root", text);
+        const bool reduced = std::gcd(top, bottom) == 1 && bottom > 0;
+        if (parts.size() != 1u + !reduced + (root.den != 1))
+            return Fail("not reduced before the root", text);
+        if (parts.size() == 3 && ReadPart(parts[1], "{f}") != Values{root})
+            return Fail("not the reduced fraction", text);
+        if (!BothSolve({root})) return Fail("not a root", text);
+        if (!IsTheAnswer(root, EquationOf(int(a_), int(b_), int(c_)).X1))
+            return Fail("root not the answer's", text);
+        const auto answer = Read(Phrase::AnswerOneRoot, {"{r}"});
+        if (!answer || (*answer)[0] != root) return Fail("not the answer of one root");
+        return AssertionSuccess();
+    }
+
+    // After D (or D₁ = D/4): no root, the one root, or the two.
+    struct Route {
+        std::string_view name;      // "D"
+        std::string_view oneRoot;   // "x = −b/(2a)"
+        std::string_view twoRoots;  // "x₁,₂ = (−b ± √D)/(2a)"
+        std::int64_t value, top, bottom;
+    };
+    AssertionResult Discriminant(const Route& r) {
+        const std::string name(r.name);
+        if (r.value < 0) return NoRootsAnswer(name + " < 0");
+        if (r.value == 0) {
+            const auto one = Take(Phrase::OneRoot);
+            if (!one || one->size() != 2 || (*one)[0] != name + " = 0")
+                return Fail("not the one root");
+            return OneRootChain((*one)[1], r.oneRoot, r.top, r.bottom);
         }
-        if (value == 0) {
-            const auto v = Read(std::string(oneRoot) + "{n}/{o} = {r}");
-            if (!v || (*v)[0] != top || (*v)[1] != bottom || (*v)[2] != Rational(top, bottom))
-                return Fail("not the one root", Last());
-            const Equation answer = EquationOf(int(a_), int(b_), int(c_));
-            if ((*v)[2].ToDouble() != answer.X1) return Fail("root not the answer's", Last());
-            return BothSolve({(*v)[2]});
-        }
-        const auto v = Read(std::string(twoRoots) + "({n} ± {n}) / {o}");
-        if (!v || (*v)[0] != top || (*v)[2] != bottom) return Fail("not the formula", Last());
+        const std::string formula = std::string(r.twoRoots) + " = ";
+        const auto v = Read(r.bottom == 1 ? formula + "{n} ± {n}" : formula + "({n} ± {n})/{o}");
+        if (!v || (*v)[0] != r.top || (r.bottom != 1 && (*v)[2] != r.bottom))
+            return Fail("not the formula");
         const Rational s = (*v)[1];
-        if (s.num <= 0 || Square(s) != value) return Fail("not the root of D", Last());
-        return Roots((top + s) / bottom, (top - s) / bottom);
+        if (s != root_) return Fail("not the root of D");
+        return Roots((r.top + s) / r.bottom, (r.top - s) / r.bottom);
+    }
+
+    // "… = value" and, when it is positive, ", √D = s" with s² = value.
+    std::optional<Values> ReadDiscriminant(const std::string& formula, std::string_view name,
+                                           std::int64_t value) {
+        const auto v = Read(value > 0 ? formula + ", √" + std::string(name) + " = {n}" : formula);
+        if (!v) return v;
+        if (value > 0) {
+            root_ = v->back();
+            if (root_.num <= 0 || Square(root_) != value) return std::nullopt;
+        }
+        return v;
     }
 
     AssertionResult ByFormula() {
-        const auto v = Read("D = b² − 4ac = {o}² − 4·{o}·{o} = {n}");
         const std::int64_t d = b_ * b_ - 4 * a_ * c_;
-        if (!v || *v != Values{b_, a_, c_, d}) return Fail("not D", Last());
-        return Discriminant("D", d, -b_, 2 * a_, "x = −b/(2a) = ", "x = ");
+        const auto v = ReadDiscriminant("D = b² − 4ac = {o}² − 4·{o}·{o} = {n}", "D", d);
+        if (!v || !std::equal(v->begin(), v->begin() + 4, Values{b_, a_, c_, d}.begin()))
+            return Fail("not D");
+        return Discriminant({"D", "x = −b/(2a)", "x₁,₂ = (−b ± √D)/(2a)", d, -b_, 2 * a_});
     }
 
     AssertionResult ThroughHalfB() {
-        const auto k = Read("k = b/2 = {n}/2 = {n}");
-        if (!k || (*k)[0] != b_ || (*k)[1] * 2 != b_) return Fail("not k", Last());
-        const std::int64_t half = (*k)[1].num;
-        const auto v = Read("D1 = k² − ac = {o}² − {o}·{o} = {n}");
+        const auto k = Read("k = b/2 = {n}");
+        if (!k || (*k)[0] * 2 != b_) return Fail("not k");
+        const std::int64_t half = (*k)[0].num;
         const std::int64_t d1 = half * half - a_ * c_;
-        if (!v || *v != Values{half, a_, c_, d1}) return Fail("not D1", Last());
-        return Discriminant("D1", d1, -half, a_, "x = −k/a = ", "x = (−k ± √D1)/a = ");
+        const auto v = ReadDiscriminant("D₁ = k² − ac = {o}² − {o}·{o} = {n}", "D₁", d1);
+        if (!v || !std::equal(v->begin(), v->begin() + 4, Values{half, a_, c_, d1}.begin()))
+            return Fail("not D₁");
+        return Discriminant({"D₁", "x = −k/a", "x₁,₂ = (−k ± √D₁)/a", d1, -half, a_});
     }
 
     AssertionResult ByFactoring() {
         const auto bracket = Read("x({l}) = 0");
-        if (!bracket || *bracket != Values{a_, b_}) return Fail("not x(ax + b)", Last());
-        const auto zero = Read("x = 0 или {l} = 0");
-        if (!zero || *zero != Values{a_, b_}) return Fail("not the two factors", Last());
+        if (!bracket || *bracket != Values{a_, b_}) return Fail("not x(ax + b)");
+        const auto zero = Read(Phrase::EitherFactor, {"x = 0", "{l} = 0"});
+        if (!zero || *zero != Values{a_, b_}) return Fail("not the two factors");
         const Rational other(-b_, a_);
         return b_ > 0 ? Roots(0, other) : Roots(other, 0);
     }
 
+    // x² = −c/a = the numbers put in = the reduced fraction, the last two
+    // as one when they read the same.
     AssertionResult BySquare() {
-        const auto v = Read("x² = −c/a = −{o}/{o} = {f}");
         const Rational square(-c_, a_);
-        if (!v || *v != Values{c_, a_, square}) return Fail("not x²", Last());
-        if (square.num < 0) {
-            if (next_ == lines_.size() || lines_[next_++] != "x² < 0, корней нет")
-                return Fail("not no root", Last());
-            return AssertionSuccess();
-        }
-        const std::int64_t s = ExactRoot(-4 * a_ * c_);  // x = ±√(−4ac)/(2a)
-        return Roots(Rational(s, 2 * a_), Rational(-s, 2 * a_));
+        const auto x2 = Take(Phrase::Formula);
+        const std::vector<std::string_view> parts =
+            x2 && x2->size() == 1 ? Parts(x2->front()) : std::vector<std::string_view>();
+        const std::string_view put = a_ == 1 ? "−{o}" : "−{o}/{o}";
+        const Values putIn = a_ == 1 ? Values{c_} : Values{c_, a_};
+        if (parts.size() < 3 || parts.size() > 4 || parts[0] != "x²" || parts[1] != "−c/a" ||
+            ReadPart(parts[2], put) != putIn || ReadPart(parts.back(), "{f}") != Values{square})
+            return Fail("not x²");
+        if (square.num < 0) return NoRootsAnswer("x² < 0");
+        const auto v = Read(square.den == 1 ? "x = ±√{f} = ±{r}" : "x = ±√({f}) = ±{r}");
+        if (!v || (*v)[0] != square || (*v)[1].num <= 0 || Square((*v)[1]) != square)
+            return Fail("not x = ±√(x²)");
+        const Rational x = (*v)[1];
+        if (!BothSolve({x, Rational(0) - x})) return Fail("not a root");
+        return TwoRootsAnswer(Rational(0) - x, x);
     }
 
     std::int64_t a_, b_, c_;
     EquationKind kind_;
-    std::vector<std::string> lines_;
+    std::vector<SolutionStep> steps_;
     std::size_t next_ = 0;
+    Rational root_;  // √D read from the discriminant's step
 };
 
 struct KindSweep {

@@ -1,6 +1,7 @@
 // The key of worked solutions and the name line, on the page and in a PDF.
 #include <QFontMetrics>
 #include <QProcess>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include "sheet/layout.h"
 #include "sheet/name_line.h"
 #include "sheet/page_painter.h"
+#include "sheet/sheet_json_edits.h"
 #include "sheet/solution_key.h"
 #include "ui/pdf_tools.h"
 
@@ -45,9 +47,41 @@ QRect CardFrame(int card) {
     return QRect(QPoint(41, top.y + 1), QPoint(751, bottom.y - 1));
 }
 
+// The cards a key page holds, by their headers after the page's title.
+std::vector<int> CardsOn(const KeyPage& page) {
+    std::vector<int> cards;
+    for (const KeyCard& card : page.cards) {
+        EXPECT_EQ(card.header.text, u"Решения к карточке %1"_s.arg(card.number));
+        cards.push_back(card.number);
+    }
+    return cards;
+}
+
+QString TitleOf(int first, int last) {
+    return first == last ? u"Решения к карточке %1"_s.arg(first)
+                         : u"Решения к карточкам %1 – %2"_s.arg(first).arg(last);
+}
+
+// Sheets whose every row is this one, with worked solutions.
+ClassSet SetOfOneRow(EquationKind kind, const RowRecord& row, int sheets) {
+    ClassSet set;
+    set.kind = kind;
+    set.answers = AnswerPlacement::Solutions;
+    int number = 0;
+    for (int s = 0; s < sheets; ++s) {
+        SheetRecord& sheet = set.sheets.emplace_back();
+        for (CardRecord& card : sheet.cards) {
+            card.number = ++number;
+            card.rows.fill(row);
+        }
+    }
+    return set;
+}
+
 }  // namespace
 
-// Every card's solutions, whole, in order, inside the page and the key's room.
+// Every card's solutions, whole, in order, inside the page and the key's
+// room; each page titled with its first and last card.
 TEST(SolutionKey, EveryCardOnceInsideThePage) {
     for (const PageOrientation orientation :
          {PageOrientation::Portrait, PageOrientation::Landscape}) {
@@ -59,20 +93,90 @@ TEST(SolutionKey, EveryCardOnceInsideThePage) {
         const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
         ASSERT_FALSE(pages.empty());
         std::vector<int> headed;
-        for (const KeyPage& keyPage : pages)
+        for (const KeyPage& keyPage : pages) {
+            const std::vector<int> cards = CardsOn(keyPage);
+            ASSERT_FALSE(cards.empty());
+            EXPECT_EQ(keyPage.title.text.toStdString(),
+                      TitleOf(cards.front(), cards.back()).toStdString());
+            headed.insert(headed.end(), cards.begin(), cards.end());
             for (const PlacedText& text : TextsOf(keyPage)) {
                 const QRect box(text.topLeft,
                                 QSize(metrics.horizontalAdvance(text.text), metrics.height()));
                 EXPECT_TRUE(QRect(QPoint(38, 38), page - QSize(76, 76)).contains(box))
                     << text.text.toStdString();
-                if (text.text.startsWith(u"Решения к карточке "_s))
-                    headed.push_back(text.text.section(u' ', 3).toInt());
             }
+        }
         ASSERT_EQ(headed.size(), 120u);
         for (std::size_t k = 0; k < headed.size(); ++k)
             EXPECT_EQ(headed[k], static_cast<int>(k) + 1);
         EXPECT_EQ(PagePainter(set, orientation).Count(), 30 + static_cast<int>(pages.size()));
     }
+}
+
+// A page that holds a single card is titled for it alone.
+TEST(SolutionKey, APageOfOneCardIsTitledForIt) {
+    const QFontMetrics metrics(SheetFont());
+    bool single = false;
+    for (int sheets = 1; sheets <= 8 && !single; ++sheets) {
+        const ClassSet set = Make(sheets, {.answers = AnswerPlacement::Solutions});
+        const KeyPage last = SolutionKeyPages(set, CardSheet().PageSize(), metrics).back();
+        const std::vector<int> cards = CardsOn(last);
+        if (cards.size() != 1) continue;
+        single = true;
+        EXPECT_EQ(last.title.text.toStdString(),
+                  u"Решения к карточке %1"_s.arg(cards.front()).toStdString());
+    }
+    EXPECT_TRUE(single) << "no set of 1 … 8 sheets ends with a page of one card";
+}
+
+// Portrait pages hold at least four cards, whatever the kind and however
+// long the solutions: sets of the widest ranges, and cards made of the
+// longest rows a kind admits there.
+TEST(SolutionKey, AtLeastFourCardsAPortraitPage) {
+    const QFontMetrics metrics(SheetFont());
+    const QSize page = CardSheet().PageSize();
+    const auto check = [&](const ClassSet& set) {
+        const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
+        for (std::size_t k = 0; k + 1 < pages.size(); ++k)
+            EXPECT_GE(CardsOn(pages[k]).size(), 4u)
+                << "page " << k + 1 << ", kind " << NamesOf(set.kind).option;
+    };
+    for (const KindNames& names : kKindNames)
+        check(
+            Make(25, {.kind = names.kind, .answers = AnswerPlacement::Solutions}, WidestRanges()));
+    const struct {
+        EquationKind kind;
+        int a, b, c;
+    } longest[] = {
+        {EquationKind::All, -12, -24, -9},    {EquationKind::Incomplete, -30, -15, 0},
+        {EquationKind::Reduced, 1, -29, -30}, {EquationKind::EvenB, -4, -28, -13},
+        {EquationKind::EvenB, -28, -28, 56},  {EquationKind::Roots, -28, -28, -7},
+        {EquationKind::Roots, -30, -30, -30},
+    };
+    for (const auto& row : longest) {
+        SCOPED_TRACE(testing::Message() << row.a << ", " << row.b << ", " << row.c);
+        check(SetOfOneRow(row.kind, RowOf(row.a, row.b, row.c), 2));
+    }
+}
+
+// The key writes x₁, x₂ and D₁ with real subscripts, and the sheet's font
+// has a glyph for every character of it.
+TEST(SolutionKey, SubscriptsAndEveryCharacterFromTheSheetsFont) {
+    const QFont font = SheetFont();
+    const QRawFont raw = QRawFont::fromFont(font);
+    ASSERT_EQ(raw.familyName(), u"Liberation Serif"_s);
+    std::set<char16_t> used;
+    for (const KindNames& names : kKindNames) {
+        const ClassSet set =
+            Make(10, {.kind = names.kind, .answers = AnswerPlacement::Solutions}, WidestRanges());
+        for (const KeyPage& keyPage :
+             SolutionKeyPages(set, CardSheet().PageSize(), QFontMetrics(font)))
+            for (const PlacedText& text : TextsOf(keyPage))
+                for (const QChar c : text.text) used.insert(c.unicode());
+    }
+    for (const char16_t subscript : {u'₁', u'₂'}) EXPECT_TRUE(used.count(subscript));
+    for (const char16_t c : used)
+        EXPECT_TRUE(raw.supportsCharacter(QChar(c))) << "U+" << std::hex << int(c);
 }
 
 // The PDF's key pages hold each row's substituted discriminant and roots,
@@ -102,9 +206,10 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
     }
     key.replace(u'\n', u' ');
     // Card 1, row 1: -4x² - 4x + 3 = 0.
-    EXPECT_TRUE(key.contains(u"D = b² − 4ac = (−4)² − 4·(−4)·3 = 64"_s))
+    EXPECT_TRUE(key.contains(u"D = b² − 4ac = (−4)² − 4·(−4)·3 = 64, √D = 8"_s))
         << key.left(400).toStdString();
-    EXPECT_TRUE(key.contains(u"x = (4 ± 8) / (−8);  x1 = −1,5;  x2 = 0,5"_s.simplified()));
+    EXPECT_TRUE(key.contains(
+        u"x₁,₂ = (−b ± √D)/(2a) = (4 ± 8)/(−8); x₁ = −1,5; x₂ = 0,5; Ответ: −1,5; 0,5."_s));
     EXPECT_TRUE(key.contains(u"Решения к карточке 32"_s));
     EXPECT_FALSE(PageText(path, 1).contains(u"x1"_s));  // the card pages keep only the headers
 }
