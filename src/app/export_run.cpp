@@ -10,10 +10,9 @@
 #include "app/interrupt_cleanup.h"
 #include "app/output_target.h"
 #include "app/pages_option.h"
-#include "document/set_odt.h"
 #include "os/export_output.h"
+#include "output/set_output.h"
 #include "session/session.h"
-#include "sheet/sheet_file.h"
 #include "sheet/sheet_font_check.h"
 
 using namespace Qt::StringLiterals;
@@ -87,29 +86,21 @@ int RunExport(const CommandLine& line) {
         return kExitWriteFailed;
     }
 
-    if (!line.pdfPath.isEmpty()) {
-        const int status = WriteOutput(line.pdfPath, u"PDF"_s, [&](ExportOutput& output, QString*) {
-            WritePagesPdf(output, session.Shown(), session.Orientation(), *selected);
-            return true;
-        });
-        if (status != 0) return status;
-    }
-    if (!line.odtPath.isEmpty()) {
+    const struct {
+        const QString& path;
+        QString what;
+        SetFormat format;
+    } outputs[] = {{line.pdfPath, u"PDF"_s, SetFormat::Pdf},
+                   {line.odtPath, u"ODT"_s, SetFormat::Odt},
+                   {line.json ? u"-"_s : QString(), u"JSON"_s, SetFormat::SheetFile}};
+    for (const auto& out : outputs) {
+        if (out.path.isEmpty()) continue;
         const int status =
-            WriteOutput(line.odtPath, u"ODT"_s, [&](ExportOutput& output, QString* error) {
-                const std::optional<QByteArray> odt =
-                    SetOdt(session.Shown(), session.Orientation(), error, *selected);
-                if (!odt) return false;
-                output.Device().write(*odt);  // Finish tells whether it all got through
-                return true;
+            WriteOutput(out.path, out.what, [&](ExportOutput& output, QString* error) {
+                return WriteSet(output, out.format, session.Shown(), session.Orientation(),
+                                *selected, error);
             });
         if (status != 0) return status;
-    }
-    if (line.json) {
-        return WriteOutput(u"-"_s, u"JSON"_s, [&](ExportOutput& output, QString*) {
-            output.Device().write(SheetsToJson(session.Shown().sheets, LookOf(session.Shown())));
-            return true;
-        });
     }
     return 0;
 }

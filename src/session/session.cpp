@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include "document/set_odt.h"
-#include "os/atomic_file.h"
 #include "sheet/sheet_file.h"
 
 using namespace Qt::StringLiterals;
@@ -73,24 +71,5 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
     Show(std::move(pages));
-    return {};
-}
-
-QString Session::Save(const QString& path, FileFormat format) const {
-    QString error;
-    if (format == FileFormat::Pdf) {
-        if (!WritePagesPdf(path, shown_, Orientation(), &error)) return error;
-        return {};
-    }
-    if (format == FileFormat::Odt) {
-        const std::optional<QByteArray> odt = SetOdt(shown_, Orientation(), &error);
-        if (!odt || !WriteFileAtomically(path, *odt, &error)) return error;
-        return {};
-    }
-    if (shown_.sheets.empty())
-        return u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
-               "карточки; в PDF можно сохранить и пустой лист."_s;
-    if (!WriteFileAtomically(path, SheetsToJson(shown_.sheets, LookOf(shown_)), &error))
-        return error;
     return {};
 }

@@ -59,10 +59,6 @@ class Session : public QObject {
     QString ShowFile(const QString& path, std::optional<AnswerPlacement> answers = std::nullopt,
                      bool nameLine = false);
 
-    enum class FileFormat { Pdf, SheetFile, Odt };
-    // "Save Report": the pages shown. Empty when written, otherwise why not.
-    QString Save(const QString& path, FileFormat format) const;
-
   signals:
     void SheetChanged();
     void SettingsChanged();

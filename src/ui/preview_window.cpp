@@ -263,9 +263,10 @@ void PreviewWindow::SaveReport() {
     QString filter = PdfFilter();
     QString path = ChooseFile(true, &filter);
     if (path.isEmpty()) return;
-    const Session::FileFormat format = SavedFormat(&path, filter);
+    const SetFormat format = SavedFormat(&path, filter);
     lastFolder_ = QFileInfo(path).absolutePath();
-    if (const QString error = session_.Save(path, format); !error.isEmpty())
+    if (const QString error = SaveSet(path, format, session_.Shown(), session_.Orientation());
+        !error.isEmpty())
         ShowMessage(QMessageBox::Warning, u"Сохранение листа"_s, error);
 }
 

@@ -13,13 +13,13 @@ namespace {
 struct SavedKind {
     QString suffix;
     QString filter;
-    Session::FileFormat format;
+    SetFormat format;
 };
 
 std::array<SavedKind, 3> SavedKinds() {
-    return {{{u"pdf"_s, PdfFilter(), Session::FileFormat::Pdf},
-             {u"odt"_s, OdtFilter(), Session::FileFormat::Odt},
-             {u"json"_s, SheetFileFilter(), Session::FileFormat::SheetFile}}};
+    return {{{u"pdf"_s, PdfFilter(), SetFormat::Pdf},
+             {u"odt"_s, OdtFilter(), SetFormat::Odt},
+             {u"json"_s, SheetFileFilter(), SetFormat::SheetFile}}};
 }
 
 // The chosen filter's kind; PDF for any other.
@@ -47,7 +47,7 @@ QString SheetFileFilter() {
     return u"Лист карточек (*.json)"_s;
 }
 
-Session::FileFormat SavedFormat(QString* path, const QString& filter) {
+SetFormat SavedFormat(QString* path, const QString& filter) {
     const QString suffix = QFileInfo(*path).suffix().toLower();
     for (const SavedKind& kind : SavedKinds())
         if (kind.suffix == suffix) return kind.format;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "session/session.h"
+#include "output/set_output.h"
 
 class QWidget;
 
@@ -18,4 +18,4 @@ QString AskReportFile(QWidget* parent, const QString& folder, bool save, QString
 
 // What "Save Report" writes: a known suffix decides; otherwise the chosen
 // filter does and lends its suffix to *path.
-Session::FileFormat SavedFormat(QString* path, const QString& filter);
+SetFormat SavedFormat(QString* path, const QString& filter);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/first_sheet.h"
+#include "output/set_output.h"
 #include "session/session.h"
 #include "sheet/sheet_file.h"
 
@@ -44,7 +45,9 @@ struct Operation {
 void WriteFiles(const QTemporaryDir& dir) {
     Session writer(",");
     ASSERT_TRUE(writer.ShowClassSet({{}, 3, {.setNumber = 9}}));
-    ASSERT_TRUE(writer.Save(dir.filePath(u"set.json"_s), Session::FileFormat::SheetFile).isEmpty());
+    ASSERT_TRUE(SaveSet(dir.filePath(u"set.json"_s), SetFormat::SheetFile, writer.Shown(),
+                        writer.Orientation())
+                    .isEmpty());
 }
 
 GeneratorSettings Without(std::int32_t GeneratorSettings::*upper) {
@@ -142,7 +145,7 @@ TEST(Session, OperationsTellWhatTheyChange) {
         {"save the pages as PDF",
          [](Session& s, const QTemporaryDir& dir) {
              const QString path = dir.filePath(u"sheet.pdf"_s);
-             return s.Save(path, Session::FileFormat::Pdf).isEmpty() &&
+             return SaveSet(path, SetFormat::Pdf, s.Shown(), s.Orientation()).isEmpty() &&
                     QFile(path).open(QIODevice::ReadOnly);
          },
          {},
@@ -151,7 +154,8 @@ TEST(Session, OperationsTellWhatTheyChange) {
          4},
         {"save into a missing folder",
          [](Session& s, const QTemporaryDir& dir) {
-             return s.Save(dir.filePath(u"missing/a.json"_s), Session::FileFormat::SheetFile)
+             return SaveSet(dir.filePath(u"missing/a.json"_s), SetFormat::SheetFile, s.Shown(),
+                            s.Orientation())
                  .startsWith(u"Не удалось записать файл"_s);
          },
          {},
@@ -188,7 +192,8 @@ TEST(Session, ShownPagesAreACopyUntilShownAgain) {
     session.ShowSheet();
     EXPECT_TRUE(session.Shown().sheets.empty());  // the blank sheet, one page
     EXPECT_EQ(session.Pages().Count(), 1);
-    EXPECT_TRUE(session.Save(u"/nonexistent/x.json"_s, Session::FileFormat::SheetFile)
+    EXPECT_TRUE(SaveSet(u"/nonexistent/x.json"_s, SetFormat::SheetFile, session.Shown(),
+                        session.Orientation())
                     .startsWith(u"Лист ещё не заполнен"_s));  // said before any write
 
     ASSERT_TRUE(session.FillNextSheet());
@@ -228,7 +233,8 @@ TEST(Session, ALoadedSetIsTheSetThatWasSaved) {
             Session saver(",");
             ASSERT_TRUE(saver.ShowClassSet(
                 {{}, 4, {.kind = names.kind, .answers = answers, .nameLine = true}}));
-            ASSERT_TRUE(saver.Save(path, Session::FileFormat::SheetFile).isEmpty());
+            ASSERT_TRUE(
+                SaveSet(path, SetFormat::SheetFile, saver.Shown(), saver.Orientation()).isEmpty());
 
             Session loader(".");
             ASSERT_TRUE(loader.ShowFile(path).isEmpty());
@@ -246,7 +252,7 @@ TEST(Session, ALoadedFileTakesWhatIsAskedFor) {
     Session saver(",");
     ASSERT_TRUE(
         saver.ShowClassSet({{}, 2, {.setNumber = 4, .answers = AnswerPlacement::Separate}}));
-    ASSERT_TRUE(saver.Save(path, Session::FileFormat::SheetFile).isEmpty());
+    ASSERT_TRUE(SaveSet(path, SetFormat::SheetFile, saver.Shown(), saver.Orientation()).isEmpty());
     const ClassSet& saved = saver.Shown();
 
     const struct {
