@@ -1,7 +1,5 @@
-#include "sheet/number_text.h"
 #include "sheet/sheet_file.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,13 +13,10 @@
 #include <optional>
 #include <span>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "os/bounded_read.h"
 #include "os/shown_text.h"
-#include "os/system_reason.h"
 #include "sheet/json_raw_check.h"
+#include "sheet/number_text.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
 #include "sheet/visible_text.h"
@@ -39,10 +34,6 @@ SheetFileResult Refuse(QString message) {
 
 SheetSetFileResult SetRefusal(QString message) {
     return {{}, std::move(message), {}};
-}
-
-QString NotAFileReason(const struct stat& status) {
-    return S_ISDIR(status.st_mode) ? u"это папка"_s : u"это не обычный файл"_s;
 }
 
 std::size_t Index(qsizetype index) {
@@ -458,44 +449,9 @@ SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
 }
 
 SheetSetFileResult Load(const QString& path, const FileKind& kind) {
-    const QString shownPath = ShownPath(path);
-    const auto cannotOpen = [&](const QString& reason) -> SheetSetFileResult {
-        return SetRefusal(u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason));
-    };
-    // A FIFO would block the reader forever and a device may act on being
-    // opened, so only a regular file is opened, and fstat makes sure the
-    // name still meant one when it was.
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (stat(name.constData(), &status) != 0) return cannotOpen(SystemReason(errno));
-    if (!S_ISREG(status.st_mode)) return cannotOpen(NotAFileReason(status));
-    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return cannotOpen(SystemReason(errno));
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return cannotOpen(NotAFileReason(status));
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        close(fd);
-        return cannotOpen(file.errorString());
-    }
-    // One byte past the limit tells an oversized file without reading it all;
-    // the loop covers devices that return less than asked for.
-    const qint64 wanted = kind.maxBytes + 1;
-    QByteArray bytes;
-    while (bytes.size() < wanted) {
-        const QByteArray chunk = file.read(wanted - bytes.size());
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) {
-                return SetRefusal(
-                    u"Не удалось прочитать файл «%1»: %2."_s.arg(shownPath, file.errorString()));
-            }
-            break;
-        }
-        bytes += chunk;
-    }
-    return Parse(bytes, kind);
+    BoundedRead read = ReadRegularFile(path, kind.maxBytes);
+    if (!read.bytes) return SetRefusal(std::move(read.error));
+    return Parse(*read.bytes, kind);
 }
 
 SheetFileResult OneSheet(SheetSetFileResult result) {
