@@ -119,27 +119,34 @@ QString Cause(const GeneratorSettings& s, const EmptyCause& cause) {
         Listed(others, u"и"_s));
 }
 
-// Where to change it: the ranges named, by their options.
-QString Change(const EmptyCause& cause) {
+QStringList CoefficientNames(const EmptyCause& cause) {
     QStringList names;
+    for (const Coefficient k : cause.coefficients) names << NameOf(k);
+    return names;
+}
+
+// Where to change it in the window: the ranges named.
+QString WindowChange(const EmptyCause& cause) {
+    return u"Измените диапазон %1 в окне «Настройки»."_s.arg(
+        Listed(CoefficientNames(cause), u"или"_s));
+}
+
+// Where to change it on the command line: the ranges named, by their options.
+QString Change(const EmptyCause& cause) {
     QStringList options;
     for (const Coefficient k : cause.coefficients) {
-        names << NameOf(k);
         const QString lower = NameOf(k).toLower();
         options << u"--%1-lower"_s.arg(lower) << u"--%1-upper"_s.arg(lower);
     }
-    return u"Измените диапазон %1 параметрами %2."_s.arg(Listed(names, u"или"_s),
+    return u"Измените диапазон %1 параметрами %2."_s.arg(Listed(CoefficientNames(cause), u"или"_s),
                                                          Listed(options, u"и"_s));
 }
 
 }  // namespace
 
-QString EmptyPoolMessage(RowRule empty) {
-    return WhatIsMissing(empty) +
-           u" Расширьте диапазоны в окне «Настройки»: сделайте верхние настройки больше 0, а "
-           u"нижние — меньше 0 (по умолчанию %1 и %2)."_s
-               .arg(NumberWithTrueMinus(GeneratorSettings::kDefaultLower))
-               .arg(GeneratorSettings::kDefaultUpper);
+QString EmptyPoolMessage(const GeneratorSettings& settings, RowRule empty) {
+    const EmptyCause cause = EmptyCauseOf(settings, empty);
+    return WhatIsMissing(empty) + u' ' + Cause(settings, cause) + u' ' + WindowChange(cause);
 }
 
 QString EmptyPoolOptionsMessage(const GeneratorSettings& settings, RowRule empty) {

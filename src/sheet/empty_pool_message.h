@@ -8,8 +8,8 @@
 // What the program says when settings admit no equation of the rule (a
 // kind, and for Roots its target).
 
-// In the window.
-QString EmptyPoolMessage(RowRule empty = {});
-// On the command line: which ranges stand in the way and why, where that
-// can be said, and the options that set them.
+// Both say which ranges stand in the way and why, where that can be said;
+// in the window, where to change them there, on the command line, the
+// options that set them.
+QString EmptyPoolMessage(const GeneratorSettings& settings, RowRule empty = {});
 QString EmptyPoolOptionsMessage(const GeneratorSettings& settings, RowRule empty);

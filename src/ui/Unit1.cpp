@@ -164,7 +164,8 @@ void TForm1::ReadDecimalSeparator() {
 
 void TForm1::Button1Click() {
     if (!session_.FillNextSheet())
-        QMessageBox::warning(this, QStringLiteral("Создать карточки"), EmptyPoolMessage());
+        QMessageBox::warning(this, QStringLiteral("Создать карточки"),
+                             EmptyPoolMessage(session_.Settings()));
 }
 
 void TForm1::Button2Click() {

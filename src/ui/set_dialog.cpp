@@ -201,9 +201,9 @@ const KindPool& SetDialog::Pool() {
 void SetDialog::accept() {
     if (const std::optional<RowRule> empty = Pool().EmptyRule()) {
         if (tell_)
-            tell_(windowTitle(), EmptyPoolMessage(*empty));
+            tell_(windowTitle(), EmptyPoolMessage(settings_, *empty));
         else
-            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(*empty));
+            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(settings_, *empty));
         return;
     }
     SetDialogChoices made{SheetsEdit->value(), Request().choices};
@@ -219,8 +219,8 @@ void SetDialog::UpdateCount() {
     CountLabel->setText(empty && pool.kind == EquationKind::All
                             ? SetCountText(0, SheetsEdit->value(), NoRepeatBox->isChecked())
                         : empty
-                            ? EmptyPoolMessage(*empty).section(u". "_s, 0, 0) + u'.'
+                            ? EmptyPoolMessage(settings_, *empty).section(u". "_s, 0, 0) + u'.'
                             : SetCountText(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
-    OkButton->setToolTip(empty ? EmptyPoolMessage(*empty) : QString());
+    OkButton->setToolTip(empty ? EmptyPoolMessage(settings_, *empty) : QString());
 }

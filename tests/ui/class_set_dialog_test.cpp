@@ -229,12 +229,13 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
     dialog.show();
     // «ОК» says why it is disabled; a call by program is refused all the same.
     QVERIFY(!dialog.OkButton->isEnabled());
-    QCOMPARE(dialog.OkButton->toolTip(), EmptyPoolMessage());
+    QCOMPARE(dialog.OkButton->toolTip(), EmptyPoolMessage(none));
+    QVERIFY(dialog.OkButton->toolTip().contains(u"A всегда равен 0"_s));
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
     QVERIFY(told.empty());
     dialog.accept();
     QCOMPARE(told.size(), std::size_t{1});
-    QCOMPARE(told[0].second, EmptyPoolMessage());
+    QCOMPARE(told[0].second, EmptyPoolMessage(none));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.CountLabel->text(), u"При этих диапазонах нет ни одного уравнения."_s);

@@ -235,8 +235,10 @@ class Unit1Test : public QObject {
         });
         QTest::mouseClick(Find<QPushButton>(w.form1, "Button1"), Qt::LeftButton);
         QVERIFY2(shown.contains(QStringLiteral("нет ни одного уравнения")), qPrintable(shown));
-        QVERIFY(shown.contains(QStringLiteral("Расширьте")));
-        QVERIFY(shown.contains(u"(по умолчанию \u221210 и 10)"_s));
+        // The range that stands in the way, and where to change it; no false advice.
+        QVERIFY2(shown.contains(u"A всегда равен 0"_s), qPrintable(shown));
+        QVERIFY(shown.contains(u"«Настройки»"_s));
+        QVERIFY(!shown.contains(u"больше 0"_s));
         // In the program's own font and words: «ОК» in Cyrillic letters.
         QCOMPARE(font, MessageFont());
         QCOMPARE(button, u"\u041E\u041A"_s);
