@@ -155,6 +155,9 @@ void SetDialogMemoryTest::theNextRunReadsTheFile() {
     QCOMPARE(ShownBy(read), (Shown{12, 999999, 5, true, 1, true}));
 }
 
+// Bytes no configuration file holds, a NUL first.
+constexpr char kNotAConfiguration[] = "\x00\xff\xfe[[[=\n\x01sheets\n=\n";
+
 void SetDialogMemoryTest::damagedValuesGiveDefaults_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Shown>("shown");
@@ -196,7 +199,7 @@ void SetDialogMemoryTest::damagedValuesGiveDefaults_data() {
         << with("nameLine", "1") << Shown{8, 17, 5, true, 1, false};
     QTest::newRow("another group") << QByteArray("[Other]\nsheets=8\nkind=roots\n") << kDefaults;
     QTest::newRow("not a configuration file")
-        << QByteArray("\x00\xff\xfe[[[=\n\x01sheets\n=\n", 20) << kDefaults;
+        << QByteArray::fromRawData(kNotAConfiguration, sizeof kNotAConfiguration - 1) << kDefaults;
 }
 
 void SetDialogMemoryTest::damagedValuesGiveDefaults() {
