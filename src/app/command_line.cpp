@@ -30,6 +30,7 @@ enum class Role {
     Drawing,  // how new sheets are drawn: only for an export, never with --load
     Layout,   // how the pages look: only for an export
     Source,   // --load: the sheets of a file instead of new ones
+    Texts,    // --lang: the language of every text, also of --help and refusals
 };
 
 // How each kind of option goes into the line.
@@ -74,6 +75,9 @@ constexpr Word kAnswerPlaces[] = {
     {"solutions", [](CommandLine& line) { line.set.answers = AnswerPlacement::Solutions; }},
 };
 
+// Read for every line, a refused one too, by ParseCommandLine.
+constexpr Word kLanguages[] = {{"ru", [](CommandLine&) {}}, {"en", [](CommandLine&) {}}};
+
 // The kinds by their command-line names, in the windows' order.
 template <std::size_t... k>
 constexpr std::array<Word, sizeof...(k)> KindWords(std::index_sequence<k...>) {
@@ -99,6 +103,10 @@ constexpr Option kOptions[] = {
      Flag{[](CommandLine& line) { line.action = CommandLine::Action::Help; }}, 'h'},
     {"version", Role::Answer, nullptr, "Показать версию программы.",
      Flag{[](CommandLine& line) { line.action = CommandLine::Action::Version; }}, 'v'},
+    {"lang", Role::Texts, "LANG",
+     "Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из "
+     "этих, иначе русский).",
+     Choice{kLanguages}},
     {"pdf", Role::Output, "FILE",
      "Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.",
      FileName{[](CommandLine& line, const QString& path) { line.pdfPath = path; }}},
@@ -342,7 +350,7 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser) {
 
 // Every value given, role by role; the first refusal, if any.
 std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
-    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source})
+    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source, Role::Texts})
         for (const Option& option : kOptions) {
             if (option.role != role || !parser.isSet(Name(option))) continue;
             if (auto refusal = Apply(option, parser.value(Name(option)), line)) return refusal;
@@ -381,10 +389,8 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     return std::nullopt;
 }
 
-}  // namespace
-
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+// The line as the parser reads it; what it asks for, or its first fault.
+CommandLine ReadLine(QCommandLineParser& parser, const QStringList& arguments) {
     parser.setApplicationDescription(
         u"Карточки с заданиями по алгебре: квадратные уравнения.\n"
         u"Без параметров открывается окно программы; --pdf, --odt и --json выгружают листы без "
@@ -404,5 +410,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
     line.action =
         AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    CommandLine line = ReadLine(parser, arguments);
+    if (parser.isSet(u"lang"_s)) line.language = LanguageNamed(parser.value(u"lang"_s));
     return line;
 }
