@@ -296,7 +296,7 @@ QString HelpText(const QCommandLineParser& parser) {
     // Qt writes the headings of its help in English.
     return parser.helpText()
                .replace(u"Usage:"_s, Text::tr("Использование:"))
-               // The entry parses before any application object names the program.
+               // Without an application object Qt has no name for the program.
                .replace(u"<executable_name>"_s, u"quadcards"_s)
                .replace(u"[options]"_s, Text::tr("[параметры]"))
                .replace(u"Options:"_s, Text::tr("Параметры:")) +
