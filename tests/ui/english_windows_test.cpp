@@ -14,8 +14,10 @@
 #include <memory>
 
 #include "common/windows.h"
+#include "ui/preview_printer.h"
 #include "ui/program_language.h"
 #include "ui/program_look.h"
+#include "ui/set_dialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +74,8 @@ class EnglishWindowsTest : public QObject {
     void texts();
     void textsFit_data();
     void textsFit();
+    void counts_data();
+    void counts();
 
   private:
     QWidget* Window(const QString& name);
@@ -165,6 +169,35 @@ void EnglishWindowsTest::textsFit() {
                      qPrintable(control->objectName() + u" covers "_s + other->objectName()));
         }
     }
+}
+
+// Counts by English plural forms: the class set's count line, a sent job.
+void EnglishWindowsTest::counts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one equation") << SetCountText(1, 1, false)
+                                  << u"1 different equation; repeats are possible, on one sheet "
+                                     u"too."_s;
+    QTest::newRow("equations for sheets")
+        << SetCountText(131, 6, true)
+        << u"131 different equations: enough for 6 sheets without repeats, none repeats in "
+           u"this set."_s;
+    QTest::newRow("equations for one sheet")
+        << SetCountText(25, 3, true)
+        << u"25 different equations: enough for 1 sheet without repeats, then equations repeat, "
+           u"but not on one sheet."_s;
+    QTest::newRow("one page")
+        << PreviewPrinter::tr("Отправлено на принтер «%1»: %n страниц", nullptr, 1).arg(u"PDF"_s)
+        << u"Sent to the printer \"PDF\": 1 page"_s;
+    QTest::newRow("pages")
+        << PreviewPrinter::tr("Отправлено на принтер «%1»: %n страниц", nullptr, 21).arg(u"PDF"_s)
+        << u"Sent to the printer \"PDF\": 21 pages"_s;
+}
+
+void EnglishWindowsTest::counts() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_MAIN(EnglishWindowsTest)
