@@ -159,9 +159,8 @@ constexpr Option kOptions[] = {
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только "
-         "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы с N по "
-         "M "
-         "всего комплекта, считая с 1 (N — одна страница)."),
+         "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы "
+         "с N по M всего комплекта, считая с 1 (N — одна страница)."),
      Pages{[](CommandLine& line, const PageSelection& pages) { line.pages = pages; }}},
     {"load", Role::Source, "FILE",
      QT_TRANSLATE_NOOP("CommandLine",

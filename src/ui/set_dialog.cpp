@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 #include "generator/no_repeat.h"
 #include "sheet/fill.h"
@@ -45,9 +44,9 @@ QString KindName(EquationKind kind) {
     return QString::fromUtf8(NamesOf(kind).window);
 }
 
-// Qt counts in int; no range admits more equations than that.
+// Qt counts in int: the widest ranges admit far fewer equations than it holds.
 int Count(std::int64_t n) {
-    return static_cast<int>(std::min<std::int64_t>(n, std::numeric_limits<int>::max()));
+    return static_cast<int>(n);
 }
 
 QString DifferentEquations(std::int64_t forms) {
