@@ -38,6 +38,7 @@
 #include "session/session.h"
 #include "sheet/page_painter.h"
 #include "ui/preview_window.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 
 namespace {
@@ -146,7 +147,7 @@ int Floor() {
 }
 
 int Ours() {
-    ApplyProgramLook();
+    ApplyProgramLook(Language::Russian);
     MainWindows windows;
     windows.form1.showMaximized();
     Idle(300);  // as a user's first click comes: the print server was asked meanwhile

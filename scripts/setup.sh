@@ -12,6 +12,8 @@ preset=${QUADCARDS_PRESET:-release}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n fonts-liberation2
+  # The catalogs of the program's texts are compiled with lrelease.
+  qt6-tools-dev qt6-l10n-tools
   # The preview asks the print server through libcups; fontconfig is set up
   # at start beside the display.
   libcups2-dev libfontconfig-dev

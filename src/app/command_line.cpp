@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The command line's texts in the language of the run.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // What an option is for. The values are read role by role in this order, and
 // in the table's order within a role, so that of two faults in a line the
 // same one is always named; the rules between options speak of roles.
@@ -30,6 +36,7 @@ enum class Role {
     Drawing,  // how new sheets are drawn: only for an export, never with --load
     Layout,   // how the pages look: only for an export
     Source,   // --load: the sheets of a file instead of new ones
+    Texts,    // --lang: the language of every text, also of --help and refusals
 };
 
 // How each kind of option goes into the line.
@@ -74,6 +81,9 @@ constexpr Word kAnswerPlaces[] = {
     {"solutions", [](CommandLine& line) { line.set.answers = AnswerPlacement::Solutions; }},
 };
 
+// Read for every line, a refused one too, by ParseCommandLine.
+constexpr Word kLanguages[] = {{"ru", [](CommandLine&) {}}, {"en", [](CommandLine&) {}}};
+
 // The kinds by their command-line names, in the windows' order.
 template <std::size_t... k>
 constexpr std::array<Word, sizeof...(k)> KindWords(std::index_sequence<k...>) {
@@ -95,65 +105,98 @@ constexpr Integer kUpperSetting{
 
 // Every option once, in the order --help lists them.
 constexpr Option kOptions[] = {
-    {"help", Role::Answer, nullptr, "Показать эту справку.",
+    {"help", Role::Answer, nullptr, QT_TRANSLATE_NOOP("CommandLine", "Показать эту справку."),
      Flag{[](CommandLine& line) { line.action = CommandLine::Action::Help; }}, 'h'},
-    {"version", Role::Answer, nullptr, "Показать версию программы.",
+    {"version", Role::Answer, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Показать версию программы."),
      Flag{[](CommandLine& line) { line.action = CommandLine::Action::Version; }}, 'v'},
+    {"lang", Role::Texts, "LANG",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из "
+         "этих, иначе русский)."),
+     Choice{kLanguages}},
     {"pdf", Role::Output, "FILE",
-     "Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод."),
      FileName{[](CommandLine& line, const QString& path) { line.pdfPath = path; }}},
     {"odt", Role::Output, "FILE",
-     "Записать листы в документ ODT FILE (LibreOffice, Word), по листу на страницу A4, "
-     "текст можно править; «-» — на стандартный вывод.",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Записать листы в документ ODT FILE (LibreOffice, Word), по листу на страницу A4, "
+         "текст можно править; «-» — на стандартный вывод."),
      FileName{[](CommandLine& line, const QString& path) { line.odtPath = path; }}},
-    {"json", Role::Output, nullptr, "Вывести листы в формате JSON на стандартный вывод.",
+    {"json", Role::Output, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Вывести листы в формате JSON на стандартный вывод."),
      Flag{[](CommandLine& line) { line.json = true; }}},
     {"no-repeat", Role::Drawing, nullptr,
-     "Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не "
-     "исчерпаны, и никогда на одном листе.",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не "
+         "исчерпаны, и никогда на одном листе."),
      Flag{[](CommandLine& line) { line.set.noRepeat = true; }}},
     {"kind", Role::Drawing, "KIND",
-     "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
-     "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
-     "через D1), roots — сколько корней (два, один или ни одного).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
+         "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
+         "через D1), roots — сколько корней (два, один или ни одного)."),
      Choice{kKinds}},
     {"answers", Role::Layout, "WHERE",
-     "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
-     "страницами после листов, solutions — там же, с решениями.",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
+         "страницами после листов, solutions — там же, с решениями."),
      Choice{kAnswerPlaces}},
     {"name-line", Role::Layout, nullptr,
-     "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
-     "(с --answers separate или solutions).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
+         "(с --answers separate или solutions)."),
      Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
     {"pages", Role::Layout, "PAGES",
-     "Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только "
-     "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы с N по M "
-     "всего комплекта, считая с 1 (N — одна страница).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только "
+         "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы "
+         "с N по M всего комплекта, считая с 1 (N — одна страница)."),
      Pages{[](CommandLine& line, const PageSelection& pages) { line.pages = pages; }}},
     {"load", Role::Source, "FILE",
-     "Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов.",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов."),
      FileName{[](CommandLine& line, const QString& path) { line.loadPath = path; }}},
-    {"sheets", Role::Drawing, "N", "Сколько листов выгрузить (по умолчанию %1).",
+    {"sheets", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Сколько листов выгрузить (по умолчанию %1)."),
      Integer{kDefaultExportSheets, 1, set_limits::kMaxSheets,
              [](CommandLine& line, int sheets) { line.sheets = sheets; }}},
-    {"a-lower", Role::Drawing, "N", "Нижняя настройка коэффициента A (по умолчанию %1).",
+    {"a-lower", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Нижняя настройка коэффициента A (по умолчанию %1)."),
      kLowerSetting<&GeneratorSettings::AMin>},
-    {"a-upper", Role::Drawing, "N", "Верхняя настройка коэффициента A (по умолчанию %1).",
+    {"a-upper", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Верхняя настройка коэффициента A (по умолчанию %1)."),
      kUpperSetting<&GeneratorSettings::AMax>},
-    {"b-lower", Role::Drawing, "N", "Нижняя настройка коэффициента B (по умолчанию %1).",
+    {"b-lower", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Нижняя настройка коэффициента B (по умолчанию %1)."),
      kLowerSetting<&GeneratorSettings::BMin>},
-    {"b-upper", Role::Drawing, "N", "Верхняя настройка коэффициента B (по умолчанию %1).",
+    {"b-upper", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Верхняя настройка коэффициента B (по умолчанию %1)."),
      kUpperSetting<&GeneratorSettings::BMax>},
-    {"c-lower", Role::Drawing, "N", "Нижняя настройка коэффициента C (по умолчанию %1).",
+    {"c-lower", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Нижняя настройка коэффициента C (по умолчанию %1)."),
      kLowerSetting<&GeneratorSettings::CMin>},
-    {"c-upper", Role::Drawing, "N", "Верхняя настройка коэффициента C (по умолчанию %1).",
+    {"c-upper", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Верхняя настройка коэффициента C (по умолчанию %1)."),
      kUpperSetting<&GeneratorSettings::CMax>},
-    {"first-card", Role::Drawing, "N", "Номер первой карточки (по умолчанию %1).",
+    {"first-card", Role::Drawing, "N",
+     QT_TRANSLATE_NOOP("CommandLine", "Номер первой карточки (по умолчанию %1)."),
      Integer{Defaults::kDefaultFirstCard, kFirstCardMin, kFirstCardMax,
              [](CommandLine& line, int first) { line.settings.CardCounter = first - 1; }}},
     {"set", Role::Drawing, "N",
-     "Номер комплекта: с другим номером другие листы (по умолчанию %1, листы кнопки "
-     "«Создать карточки»).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Номер комплекта: с другим номером другие листы (по умолчанию %1, листы кнопки "
+         "«Создать карточки»)."),
      Integer{0, 0, class_set_limits::kSetNumberMax,
              [](CommandLine& line, int number) { line.set.setNumber = number; }}},
 };
@@ -178,11 +221,11 @@ QString Name(const Option& option) {
 }
 
 QString Description(const Option& option) {
-    const QString text = QString::fromUtf8(option.description);
+    const QString text = Text::tr(option.description);
     const auto* integer = std::get_if<Integer>(&option.value);
     if (integer == nullptr) return text;
     return text.arg(integer->defaultValue) +
-           u" Можно от %1 до %2."_s.arg(integer->min).arg(integer->max);
+           Text::tr(" Можно от %1 до %2.").arg(integer->min).arg(integer->max);
 }
 
 void AddOptions(QCommandLineParser& parser) {
@@ -211,19 +254,19 @@ CommandLine Refusal(const QString& text) {
 QString ParseErrorText(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
-        return u"неизвестный параметр «%1%2»; список параметров: quadcards --help"_s.arg(
-            name.size() == 1 ? u"-"_s : u"--"_s, ShownText(name));
+        return Text::tr("неизвестный параметр «%1%2»; список параметров: quadcards --help")
+            .arg(name.size() == 1 ? u"-"_s : u"--"_s, ShownText(name));
     }
     for (const QString& argument : arguments)
         if (argument.startsWith(u'-') && !argument.contains(u'=') && arguments.endsWith(argument))
-            return u"у параметра «%1» нет значения"_s.arg(ShownText(argument));
-    return u"неверная командная строка: %1"_s.arg(ShownText(parser.errorText()));
+            return Text::tr("у параметра «%1» нет значения").arg(ShownText(argument));
+    return Text::tr("неверная командная строка: %1").arg(ShownText(parser.errorText()));
 }
 
 // What --help says after the options: how the settings draw, and the exit
 // statuses.
 QString HelpFooter() {
-    return QStringLiteral(
+    return Text::tr(
                "\nКоэффициент берётся из промежутка от нижней настройки L до L + 2·U − 1,\n"
                "где U — верхняя; при U = 0 он всегда равен L. По умолчанию (%1 и %2) —\n"
                "от %1 до %3.\n"
@@ -251,11 +294,11 @@ QString HelpFooter() {
 QString HelpText(const QCommandLineParser& parser) {
     // Qt writes the headings of its help in English.
     return parser.helpText()
-               .replace(u"Usage:"_s, u"Использование:"_s)
-               // The entry parses before any application object names the program.
+               .replace(u"Usage:"_s, Text::tr("Использование:"))
+               // Without an application object Qt has no name for the program.
                .replace(u"<executable_name>"_s, u"quadcards"_s)
-               .replace(u"[options]"_s, u"[параметры]"_s)
-               .replace(u"Options:"_s, u"Параметры:"_s) +
+               .replace(u"[options]"_s, Text::tr("[параметры]"))
+               .replace(u"Options:"_s, Text::tr("Параметры:")) +
            HelpFooter();
 }
 
@@ -276,7 +319,7 @@ QString Alternatives(std::span<const Word> words) {
     QStringList all;
     for (const Word& word : words) all << QString::fromLatin1(word.word);
     const QString last = all.takeLast();
-    return all.isEmpty() ? last : all.join(u", "_s) + u" или "_s + last;
+    return all.isEmpty() ? last : Text::tr("%1 или %2").arg(all.join(u", "_s), last);
 }
 
 // Puts the option's value into the line; why it is refused, if it is.
@@ -289,7 +332,7 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
             },
             [&](const FileName& file) -> std::optional<QString> {
                 if (value.isEmpty())
-                    return u"у параметра «--%1» пустое имя файла"_s.arg(Name(option));
+                    return Text::tr("у параметра «--%1» пустое имя файла").arg(Name(option));
                 file.apply(line, value);
                 return std::nullopt;
             },
@@ -297,7 +340,7 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 bool ok = false;
                 const int number = value.toInt(&ok);
                 if (!ok || number < integer.min || number > integer.max)
-                    return u"параметр «--%1»: нужно целое число от %2 до %3, а не «%4»"_s
+                    return Text::tr("параметр «--%1»: нужно целое число от %2 до %3, а не «%4»")
                         .arg(Name(option))
                         .arg(integer.min)
                         .arg(integer.max)
@@ -310,8 +353,8 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                     return value == QLatin1StringView(word.word);
                 });
                 if (chosen == choice.words.end())
-                    return u"параметр «--%1»: нужно %2, а не «%3»"_s.arg(
-                        Name(option), Alternatives(choice.words), ShownText(value));
+                    return Text::tr("параметр «--%1»: нужно %2, а не «%3»")
+                        .arg(Name(option), Alternatives(choice.words), ShownText(value));
                 chosen->apply(line);
                 return std::nullopt;
             },
@@ -334,15 +377,15 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser) {
             return name == Name(option) || (option.letter != 0 && name == QChar(option.letter));
         });
         if (times > 1)
-            return u"параметр «--%1» повторяется: его можно задать только один раз"_s.arg(
-                Name(option));
+            return Text::tr("параметр «--%1» повторяется: его можно задать только один раз")
+                .arg(Name(option));
     }
     return std::nullopt;
 }
 
 // Every value given, role by role; the first refusal, if any.
 std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
-    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source})
+    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source, Role::Texts})
         for (const Option& option : kOptions) {
             if (option.role != role || !parser.isSet(Name(option))) continue;
             if (auto refusal = Apply(option, parser.value(Name(option)), line)) return refusal;
@@ -356,9 +399,10 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     const bool drawing = AnySet(parser, Role::Drawing);
     if (AnySet(parser, Role::Source)) {
         if (!exporting)
-            return u"«--load» действует только вместе с «--pdf», «--odt» или «--json»"_s;
+            return Text::tr("«--load» действует только вместе с «--pdf», «--odt» или «--json»");
         if (drawing)
-            return u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
+            return Text::tr(
+                "параметры листов не действуют вместе с «--load»: лист берётся из файла");
     }
     // Of two outputs on standard output, the first two named.
     QStringList onStandardOutput;
@@ -366,37 +410,37 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     if (StreamDescriptor(line.pdfPath) == STDOUT_FILENO) onStandardOutput << u"«--pdf»"_s;
     if (StreamDescriptor(line.odtPath) == STDOUT_FILENO) onStandardOutput << u"«--odt»"_s;
     if (onStandardOutput.size() > 1)
-        return u"%1 и %2 не могут писать оба на стандартный вывод"_s.arg(onStandardOutput[0],
-                                                                         onStandardOutput[1]);
+        return Text::tr("%1 и %2 не могут писать оба на стандартный вывод")
+            .arg(onStandardOutput[0], onStandardOutput[1]);
     if ((drawing || AnySet(parser, Role::Layout)) && !exporting)
-        return u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; "
-               u"справка: "
-               u"quadcards --help"_s;
+        return Text::tr(
+            "параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; "
+            "справка: quadcards --help");
     if (parser.isSet(u"pages"_s) && line.pdfPath.isEmpty() && line.odtPath.isEmpty())
-        return u"«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит "
-               u"все листы"_s;
+        return Text::tr(
+            "«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит "
+            "все листы");
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
-        return u"«--name-line» действует только вместе с «--answers separate» или «--answers "
-               u"solutions»: рядом с ответами места для строки нет"_s;
+        return Text::tr(
+            "«--name-line» действует только вместе с «--answers separate» или «--answers "
+            "solutions»: рядом с ответами места для строки нет");
     return std::nullopt;
 }
 
-}  // namespace
-
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+// The line as the parser reads it; what it asks for, or its first fault.
+CommandLine ReadLine(QCommandLineParser& parser, const QStringList& arguments) {
     parser.setApplicationDescription(
-        u"Карточки с заданиями по алгебре: квадратные уравнения.\n"
-        u"Без параметров открывается окно программы; --pdf, --odt и --json выгружают листы без "
-        u"окна."_s);
+        Text::tr("Карточки с заданиями по алгебре: квадратные уравнения.\n"
+                 "Без параметров открывается окно программы; --pdf, --odt и --json выгружают "
+                 "листы без окна."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddOptions(parser);
 
     if (!parser.parse(arguments)) return Refusal(ParseErrorText(parser, arguments));
     if (std::optional<CommandLine> answer = ImmediateAnswer(parser)) return *answer;
     if (!parser.positionalArguments().isEmpty())
-        return Refusal(u"лишний аргумент «%1»; список параметров: quadcards --help"_s.arg(
-            ShownText(parser.positionalArguments().constFirst())));
+        return Refusal(Text::tr("лишний аргумент «%1»; список параметров: quadcards --help")
+                           .arg(ShownText(parser.positionalArguments().constFirst())));
     if (const auto repeated = RepeatedOption(parser)) return Refusal(*repeated);
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
@@ -404,5 +448,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
     line.action =
         AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    CommandLine line = ReadLine(parser, arguments);
+    if (parser.isSet(u"lang"_s)) line.language = LanguageNamed(parser.value(u"lang"_s));
     return line;
 }

@@ -3,9 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "generator/settings.h"
 #include "sheet/class_set.h"
 #include "sheet/page_selection.h"
+#include "ui/program_language.h"
 
 inline constexpr int kDefaultExportSheets = 1;
 
@@ -25,6 +28,8 @@ struct CommandLine {
     QString text;         // the help text, or the error line
     // Whether --answers was given: with --load it places the answers anew.
     bool answersGiven = false;
+    // --lang, when it names a language the program speaks.
+    std::optional<Language> language;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -1,6 +1,7 @@
 #include "app/display_start.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,8 @@ void DropNoRuntimeFolder(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 QString NoDisplayMessage(const QString& why) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "DisplayStart",
                "нет графического дисплея (%1). Запустите программу в графическом сеансе или "
                "выгрузите листы без окна: quadcards --pdf FILE")
         .arg(ShownText(why));

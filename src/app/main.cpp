@@ -16,6 +16,7 @@
 #include "app/first_paint_probe.h"
 #include "app/main_windows.h"
 #include "app/sheet_font_warning.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 
 using namespace Qt::StringLiterals;
@@ -40,16 +41,44 @@ void Print(std::FILE* stream, const QString& text) {
 
 // Exporting never needs a window system, and JSON alone needs no fonts
 // either: only pages (a PDF, a document) start the GUI layer.
-int Export(int argc, char* argv[], const CommandLine& line) {
+int Export(int argc, char* argv[], const CommandLine& line, Language language) {
     if (line.pdfPath.isEmpty() && line.odtPath.isEmpty()) {
         const QCoreApplication app(argc, argv);
+        InstallProgramTexts(language);
         return RunExport(line);
     }
     const auto app = StartExportApplication(argc, argv);
+    InstallProgramTexts(language);
     return RunExport(line);
 }
 
-int RunWindows(int argc, char* argv[]) {
+// An application object for the catalog of a run that only tells something.
+// Its one argument is the program's name, as the help's usage line shows it.
+class TextsOnly {
+  public:
+    explicit TextsOnly(Language language) { InstallProgramTexts(language); }
+
+  private:
+    int argc_ = 1;
+    char name_[10] = "quadcards";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication app_{argc_, argv_};
+};
+
+// The help, or why the line is refused, in the language: read again once
+// the catalog is in place.
+int Answer(const QStringList& arguments, Language language) {
+    const TextsOnly texts(language);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (line.action == CommandLine::Action::Help) {
+        Print(stdout, line.text);
+        return 0;
+    }
+    Print(stderr, QStringLiteral("quadcards: %1\n").arg(line.text));
+    return kExitBadInput;
+}
+
+int RunWindows(int argc, char* argv[], Language language) {
     // Where the windows keep their choices: quadcards/quadcards.conf in the
     // user's configuration folder.
     QCoreApplication::setOrganizationName(u"quadcards"_s);
@@ -58,7 +87,7 @@ int RunWindows(int argc, char* argv[]) {
     // and caches: done meanwhile, the application connects to the display.
     std::future<FcBool> fonts = std::async(std::launch::async, FcInit);
     const auto app = StartApplication(argc, argv);
-    ApplyProgramLook();
+    ApplyProgramLook(language);
     fonts.wait();
     MainWindows windows;
     InstallFirstPaintProbe(&windows.form1);
@@ -73,26 +102,28 @@ int main(int argc, char* argv[]) {
     // A file size limit then fails the write with EFBIG, which is reported,
     // rather than killing the program halfway through.
     std::signal(SIGXFSZ, SIG_IGN);
-    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    const QStringList arguments = Arguments(argc, argv);
+    const CommandLine line = ParseCommandLine(arguments);
+    const Language language = line.language.value_or(SystemLanguage());
     switch (line.action) {
         case CommandLine::Action::Error:
-            Print(stderr, QStringLiteral("quadcards: %1\n").arg(line.text));
-            return kExitBadInput;
         case CommandLine::Action::Help:
-            Print(stdout, line.text);
-            return 0;
+            return Answer(arguments, language);
         case CommandLine::Action::Version:
             Print(stdout, QStringLiteral("quadcards " QUADCARDS_VERSION "\n"));
             return 0;
         case CommandLine::Action::Export:
-            return Export(argc, argv, line);
+            return Export(argc, argv, line, language);
         case CommandLine::Action::Windows:
             break;
     }
     if (!HasDisplay()) {
+        const TextsOnly texts(language);
         Print(stderr, u"quadcards: "_s +
-                          NoDisplayMessage(u"не заданы DISPLAY и WAYLAND_DISPLAY"_s) + u'\n');
+                          NoDisplayMessage(QCoreApplication::translate(
+                              "DisplayStart", "не заданы DISPLAY и WAYLAND_DISPLAY")) +
+                          u'\n');
         return 1;
     }
-    return RunWindows(argc, argv);
+    return RunWindows(argc, argv, language);
 }

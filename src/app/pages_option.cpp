@@ -1,5 +1,6 @@
 #include "app/pages_option.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "os/shown_text.h"
@@ -42,8 +43,10 @@ std::optional<PageSelection> ParsePagesOption(const QString& value) {
 }
 
 QString PagesOptionMisread(const QString& value) {
-    return u"параметр «--pages»: нужно all, cards, key или страницы N-M (с N по M, считая с 1), "
-           u"а не «%1»"_s.arg(ShownText(value));
+    return QCoreApplication::translate("PagesOption",
+                                       "параметр «--pages»: нужно all, cards, key или страницы N-M "
+                                       "(с N по M, считая с 1), а не «%1»")
+        .arg(ShownText(value));
 }
 
 std::optional<PageSpan> PagesOptionSpan(const PageSelection& selection, const PagePainter& pages,
@@ -52,10 +55,15 @@ std::optional<PageSpan> PagesOptionSpan(const PageSelection& selection, const Pa
         SelectedPages(selection, pages.CardPages(), pages.KeyPages());
     if (span) return span;
     *refusal = selection.part == PageSelection::Part::Key
-                   ? u"параметр «--pages key»: у этого комплекта нет страниц ключа, ответы стоят "
-                     u"рядом с карточками; ключ бывает с «--answers separate» или «--answers "
-                     u"solutions»"_s
-                   : u"параметр «--pages %1»: в комплекте всего %2"_s.arg(NumbersText(selection),
-                                                                          PagesText(pages.Count()));
+                   ? QCoreApplication::translate(
+                         "PagesOption",
+                         "параметр «--pages key»: у этого комплекта нет страниц ключа, ответы "
+                         "стоят рядом с карточками; ключ бывает с «--answers separate» или "
+                         "«--answers solutions»")
+                   : QCoreApplication::translate("PagesOption",
+                                                 "параметр «--pages %1»: в комплекте всего %n "
+                                                 "страниц",
+                                                 nullptr, pages.Count())
+                         .arg(NumbersText(selection));
     return std::nullopt;
 }

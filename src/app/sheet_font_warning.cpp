@@ -1,10 +1,13 @@
 #include "app/sheet_font_warning.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "sheet/sheet_font_check.h"
 
 void WarnOfMissingSheetFont(QWidget* window) {
     const QString missing = MissingSheetFontMessage();
-    if (!missing.isEmpty()) QMessageBox::warning(window, QStringLiteral("Нет шрифта"), missing);
+    if (!missing.isEmpty())
+        QMessageBox::warning(window, QCoreApplication::translate("SheetFontWarning", "Нет шрифта"),
+                             missing);
 }

@@ -1,5 +1,6 @@
 #include "print/print_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
@@ -157,17 +158,23 @@ QString PrintProblemText(const PrinterCheck& check) {
     switch (check.service) {
         case PrintService::NotRunning:
         case PrintService::NotAnswering:
-            return u"Служба печати не отвечает, поэтому напечатать лист сейчас нельзя.\n"
-                   "Лист можно сохранить в файл PDF кнопкой «Save Report» и напечатать его "
-                   "позже."_s;
+            return QCoreApplication::translate(
+                "PrintService",
+                "Служба печати не отвечает, поэтому напечатать лист сейчас нельзя.\n"
+                "Лист можно сохранить в файл PDF кнопкой «Save Report» и напечатать его позже.");
         case PrintService::NoPrinter:
-            return u"Принтер не установлен, печатать не на чем.\n"
-                   "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать "
-                   "в файл в «Printer setup»."_s;
+            return QCoreApplication::translate(
+                "PrintService",
+                "Принтер не установлен, печатать не на чем.\n"
+                "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать "
+                "в файл в «Printer setup».");
         case PrintService::Refusing:
-            return u"Принтер «%1» отказался принять задание: сейчас он не принимает заданий.\n"
-                   "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать другой "
-                   "принтер в «Printer setup»."_s.arg(check.printer);
+            return QCoreApplication::translate(
+                       "PrintService",
+                       "Принтер «%1» отказался принять задание: сейчас он не принимает заданий.\n"
+                       "Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать "
+                       "другой принтер в «Printer setup».")
+                .arg(check.printer);
         case PrintService::Ready:
             break;
     }

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "sheet/russian_count.h"
-
-using namespace Qt::StringLiterals;
-
 std::optional<PageSpan> Overlap(PageSpan a, PageSpan b) {
     const PageSpan both{std::max(a.first, b.first), std::min(a.last, b.last)};
     if (both.first > both.last) return std::nullopt;
@@ -32,8 +28,4 @@ std::optional<PageSpan> SelectedPages(const PageSelection& selection, int cardPa
     }
     if (span.first > span.last) return std::nullopt;
     return span;
-}
-
-QString PagesText(int count) {
-    return CountWithNoun(count, u"страница"_s, u"страницы"_s, u"страниц"_s);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <limits>
 #include <optional>
 
@@ -33,6 +31,3 @@ struct PageSelection {
 // them; none when the set has no such pages (no key beside the answers, a
 // number past its last page).
 std::optional<PageSpan> SelectedPages(const PageSelection& selection, int cardPages, int keyPages);
-
-// "1 страница", "2 страницы", "5 страниц".
-QString PagesText(int count);

@@ -37,7 +37,7 @@ QPixmap AlgebraPicture() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = ProgramFont(Face::Serif, 96, true);
     font.setItalic(true);
-    const QString text = QStringLiteral("Алгебра 8 класс.");
+    const QString text = TForm1::tr("Алгебра 8 класс.");
     // As large as fits along the picture, with a little air at the ends; text
     // width grows with the font size, so one measurement gives the size.
     const int room = size.height() - 20;
@@ -69,7 +69,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 TForm1::TForm1(Session& session) : session_(session) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Сомбрель v 1.0   Тирвань 2005 год."));
+    setWindowTitle(tr("Сомбрель v 1.0   Тирвань 2005 год."));
     setFont(ProgramFont(Face::Sans, 11));
     setGeometry(204, 119, 696, 480);  // the restored size; the window opens maximised
     QPalette palette = this->palette();
@@ -84,18 +84,16 @@ TForm1::TForm1(Session& session) : session_(session) {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("Content"));
 
-    Label1 =
-        MakeLabel(content_, "Label1", QStringLiteral("К в а д р а т н ы е     у р а в н е н и я"),
-                  QRect(8, -8, 765, 55), ProgramFont(Face::Serif, 48, true));
-    Label2 = MakeLabel(
-        content_, "Label2",
-        QStringLiteral("Генератор карточек с заданиями по алгебре по теме квадратные уравнения  "),
-        QRect(56, 48, 669, 23), ProgramFont(Face::Serif, 21));
-    Button1 = MakeButton("Button1", QStringLiteral("Создать карточки"), {8, 88, 193, 41}, 16, true);
-    Button2 =
-        MakeButton("Button2", QStringLiteral("Напечатать карточки"), {208, 88, 193, 41}, 16, true);
-    Button3 = MakeButton("Button3", QStringLiteral("Настройки"), {408, 88, 193, 41}, 16, true);
-    Button4 = MakeButton("Button4", QStringLiteral("Выход"), {626, 88, 177, 41}, 19, false);
+    Label1 = MakeLabel(content_, "Label1", tr("К в а д р а т н ы е     у р а в н е н и я"),
+                       QRect(8, -8, 765, 55), ProgramFont(Face::Serif, 48, true));
+    Label2 =
+        MakeLabel(content_, "Label2",
+                  tr("Генератор карточек с заданиями по алгебре по теме квадратные уравнения  "),
+                  QRect(56, 48, 669, 23), ProgramFont(Face::Serif, 21));
+    Button1 = MakeButton("Button1", tr("Создать карточки"), {8, 88, 193, 41}, 16, true);
+    Button2 = MakeButton("Button2", tr("Напечатать карточки"), {208, 88, 193, 41}, 16, true);
+    Button3 = MakeButton("Button3", tr("Настройки"), {408, 88, 193, 41}, 16, true);
+    Button4 = MakeButton("Button4", tr("Выход"), {626, 88, 177, 41}, 19, false);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -164,8 +162,7 @@ void TForm1::ReadDecimalSeparator() {
 
 void TForm1::Button1Click() {
     if (!session_.FillNextSheet())
-        QMessageBox::warning(this, QStringLiteral("Создать карточки"),
-                             EmptyPoolMessage(session_.Settings()));
+        QMessageBox::warning(this, tr("Создать карточки"), EmptyPoolMessage(session_.Settings()));
 }
 
 void TForm1::Button2Click() {

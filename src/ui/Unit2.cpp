@@ -77,7 +77,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int x, int y, int wid
 
 TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(tr("Настройки"));
     // 791 x 381 outside with a sizeable frame and a caption leaves 783 x 350
     // inside; move() places the frame, resize() the inside.
     move(161, 171);
@@ -94,17 +94,17 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     ScrollBar1 = MakeScrollBar(this, "ScrollBar1", 160, 56, kLowerMin, kLowerMax);
     ScrollBar2 = MakeScrollBar(this, "ScrollBar2", 160, 96, kLowerMin, kLowerMax);
     ScrollBar3 = MakeScrollBar(this, "ScrollBar3", 160, 136, kLowerMin, kLowerMax);
-    Button1 = MakeButton(this, "Button1", 128, 296, 217, QStringLiteral("Принять"));
+    Button1 = MakeButton(this, "Button1", 128, 296, 217, tr("Принять"));
     ScrollBar4 = MakeScrollBar(this, "ScrollBar4", 440, 56, kUpperMin, kUpperMax);
     ScrollBar5 = MakeScrollBar(this, "ScrollBar5", 440, 96, kUpperMin, kUpperMax);
     ScrollBar6 = MakeScrollBar(this, "ScrollBar6", 440, 136, kUpperMin, kUpperMax);
-    Button2 = MakeButton(this, "Button2", 584, 296, 193, QStringLiteral("Отмена"));
+    Button2 = MakeButton(this, "Button2", 584, 296, 193, tr("Отмена"));
     SpinEdit1 = new SpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(240, 240, 73, 34);
     SpinEdit1->setRange(kFirstCardMin, kFirstCardMax);
     SpinEdit1->setValue(GeneratorSettings::kDefaultFirstCard);
-    Button3 = MakeButton(this, "Button3", 352, 296, 225, QStringLiteral("По умолчанию"));
+    Button3 = MakeButton(this, "Button3", 352, 296, 225, tr("По умолчанию"));
 
     QWidget::setTabOrder(ScrollBar1, ScrollBar2);
     QWidget::setTabOrder(ScrollBar2, ScrollBar3);
@@ -116,11 +116,11 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     QWidget::setTabOrder(Button2, SpinEdit1->lineEdit());
     QWidget::setTabOrder(SpinEdit1->lineEdit(), Button3);
 
-    Label10 = MakeLabel(this, "Label10", 160, 16, QStringLiteral("Минимальное значение"));
-    Label11 = MakeLabel(this, "Label11", 440, 16, QStringLiteral("Максимальное значение"));
-    Label1 = MakeLabel(this, "Label1", 8, 56, QStringLiteral("Коэфициент А"));
-    Label2 = MakeLabel(this, "Label2", 8, 96, QStringLiteral("Коэфициент В"));
-    Label3 = MakeLabel(this, "Label3", 8, 136, QStringLiteral("Коэфициент С"));
+    Label10 = MakeLabel(this, "Label10", 160, 16, tr("Минимальное значение"));
+    Label11 = MakeLabel(this, "Label11", 440, 16, tr("Максимальное значение"));
+    Label1 = MakeLabel(this, "Label1", 8, 56, tr("Коэфициент А"));
+    Label2 = MakeLabel(this, "Label2", 8, 96, tr("Коэфициент В"));
+    Label3 = MakeLabel(this, "Label3", 8, 136, tr("Коэфициент С"));
     Label4 = MakeLabel(this, "Label4", 400, 56, QStringLiteral("0"));
     Label5 = MakeLabel(this, "Label5", 400, 96, QStringLiteral("0"));
     Label6 = MakeLabel(this, "Label6", 400, 136, QStringLiteral("0"));
@@ -131,7 +131,7 @@ TForm2::TForm2(Session& session, QWidget* parent) : QDialog(parent), session_(se
     Label13 = MakeLabel(this, "Label13", 376, 176, QStringLiteral("0"));
     Label14 = MakeLabel(this, "Label14", 440, 176, QStringLiteral("0"));
     Label15 = MakeLabel(this, "Label15", 648, 176, QStringLiteral("30"));
-    Label16 = MakeLabel(this, "Label16", 8, 240, QStringLiteral("Номер первой карточки "));
+    Label16 = MakeLabel(this, "Label16", 8, 240, tr("Номер первой карточки "));
     // In the free space right of the first-card field, clear of every control.
     PoolLabel = MakeLabel(this, "PoolLabel", 336, 248, QString());
 
@@ -238,18 +238,18 @@ void TForm2::UpdatePool() {
     // ranges, and "Принять" does not take them.
     QPalette look = palette();
     if (count == 0) {
-        PoolLabel->setText(QStringLiteral("Нет уравнений для этих диапазонов"));
+        PoolLabel->setText(tr("Нет уравнений для этих диапазонов"));
         look.setColor(QPalette::WindowText, Qt::red);
     } else {
-        PoolLabel->setText(QStringLiteral("Подходящих уравнений: %1").arg(count));
+        PoolLabel->setText(tr("Подходящих уравнений: %1").arg(count));
     }
     PoolLabel->setPalette(look);
     PoolLabel->adjustSize();
     Button1->setEnabled(count > 0);
     Button1->setToolTip(count > 0 ? QString()
-                                  : QStringLiteral("При этих диапазонах нет ни одного "
-                                                   "подходящего уравнения. Расширьте диапазоны "
-                                                   "или нажмите «По умолчанию»."));
+                                  : tr("При этих диапазонах нет ни одного "
+                                       "подходящего уравнения. Расширьте диапазоны "
+                                       "или нажмите «По умолчанию»."));
 }
 
 void TForm2::Button1Click() {

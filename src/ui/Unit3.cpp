@@ -12,7 +12,7 @@
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Завершение работы..."));
+    setWindowTitle(tr("Завершение работы..."));
     // 488 x 296 outside with a sizeable frame and a caption leaves 480 x 265
     // inside; move() places the frame, resize() the inside.
     move(217, 158);
@@ -26,11 +26,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
 
     // "Да" comes first, so it is the first in the tab order and holds the focus.
     const QFont buttonFont = ProgramFont(Face::Sans, 32);
-    Button1 = new QPushButton(QStringLiteral("Да"), this);
+    Button1 = new QPushButton(tr("Да"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(32, 88, 417, 57);
     Button1->setFont(buttonFont);
-    Button2 = new QPushButton(QStringLiteral("Нет"), this);
+    Button2 = new QPushButton(tr("Нет"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(32, 152, 417, 57);
     Button2->setFont(buttonFont);
@@ -41,7 +41,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     Button1->setDefault(true);
     QWidget::setTabOrder(Button1, Button2);
 
-    Label1 = new QLabel(QStringLiteral("Завершить работу ?"), this);
+    Label1 = new QLabel(tr("Завершить работу ?"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ProgramFont(Face::Serif, 37));
     // 305 wide, unless the font here runs wider: a cut "?" would look broken.

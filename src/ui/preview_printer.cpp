@@ -71,7 +71,7 @@ bool PreviewPrinter::Setup(int pageCount) {
     if (!asked) return false;  // the window is closed, perhaps gone
     const PrinterCheck& check = *asked;
     if (check.service == PrintService::NotAnswering) {
-        tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(check));
+        tell_(QMessageBox::Warning, tr("Печать"), PrintProblemText(check));
         return false;
     }
     // With no printer the dialog offers only printing to a PDF file and
@@ -80,11 +80,12 @@ bool PreviewPrinter::Setup(int pageCount) {
     const QPrinter::OutputFormat formatBefore = printer_.outputFormat();
     const bool proposeFile = fileBefore.isEmpty() && (check.service == PrintService::NoPrinter ||
                                                       check.service == PrintService::NotRunning);
-    if (proposeFile) printer_.setOutputFileName(QDir(QDir::homePath()).filePath(u"карточки.pdf"_s));
+    if (proposeFile)
+        printer_.setOutputFileName(QDir(QDir::homePath()).filePath(tr("карточки.pdf")));
     // Beside a printer the dialog proposes the document's name for a file: the
     // name «Save Report» proposes, not the job's title, whose colon no USB
     // stick (vfat) takes.
-    printer_.setDocName(u"карточки"_s);
+    printer_.setDocName(tr("карточки"));
 
     QPrintDialog dialog(&printer_, &window_);
     dialog.setWindowTitle(u"Printer setup"_s);
@@ -92,7 +93,7 @@ bool PreviewPrinter::Setup(int pageCount) {
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                button->setText(u"ОК"_s);
+                button->setText(tr("ОК"));
     }
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintCollateCopies |
@@ -117,8 +118,8 @@ std::optional<PageSpan> PreviewPrinter::PrintedPages(const PagePainter& pages,
                                                      PageSelection::Part part) {
     std::optional<PageSpan> span = SelectedPages({part}, pages.CardPages(), pages.KeyPages());
     if (!span) {
-        tell_(QMessageBox::Warning, u"Печать"_s,
-              u"У этого комплекта нет страниц ключа: ответы стоят рядом с карточками."_s);
+        tell_(QMessageBox::Warning, tr("Печать"),
+              tr("У этого комплекта нет страниц ключа: ответы стоят рядом с карточками."));
         return std::nullopt;
     }
     // Qt's dialog leaves the range to the program; 0 stands for none.
@@ -126,19 +127,20 @@ std::optional<PageSpan> PreviewPrinter::PrintedPages(const PagePainter& pages,
     const int from = printer_.fromPage();
     const int to = qMax(from, printer_.toPage());
     if (to > pages.Count()) {
-        tell_(QMessageBox::Warning, u"Печать"_s,
-              u"Страницы с %1 по %2, выбранные в «Printer setup», выходят за комплект: в нём %3. "
-              u"Выберите в «Printer setup» другие страницы."_s.arg(from)
-                  .arg(to)
-                  .arg(PagesText(pages.Count())));
+        tell_(QMessageBox::Warning, tr("Печать"),
+              tr("Страницы с %1 по %2, выбранные в «Printer setup», выходят за комплект: в нём "
+                 "%n страниц. Выберите в «Printer setup» другие страницы.",
+                 nullptr, pages.Count())
+                  .arg(from)
+                  .arg(to));
         return std::nullopt;
     }
     span = Overlap(*span, {from - 1, to - 1});
     if (!span)
-        tell_(QMessageBox::Warning, u"Печать"_s,
+        tell_(QMessageBox::Warning, tr("Печать"),
               (part == PageSelection::Part::Key
-                   ? u"Среди страниц с %1 по %2, выбранных в «Printer setup», нет страниц ключа."_s
-                   : u"Среди страниц с %1 по %2, выбранных в «Printer setup», нет карточек."_s)
+                   ? tr("Среди страниц с %1 по %2, выбранных в «Printer setup», нет страниц ключа.")
+                   : tr("Среди страниц с %1 по %2, выбранных в «Printer setup», нет карточек."))
                   .arg(from)
                   .arg(to));
     return span;
@@ -180,15 +182,15 @@ QString PreviewPrinter::Print(PageSelection::Part part) {
     if (progress.wasCanceled()) return {};
 
     // The job's name in the printer queue, the title of a PDF.
-    printer_.setDocName(u"Карточки: квадратные уравнения"_s);
+    printer_.setDocName(tr("Карточки: квадратные уравнения"));
     printer_.setCreator(u"quadcards"_s);
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        tell_(QMessageBox::Warning, u"Печать"_s,
+        tell_(QMessageBox::Warning, tr("Печать"),
               file.isEmpty()
-                  ? u"Не удалось начать печать на принтере «%1»."_s.arg(printer_.printerName())
-                  : u"Не удалось начать печать в файл «%1»: его нельзя создать или записать."_s.arg(
-                        ShownPath(file)));
+                  ? tr("Не удалось начать печать на принтере «%1».").arg(printer_.printerName())
+                  : tr("Не удалось начать печать в файл «%1»: его нельзя создать или записать.")
+                        .arg(ShownPath(file)));
         return {};
     }
     bool canceled = false;
@@ -206,20 +208,22 @@ QString PreviewPrinter::Print(PageSelection::Part part) {
     }
     if (!painter.end()) {
         if (!canceled)
-            tell_(QMessageBox::Warning, u"Печать"_s, u"Печать не завершилась: принтер отказал."_s);
+            tell_(QMessageBox::Warning, tr("Печать"),
+                  tr("Печать не завершилась: принтер отказал."));
         return {};
     }
     if (canceled) return {};
-    const QString printed =
-        PagesText(qMax(1, printer_.copyCount()) * (span->last - span->first + 1));
+    const int printed = qMax(1, printer_.copyCount()) * (span->last - span->first + 1);
     if (!file.isEmpty())
-        return u"Напечатано в файл «%1»: %2"_s.arg(ShownText(QFileInfo(file).fileName()), printed);
+        return tr("Напечатано в файл «%1»: %n страниц", nullptr, printed)
+            .arg(ShownText(QFileInfo(file).fileName()));
     const PrinterCheck taken{LastJobOutcome(), printer_.printerName()};
     if (taken.service != PrintService::Ready) {
-        tell_(QMessageBox::Warning, u"Печать"_s, PrintProblemText(taken));
+        tell_(QMessageBox::Warning, tr("Печать"), PrintProblemText(taken));
         return {};
     }
-    return u"Отправлено на принтер «%1»: %2"_s.arg(printer_.printerName(), printed);
+    return tr("Отправлено на принтер «%1»: %n страниц", nullptr, printed)
+        .arg(printer_.printerName());
 }
 
 // Asks the print server, with a time limit, before Qt does without one; tells
@@ -232,7 +236,7 @@ bool PreviewPrinter::ReadyPrinter() {
     if (check.service != PrintService::Ready) {
         tell_(check.service == PrintService::NoPrinter ? QMessageBox::Information
                                                        : QMessageBox::Warning,
-              u"Печать"_s, PrintProblemText(check));
+              tr("Печать"), PrintProblemText(check));
         return false;
     }
     if (ChosenPrinter(printer_) != check.printer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -18,6 +19,8 @@ class Session;
 // The preview's printing: the printer kept on A4 with no margins, "Printer
 // setup", "Print", and what the print server says about either.
 class PreviewPrinter {
+    Q_DECLARE_TR_FUNCTIONS(PreviewPrinter)
+
   public:
     // Tells the user something: a warning or a piece of information.
     using Messenger =

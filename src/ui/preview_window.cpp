@@ -172,23 +172,23 @@ void PreviewWindow::AddTools() {
 }
 
 void PreviewWindow::AddSetTool(QToolBar* bar) {
-    QAction* action = bar->addAction(u"Комплект…"_s);
+    QAction* action = bar->addAction(tr("Комплект…"));
     action->setObjectName(u"MakeSet"_s);
-    action->setToolTip(u"Комплект для класса: много листов, ключ с ответами, без повторов"_s);
+    action->setToolTip(tr("Комплект для класса: много листов, ключ с ответами, без повторов"));
     connect(action, &QAction::triggered, this, &PreviewWindow::MakeSet);
 }
 
 void PreviewWindow::AddPrintPartBox(QToolBar* bar) {
-    auto* label = new QLabel(u"Печатать:"_s, bar);
+    auto* label = new QLabel(tr("Печатать:"), bar);
     label->setContentsMargins(8, 0, 4, 0);
     printPart_ = new QComboBox(bar);
     printPart_->setObjectName(u"PrintPartBox"_s);
     printPart_->setToolTip(
-        u"Что напечатает «Print»: весь комплект, только карточки для учеников или только ключ; "
-        u"страницы, выбранные в «Printer setup», берутся из них."_s);
-    printPart_->addItem(u"всё"_s, QVariant::fromValue(PageSelection::Part::All));
-    printPart_->addItem(u"только карточки"_s, QVariant::fromValue(PageSelection::Part::Cards));
-    printPart_->addItem(u"только ключ"_s, QVariant::fromValue(PageSelection::Part::Key));
+        tr("Что напечатает «Print»: весь комплект, только карточки для учеников или только ключ; "
+           "страницы, выбранные в «Printer setup», берутся из них."));
+    printPart_->addItem(tr("всё"), QVariant::fromValue(PageSelection::Part::All));
+    printPart_->addItem(tr("только карточки"), QVariant::fromValue(PageSelection::Part::Cards));
+    printPart_->addItem(tr("только ключ"), QVariant::fromValue(PageSelection::Part::Key));
     label->setBuddy(printPart_);
     bar->addWidget(label);
     bar->addWidget(printPart_);
@@ -255,7 +255,7 @@ void PreviewWindow::Print() {
 
 void PreviewWindow::SetAsking(bool asking, bool tell) {
     asking_ = asking;
-    jobPanel_->setText(asking && tell ? u"Проверка принтера…"_s : QString());
+    jobPanel_->setText(asking && tell ? tr("Проверка принтера…") : QString());
     UpdateStatus();
 }
 
@@ -267,7 +267,7 @@ void PreviewWindow::SaveReport() {
     lastFolder_ = QFileInfo(path).absolutePath();
     if (const QString error = SaveSet(path, format, session_.Shown(), session_.Orientation());
         !error.isEmpty())
-        ShowMessage(QMessageBox::Warning, u"Сохранение листа"_s, error);
+        ShowMessage(QMessageBox::Warning, tr("Сохранение листа"), error);
 }
 
 void PreviewWindow::LoadReport() {
@@ -277,7 +277,7 @@ void PreviewWindow::LoadReport() {
     lastFolder_ = QFileInfo(path).absolutePath();
     // The loaded pages are shown as they were saved.
     if (const QString error = session_.ShowFile(path); !error.isEmpty())
-        ShowMessage(QMessageBox::Warning, u"Загрузка листа"_s, error);
+        ShowMessage(QMessageBox::Warning, tr("Загрузка листа"), error);
 }
 
 QString PreviewWindow::ChooseFile(bool save, QString* filter) {

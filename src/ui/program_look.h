@@ -1,13 +1,14 @@
 #pragma once
 
 class QFont;
+enum class Language;
 
-// The program's look, for the whole application: Qt's own texts in Russian
-// (standard buttons, file and print dialogs), focus that shows on scroll
+// The program's look, for the whole application: its texts and Qt's own in
+// the language (see InstallProgramTexts), focus that shows on scroll
 // bars and buttons, a scroll-bar thumb that stands out from its trough, and
 // message boxes in the program's own font. Call once, after the application
 // object exists and before any window is made.
-void ApplyProgramLook();
+void ApplyProgramLook(Language language);
 
 // The two faces of the windows, by the families they resolve to: Times New
 // Roman, the sheet's face (see SheetFont), and MS Sans Serif, which

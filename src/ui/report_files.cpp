@@ -1,5 +1,6 @@
 #include "ui/report_files.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -40,11 +41,11 @@ QString PdfFilter() {
 }
 
 QString OdtFilter() {
-    return u"Документ ODT (*.odt)"_s;
+    return QCoreApplication::translate("ReportFiles", "Документ ODT (*.odt)");
 }
 
 QString SheetFileFilter() {
-    return u"Лист карточек (*.json)"_s;
+    return QCoreApplication::translate("ReportFiles", "Лист карточек (*.json)");
 }
 
 SetFormat SavedFormat(QString* path, const QString& filter) {
@@ -68,7 +69,7 @@ QString AskReportFile(QWidget* parent, const QString& folder, bool save, QString
         QObject::connect(
             &dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
-        dialog.selectFile(u"карточки"_s);
+        dialog.selectFile(QCoreApplication::translate("ReportFiles", "карточки"));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -16,7 +16,6 @@
 
 #include "generator/no_repeat.h"
 #include "sheet/fill.h"
-#include "sheet/russian_count.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog_memory.h"
 
@@ -37,10 +36,21 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int valu
 namespace {
 
 // Each target of kind Roots, as the count line names it.
-constexpr const char16_t* kTargetNames[] = {u"два корня", u"один корень", u"нет корней"};
+constexpr const char* kTargetNames[] = {QT_TRANSLATE_NOOP("SetDialog", "два корня"),
+                                        QT_TRANSLATE_NOOP("SetDialog", "один корень"),
+                                        QT_TRANSLATE_NOOP("SetDialog", "нет корней")};
 
 QString KindName(EquationKind kind) {
     return QString::fromUtf8(NamesOf(kind).window);
+}
+
+// Qt counts in int: the widest ranges admit far fewer equations than it holds.
+int Count(std::int64_t n) {
+    return static_cast<int>(n);
+}
+
+QString DifferentEquations(std::int64_t forms) {
+    return SetDialog::tr("%n разных уравнений", nullptr, Count(forms));
 }
 
 }  // namespace
@@ -49,46 +59,54 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
     if (pool.kind == EquationKind::All)
         return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
     if (pool.kind != EquationKind::Roots)
-        return u"«%1»: "_s.arg(KindName(pool.kind)) +
-               SetCountText(pool.admitted[0].equations, sheets, noRepeat);
+        return SetDialog::tr("«%1»: %2")
+            .arg(KindName(pool.kind), SetCountText(pool.admitted[0].equations, sheets, noRepeat));
     // Each target takes about a third of the rows, and keeps its own list.
     const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
     QStringList counts;
     QStringList repeat;
     for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
         const std::int64_t forms = pool.admitted[t].equations;
-        const QString name = QString::fromUtf16(kTargetNames[t]);
-        counts << u"%1 — %2"_s.arg(
-            name, CountWithNoun(forms, u"разное уравнение"_s, u"разных уравнения"_s,
-                                u"разных уравнений"_s));
+        const QString name = SetDialog::tr(kTargetNames[t]);
+        counts << SetDialog::tr("%1 — %2").arg(name, DifferentEquations(forms));
         if (forms < share) repeat << name;
     }
-    QString text = u"«%1»: "_s.arg(KindName(pool.kind)) + counts.join(u", "_s) + u"; "_s;
-    if (!noRepeat) return text + u"повторы возможны, и на одном листе тоже."_s;
-    if (repeat.isEmpty()) return text + u"в этом комплекте ни одно не повторится."_s;
-    return text +
-           u"без повторов хватит не всем строкам: повторятся «%1»."_s.arg(repeat.join(u"», «"_s));
+    const QString kind = KindName(pool.kind);
+    const QString all = counts.join(SetDialog::tr(", "));
+    if (!noRepeat)
+        return SetDialog::tr("«%1»: %2; повторы возможны, и на одном листе тоже.").arg(kind, all);
+    if (repeat.isEmpty())
+        return SetDialog::tr("«%1»: %2; в этом комплекте ни одно не повторится.").arg(kind, all);
+    return SetDialog::tr("«%1»: %2; без повторов хватит не всем строкам: повторятся «%3».")
+        .arg(kind, all, repeat.join(SetDialog::tr("», «")));
 }
 
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
-    if (forms == 0) return u"При этих диапазонах нет ни одного уравнения."_s;
-    const QString equations =
-        CountWithNoun(forms, u"разное уравнение"_s, u"разных уравнения"_s, u"разных уравнений"_s);
-    if (!noRepeat) return equations + u"; повторы возможны, и на одном листе тоже."_s;
+    if (forms == 0) return SetDialog::tr("При этих диапазонах нет ни одного уравнения.");
+    const QString equations = DifferentEquations(forms);
+    if (!noRepeat)
+        return SetDialog::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
     if (forms < kRowsOnSheet)
-        return equations +
-               u": меньше, чем строк на листе, уравнения повторятся и на одном листе."_s;
+        return SetDialog::tr(
+                   "%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
+            .arg(equations);
     const std::int64_t enough = forms / kRowsOnSheet;
-    const QString lasts = equations + u": без повторов хватит на "_s +
-                          CountWithNoun(enough, u"лист"_s, u"листа"_s, u"листов"_s);
-    if (enough >= sheets) return lasts + u", в этом комплекте ни одно не повторится."_s;
-    return lasts + u", дальше уравнения повторятся, но не на одном листе."_s;
+    if (enough >= sheets)
+        return SetDialog::tr(
+                   "%1: без повторов хватит на %n листов, в этом комплекте ни одно не повторится.",
+                   nullptr, Count(enough))
+            .arg(equations);
+    return SetDialog::tr(
+               "%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на "
+               "одном листе.",
+               nullptr, Count(enough))
+        .arg(equations);
 }
 
 SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), pools_(kKindNames.size()) {
     setObjectName(u"SetDialog"_s);
-    setWindowTitle(u"Комплект"_s);
+    setWindowTitle(tr("Комплект"));
     setFont(MessageFont());  // the program's own dialogs speak in its font
     QSettings kept;
     const SetDialogChoices last = RecalledSetChoices(kept);
@@ -101,39 +119,39 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     SetNumberEdit =
         MakeSpin(this, "SetNumberEdit", 0, class_set_limits::kSetNumberMax, last.choices.setNumber);
     SetNumberEdit->setToolTip(
-        u"С другим номером другие листы; 0 — листы кнопки «Создать карточки»."_s);
+        tr("С другим номером другие листы; 0 — листы кнопки «Создать карточки»."));
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
     for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
     KindBox->setCurrentIndex(static_cast<int>(
         std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) - kKindNames.begin()));
-    NoRepeatBox = new QCheckBox(u"Без повторов"_s, this);
+    NoRepeatBox = new QCheckBox(tr("Без повторов"), this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
     NoRepeatBox->setChecked(last.choices.noRepeat);
-    BesideButton = new QRadioButton(u"рядом с карточками"_s, this);
+    BesideButton = new QRadioButton(tr("рядом с карточками"), this);
     BesideButton->setObjectName(u"BesideButton"_s);
-    SeparateButton = new QRadioButton(u"отдельно, после листов"_s, this);
+    SeparateButton = new QRadioButton(tr("отдельно, после листов"), this);
     SeparateButton->setObjectName(u"SeparateButton"_s);
-    SolutionsButton = new QRadioButton(u"отдельно, с решениями"_s, this);
+    SolutionsButton = new QRadioButton(tr("отдельно, с решениями"), this);
     SolutionsButton->setObjectName(u"SolutionsButton"_s);
     (last.choices.answers == AnswerPlacement::Solutions  ? SolutionsButton
      : last.choices.answers == AnswerPlacement::Separate ? SeparateButton
                                                          : BesideButton)
         ->setChecked(true);
-    NameLineBox = new QCheckBox(u"Строка для фамилии"_s, this);
+    NameLineBox = new QCheckBox(tr("Строка для фамилии"), this);
     NameLineBox->setObjectName(u"NameLineBox"_s);
     NameLineBox->setToolTip(
-        u"Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов; "
-        "только когда ответы отдельно."_s);
+        tr("Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов; "
+           "только когда ответы отдельно."));
     NameLineBox->setChecked(last.choices.nameLine);
     NameLineBox->setEnabled(last.choices.answers != AnswerPlacement::Beside);
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(u"CountLabel"_s);
     CountLabel->setWordWrap(true);
-    OkButton = new QPushButton(u"ОК"_s, this);
+    OkButton = new QPushButton(tr("ОК"), this);
     OkButton->setObjectName(u"OkButton"_s);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(u"Отмена"_s, this);
+    CancelButton = new QPushButton(tr("Отмена"), this);
     CancelButton->setObjectName(u"CancelButton"_s);
 
     auto* answers = new QVBoxLayout;
@@ -141,12 +159,12 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     answers->addWidget(SeparateButton);
     answers->addWidget(SolutionsButton);
     auto* form = new QFormLayout;
-    form->addRow(u"Листов:"_s, SheetsEdit);
-    form->addRow(u"Первая карточка:"_s, FirstCardEdit);
-    form->addRow(u"Номер комплекта:"_s, SetNumberEdit);
-    form->addRow(u"Уравнения:"_s, KindBox);
+    form->addRow(tr("Листов:"), SheetsEdit);
+    form->addRow(tr("Первая карточка:"), FirstCardEdit);
+    form->addRow(tr("Номер комплекта:"), SetNumberEdit);
+    form->addRow(tr("Уравнения:"), KindBox);
     form->addRow(QString(), NoRepeatBox);
-    form->addRow(u"Ответы:"_s, answers);
+    form->addRow(tr("Ответы:"), answers);
     form->addRow(QString(), NameLineBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -6,8 +6,8 @@
 
 ProgramRun RunQuadcards(const QStringList& arguments, const RunOptions& options) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_NUMERIC", "LANG"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES", "LC_NUMERIC", "LANG"})
         env.remove(QString::fromLatin1(name));
     // Qt warns on standard error when a session has no runtime folder; the
     // rest keeps the program, and the fonts' cache, out of the user's files.

@@ -25,6 +25,7 @@
 #include "sheet/fill.h"
 #include "sheet/sheet_file.h"
 #include "ui/preview_window.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog.h"
 
@@ -100,7 +101,7 @@ void TurnWheel(QGraphicsView& view, int notches) {
 class ClassSetDialogTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { ApplyProgramLook(); }
+    void initTestCase() { ApplyProgramLook(Language::Russian); }
     void init();
     void cleanup() { windows_.reset(); }
 

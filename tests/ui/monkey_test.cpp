@@ -23,6 +23,7 @@
 #include "monkey.h"
 #include "sheet/layout.h"
 #include "ui/Unit1.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 
 using namespace Qt::StringLiterals;
@@ -270,7 +271,7 @@ class MonkeyTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        ApplyProgramLook();
+        ApplyProgramLook(Language::Russian);
         previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }

@@ -28,6 +28,7 @@
 #include "sheet/card_sheet.h"
 #include "sheet/layout.h"
 #include "ui/preview_window.h"
+#include "ui/program_language.h"
 
 struct Message {
     QMessageBox::Icon icon;
@@ -76,6 +77,8 @@ class PreviewFixture : public QObject {
 
   private slots:
     void init() {
+        // The program's texts as a Russian run has them, once for the suite.
+        [[maybe_unused]] static const bool texts = (InstallProgramTexts(Language::Russian), true);
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -104,8 +104,9 @@ void PreviewPagesTest::printsThePagesAsked() {
     Tool("Print")->trigger();
 
     QVERIFY(messages_.empty());
-    QCOMPARE(JobStatus(),
-             u"Напечатано в файл «pages.pdf»: %1"_s.arg(PagesText(static_cast<int>(pages.size()))));
+    // The table prints 2 to 6 pages.
+    QCOMPARE(JobStatus(), u"Напечатано в файл «pages.pdf»: %1 %2"_s.arg(pages.size())
+                              .arg(pages.size() < 5 ? u"страницы"_s : u"страниц"_s));
     const QString info = PdfInfo(printed);
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(pages.size()))),
              qPrintable(info));

@@ -14,6 +14,7 @@
 #include "preview_fixture.h"
 #include "print/print_service.h"
 #include "sheet/page_selection.h"
+#include "ui/preview_printer.h"
 #include "ui/preview_window.h"
 
 using namespace Qt::StringLiterals;
@@ -60,10 +61,13 @@ void PrintServiceTest::pagesText_data() {
         QTest::addRow("%d", count) << count << QString::fromUtf16(text);
 }
 
+// The count of a sent job as Russian agrees it, by the catalog's plural forms.
 void PrintServiceTest::pagesText() {
     QFETCH(int, count);
     QFETCH(QString, text);
-    QCOMPARE(PagesText(count), text);
+    QCOMPARE(
+        PreviewPrinter::tr("Отправлено на принтер «%1»: %n страниц", nullptr, count).arg(u"PDF"_s),
+        u"Отправлено на принтер «PDF»: "_s + text);
 }
 
 void PrintServiceTest::serverNotRunning_data() {

@@ -24,6 +24,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/preview_window.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog.h"
 #include "ui/spin_edit.h"
@@ -87,7 +88,7 @@ PreviewState StateOf(PreviewWindow& preview) {
 class Unit1Test : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { ApplyProgramLook(); }
+    void initTestCase() { ApplyProgramLook(Language::Russian); }
 
     void startsWithDefaultsAndAnEmptySheet() {
         GeneratorSettings settings;

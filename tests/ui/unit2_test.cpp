@@ -21,6 +21,7 @@
 #include "generator/settings.h"
 #include "session/session.h"
 #include "ui/Unit2.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 #include "ui/spin_edit.h"
 
@@ -139,7 +140,7 @@ class Unit2Test : public QObject {
 };
 
 void Unit2Test::initTestCase() {
-    ApplyProgramLook();
+    ApplyProgramLook(Language::Russian);
 }
 
 void Unit2Test::init() {

@@ -10,6 +10,7 @@
 #include "common/windows.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/program_language.h"
 #include "ui/program_look.h"
 
 class Unit3Test : public QObject {
@@ -28,7 +29,7 @@ class Unit3Test : public QObject {
 };
 
 void Unit3Test::initTestCase() {
-    ApplyProgramLook();
+    ApplyProgramLook(Language::Russian);
 }
 
 void Unit3Test::window() {

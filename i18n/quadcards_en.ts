@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы.</source>
+        <translation>Show the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
+        <translation>The program&apos;s language: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
+    </message>
+    <message>
+        <source>Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.</source>
+        <translation>Write the sheets to the PDF file FILE, one sheet to an A4 page; &quot;-&quot; is standard output.</translation>
+    </message>
+    <message>
+        <source>Записать листы в документ ODT FILE (LibreOffice, Word), по листу на страницу A4, текст можно править; «-» — на стандартный вывод.</source>
+        <translation>Write the sheets to the ODT document FILE (LibreOffice, Word), one sheet to an A4 page, its text editable; &quot;-&quot; is standard output.</translation>
+    </message>
+    <message>
+        <source>Вывести листы в формате JSON на стандартный вывод.</source>
+        <translation>Write the sheets as JSON to standard output.</translation>
+    </message>
+    <message>
+        <source>Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не исчерпаны, и никогда на одном листе.</source>
+        <translation>No repeats: an equation that is a multiple of one already given does not come again until the ranges are used up, and never on one sheet.</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного).</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none).</translation>
+    </message>
+    <message>
+        <source>Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными страницами после листов, solutions — там же, с решениями.</source>
+        <translation>Answers in the PDF: beside - beside the cards (default), separate - on pages of their own after the sheets, solutions - there too, with worked solutions.</translation>
+    </message>
+    <message>
+        <source>Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов (с --answers separate или solutions).</source>
+        <translation>The lines &quot;Name ____&quot; and &quot;Class ____&quot; on every card, in place of the answers (with --answers separate or solutions).</translation>
+    </message>
+    <message>
+        <source>Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только карточки, key — только ключ (с --answers separate или solutions), N-M — страницы с N по M всего комплекта, считая с 1 (N — одна страница).</source>
+        <translation>Which pages of the set the PDF and ODT hold: all - all (default), cards - the cards only, key - the key only (with --answers separate or solutions), N-M - pages N to M of the whole set, counted from 1 (N - one page).</translation>
+    </message>
+    <message>
+        <source>Выгрузить сохранённый файл листа или комплекта FILE вместо новых листов.</source>
+        <translation>Export the saved sheet or set file FILE instead of new sheets.</translation>
+    </message>
+    <message>
+        <source>Сколько листов выгрузить (по умолчанию %1).</source>
+        <translation>How many sheets to export (default %1).</translation>
+    </message>
+    <message>
+        <source>Нижняя настройка коэффициента A (по умолчанию %1).</source>
+        <translation>Lower setting of coefficient A (default %1).</translation>
+    </message>
+    <message>
+        <source>Верхняя настройка коэффициента A (по умолчанию %1).</source>
+        <translation>Upper setting of coefficient A (default %1).</translation>
+    </message>
+    <message>
+        <source>Нижняя настройка коэффициента B (по умолчанию %1).</source>
+        <translation>Lower setting of coefficient B (default %1).</translation>
+    </message>
+    <message>
+        <source>Верхняя настройка коэффициента B (по умолчанию %1).</source>
+        <translation>Upper setting of coefficient B (default %1).</translation>
+    </message>
+    <message>
+        <source>Нижняя настройка коэффициента C (по умолчанию %1).</source>
+        <translation>Lower setting of coefficient C (default %1).</translation>
+    </message>
+    <message>
+        <source>Верхняя настройка коэффициента C (по умолчанию %1).</source>
+        <translation>Upper setting of coefficient C (default %1).</translation>
+    </message>
+    <message>
+        <source>Номер первой карточки (по умолчанию %1).</source>
+        <translation>Number of the first card (default %1).</translation>
+    </message>
+    <message>
+        <source>Номер комплекта: с другим номером другие листы (по умолчанию %1, листы кнопки «Создать карточки»).</source>
+        <translation>Set number: another number gives other sheets (default %1, the sheets of the &quot;Make cards&quot; button).</translation>
+    </message>
+    <message>
+        <source> Можно от %1 до %2.</source>
+        <translation> From %1 to %2.</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1%2»; список параметров: quadcards --help</source>
+        <translation>unknown option &quot;%1%2&quot;; the options: quadcards --help</translation>
+    </message>
+    <message>
+        <source>у параметра «%1» нет значения</source>
+        <translation>option &quot;%1&quot; has no value</translation>
+    </message>
+    <message>
+        <source>неверная командная строка: %1</source>
+        <translation>bad command line: %1</translation>
+    </message>
+    <message>
+        <source>
+Коэффициент берётся из промежутка от нижней настройки L до L + 2·U − 1,
+где U — верхняя; при U = 0 он всегда равен L. По умолчанию (%1 и %2) —
+от %1 до %3.
+
+«--load FILE» вместе с «--pdf», «--odt» или «--json» выгружает сохранённый файл
+листа вместо новых листов; файл проверяется так же, как при загрузке
+в окне предварительного просмотра. «--pdf -» пишет PDF на стандартный вывод.
+
+Коды завершения:
+  0  готово;
+  %4  не удалось записать файл, нет шрифта Liberation Serif
+     (пакет fonts-liberation2) или нет графического дисплея для окна;
+  %5  неверный параметр или значение;
+  %6  при этих диапазонах нет ни одного уравнения;
+  %7  файл листа (--load) не прочитан или отвергнут;
+  128 + номер сигнала: выгрузка прервана (Ctrl-C, SIGTERM, SIGHUP),
+     временный файл удалён.
+</source>
+        <translation>
+A coefficient is drawn from lower setting L to L + 2·U − 1, where U is the
+upper one; with U = 0 it is always L. By default (%1 and %2), from %1 to %3.
+
+&quot;--load FILE&quot; with &quot;--pdf&quot;, &quot;--odt&quot; or &quot;--json&quot; exports a saved sheet file
+instead of new sheets; the file is checked as the print preview checks it
+when it loads one. &quot;--pdf -&quot; writes the PDF to standard output.
+
+Exit statuses:
+  0  done;
+  %4  a file could not be written, the font Liberation Serif is missing
+     (package fonts-liberation2) or the window has no display;
+  %5  a bad option or value;
+  %6  the ranges admit no equation;
+  %7  the sheet file (--load) could not be read or was refused;
+  128 + signal number: the export was ended (Ctrl-C, SIGTERM, SIGHUP),
+     its temporary file removed.
+</translation>
+    </message>
+    <message>
+        <source>Использование:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>[параметры]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>у параметра «--%1» пустое имя файла</source>
+        <translation>option &quot;--%1&quot; has an empty file name</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: нужно целое число от %2 до %3, а не «%4»</source>
+        <translation>option &quot;--%1&quot;: needs a whole number from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: нужно %2, а не «%3»</source>
+        <translation>option &quot;--%1&quot;: needs %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «--%1» повторяется: его можно задать только один раз</source>
+        <translation>option &quot;--%1&quot; is repeated: it can be given only once</translation>
+    </message>
+    <message>
+        <source>«--load» действует только вместе с «--pdf», «--odt» или «--json»</source>
+        <translation>&quot;--load&quot; works only with &quot;--pdf&quot;, &quot;--odt&quot; or &quot;--json&quot;</translation>
+    </message>
+    <message>
+        <source>параметры листов не действуют вместе с «--load»: лист берётся из файла</source>
+        <translation>the sheet options do not work with &quot;--load&quot;: the sheet comes from the file</translation>
+    </message>
+    <message>
+        <source>%1 и %2 не могут писать оба на стандартный вывод</source>
+        <translation>%1 and %2 cannot both write to standard output</translation>
+    </message>
+    <message>
+        <source>параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; справка: quadcards --help</source>
+        <translation>the sheet options work only with &quot;--pdf&quot;, &quot;--odt&quot; or &quot;--json&quot;; help: quadcards --help</translation>
+    </message>
+    <message>
+        <source>«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит все листы</source>
+        <translation>&quot;--pages&quot; works only with &quot;--pdf&quot; or &quot;--odt&quot;: JSON always holds all the sheets</translation>
+    </message>
+    <message>
+        <source>«--name-line» действует только вместе с «--answers separate» или «--answers solutions»: рядом с ответами места для строки нет</source>
+        <translation>&quot;--name-line&quot; works only with &quot;--answers separate&quot; or &quot;--answers solutions&quot;: beside the answers there is no room for it</translation>
+    </message>
+    <message>
+        <source>Карточки с заданиями по алгебре: квадратные уравнения.
+Без параметров открывается окно программы; --pdf, --odt и --json выгружают листы без окна.</source>
+        <translation>Algebra task cards: quadratic equations.
+Without options the program opens its window; --pdf, --odt and --json
+export sheets without a window.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»; список параметров: quadcards --help</source>
+        <translation>unexpected argument &quot;%1&quot;; the options: quadcards --help</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayStart</name>
+    <message>
+        <source>нет графического дисплея (%1). Запустите программу в графическом сеансе или выгрузите листы без окна: quadcards --pdf FILE</source>
+        <translation>no graphical display (%1). Start the program in a graphical session or export the sheets without a window: quadcards --pdf FILE</translation>
+    </message>
+    <message>
+        <source>не заданы DISPLAY и WAYLAND_DISPLAY</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+</context>
+<context>
+    <name>PagesOption</name>
+    <message>
+        <source>параметр «--pages»: нужно all, cards, key или страницы N-M (с N по M, считая с 1), а не «%1»</source>
+        <translation>option &quot;--pages&quot;: needs all, cards, key or pages N-M (N to M, counted from 1), not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «--pages key»: у этого комплекта нет страниц ключа, ответы стоят рядом с карточками; ключ бывает с «--answers separate» или «--answers solutions»</source>
+        <translation>option &quot;--pages key&quot;: this set has no key pages, its answers are beside the cards; a key comes with &quot;--answers separate&quot; or &quot;--answers solutions&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>параметр «--pages %1»: в комплекте всего %n страниц</source>
+        <translation>
+            <numerusform>option &quot;--pages %1&quot;: the set has only %n page</numerusform>
+            <numerusform>option &quot;--pages %1&quot;: the set has only %n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPrinter</name>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>карточки.pdf</source>
+        <translation>cards.pdf</translation>
+    </message>
+    <message>
+        <source>карточки</source>
+        <translation>cards</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>У этого комплекта нет страниц ключа: ответы стоят рядом с карточками.</source>
+        <translation>This set has no key pages: its answers are beside the cards.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Страницы с %1 по %2, выбранные в «Printer setup», выходят за комплект: в нём %n страниц. Выберите в «Printer setup» другие страницы.</source>
+        <translation>
+            <numerusform>Pages %1 to %2, chosen in &quot;Printer setup&quot;, go beyond the set: it has %n page. Choose other pages in &quot;Printer setup&quot;.</numerusform>
+            <numerusform>Pages %1 to %2, chosen in &quot;Printer setup&quot;, go beyond the set: it has %n pages. Choose other pages in &quot;Printer setup&quot;.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Среди страниц с %1 по %2, выбранных в «Printer setup», нет страниц ключа.</source>
+        <translation>Pages %1 to %2, chosen in &quot;Printer setup&quot;, hold no key pages.</translation>
+    </message>
+    <message>
+        <source>Среди страниц с %1 по %2, выбранных в «Printer setup», нет карточек.</source>
+        <translation>Pages %1 to %2, chosen in &quot;Printer setup&quot;, hold no cards.</translation>
+    </message>
+    <message>
+        <source>Карточки: квадратные уравнения</source>
+        <translation>Cards: quadratic equations</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать на принтере «%1».</source>
+        <translation>Printing on the printer &quot;%1&quot; could not start.</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать в файл «%1»: его нельзя создать или записать.</source>
+        <translation>Printing to the file &quot;%1&quot; could not start: it cannot be created or written.</translation>
+    </message>
+    <message>
+        <source>Печать не завершилась: принтер отказал.</source>
+        <translation>Printing did not finish: the printer failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Напечатано в файл «%1»: %n страниц</source>
+        <translation>
+            <numerusform>Printed to the file &quot;%1&quot;: %n page</numerusform>
+            <numerusform>Printed to the file &quot;%1&quot;: %n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Отправлено на принтер «%1»: %n страниц</source>
+        <translation>
+            <numerusform>Sent to the printer &quot;%1&quot;: %n page</numerusform>
+            <numerusform>Sent to the printer &quot;%1&quot;: %n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Комплект…</source>
+        <translation>Class set…</translation>
+    </message>
+    <message>
+        <source>Комплект для класса: много листов, ключ с ответами, без повторов</source>
+        <translation>A set for the class: many sheets, a key with the answers, no repeats</translation>
+    </message>
+    <message>
+        <source>Печатать:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>Что напечатает «Print»: весь комплект, только карточки для учеников или только ключ; страницы, выбранные в «Printer setup», берутся из них.</source>
+        <translation>What &quot;Print&quot; prints: the whole set, only the cards for the students or only the key; the pages chosen in &quot;Printer setup&quot; are taken from these.</translation>
+    </message>
+    <message>
+        <source>всё</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>только карточки</source>
+        <translation>cards only</translation>
+    </message>
+    <message>
+        <source>только ключ</source>
+        <translation>key only</translation>
+    </message>
+    <message>
+        <source>Проверка принтера…</source>
+        <translation>Checking the printer…</translation>
+    </message>
+    <message>
+        <source>Сохранение листа</source>
+        <translation>Saving the sheet</translation>
+    </message>
+    <message>
+        <source>Загрузка листа</source>
+        <translation>Loading a sheet</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>Служба печати не отвечает, поэтому напечатать лист сейчас нельзя.
+Лист можно сохранить в файл PDF кнопкой «Save Report» и напечатать его позже.</source>
+        <translation>The print service does not answer, so the sheet cannot be printed now.
+The sheet can be saved as a PDF file with &quot;Save Report&quot; and printed later.</translation>
+    </message>
+    <message>
+        <source>Принтер не установлен, печатать не на чем.
+Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать печать в файл в «Printer setup».</source>
+        <translation>No printer is installed, there is nothing to print on.
+The sheet can be saved as a PDF file with &quot;Save Report&quot;, or printing to a file chosen in &quot;Printer setup&quot;.</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» отказался принять задание: сейчас он не принимает заданий.
+Лист можно сохранить в файл PDF кнопкой «Save Report» или выбрать другой принтер в «Printer setup».</source>
+        <translation>The printer &quot;%1&quot; refused the job: it does not accept jobs now.
+The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another printer chosen in &quot;Printer setup&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFiles</name>
+    <message>
+        <source>Документ ODT (*.odt)</source>
+        <translation>ODT document (*.odt)</translation>
+    </message>
+    <message>
+        <source>Лист карточек (*.json)</source>
+        <translation>Sheet of cards (*.json)</translation>
+    </message>
+    <message>
+        <source>карточки</source>
+        <translation>cards</translation>
+    </message>
+</context>
+<context>
+    <name>SetDialog</name>
+    <message>
+        <source>два корня</source>
+        <translation>two roots</translation>
+    </message>
+    <message>
+        <source>один корень</source>
+        <translation>one root</translation>
+    </message>
+    <message>
+        <source>нет корней</source>
+        <translation>no roots</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n разных уравнений</source>
+        <translation>
+            <numerusform>%n different equation</numerusform>
+            <numerusform>%n different equations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>«%1»: %2; повторы возможны, и на одном листе тоже.</source>
+        <translation>&quot;%1&quot;: %2; repeats are possible, on one sheet too.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2; в этом комплекте ни одно не повторится.</source>
+        <translation>&quot;%1&quot;: %2; none repeats in this set.</translation>
+    </message>
+    <message>
+        <source>«%1»: %2; без повторов хватит не всем строкам: повторятся «%3».</source>
+        <translation>&quot;%1&quot;: %2; without repeats not every row has enough: &quot;%3&quot; will repeat.</translation>
+    </message>
+    <message>
+        <source>», «</source>
+        <translation>&quot;, &quot;</translation>
+    </message>
+    <message>
+        <source>При этих диапазонах нет ни одного уравнения.</source>
+        <translation>These ranges admit no equation.</translation>
+    </message>
+    <message>
+        <source>%1; повторы возможны, и на одном листе тоже.</source>
+        <translation>%1; repeats are possible, on one sheet too.</translation>
+    </message>
+    <message>
+        <source>%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.</source>
+        <translation>%1: fewer than the rows of a sheet, equations will repeat on one sheet too.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: без повторов хватит на %n листов, в этом комплекте ни одно не повторится.</source>
+        <translation>
+            <numerusform>%1: enough for %n sheet without repeats, none repeats in this set.</numerusform>
+            <numerusform>%1: enough for %n sheets without repeats, none repeats in this set.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на одном листе.</source>
+        <translation>
+            <numerusform>%1: enough for %n sheet without repeats, then equations repeat, but not on one sheet.</numerusform>
+            <numerusform>%1: enough for %n sheets without repeats, then equations repeat, but not on one sheet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Комплект</source>
+        <translation>Class set</translation>
+    </message>
+    <message>
+        <source>С другим номером другие листы; 0 — листы кнопки «Создать карточки».</source>
+        <translation>Another number gives other sheets; 0 gives the sheets of &quot;Make cards&quot;.</translation>
+    </message>
+    <message>
+        <source>Без повторов</source>
+        <translation>No repeats</translation>
+    </message>
+    <message>
+        <source>рядом с карточками</source>
+        <translation>beside the cards</translation>
+    </message>
+    <message>
+        <source>отдельно, после листов</source>
+        <translation>separately, after the sheets</translation>
+    </message>
+    <message>
+        <source>отдельно, с решениями</source>
+        <translation>separately, with solutions</translation>
+    </message>
+    <message>
+        <source>Строка для фамилии</source>
+        <translation>Name line</translation>
+    </message>
+    <message>
+        <source>Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов; только когда ответы отдельно.</source>
+        <translation>The lines &quot;Name ____&quot; and &quot;Class ____&quot; on every card, in place of the answers; only when the answers are separate.</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Листов:</source>
+        <translation>Sheets:</translation>
+    </message>
+    <message>
+        <source>Первая карточка:</source>
+        <translation>First card:</translation>
+    </message>
+    <message>
+        <source>Номер комплекта:</source>
+        <translation>Set number:</translation>
+    </message>
+    <message>
+        <source>Уравнения:</source>
+        <translation>Equations:</translation>
+    </message>
+    <message>
+        <source>Ответы:</source>
+        <translation>Answers:</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFontWarning</name>
+    <message>
+        <source>Нет шрифта</source>
+        <translation>Font missing</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Алгебра 8 класс.</source>
+        <translation>Algebra, Grade 8.</translation>
+    </message>
+    <message>
+        <source>Сомбрель v 1.0   Тирвань 2005 год.</source>
+        <translation>Sombrel v 1.0   Tirvan 2005.</translation>
+    </message>
+    <message>
+        <source>К в а д р а т н ы е     у р а в н е н и я</source>
+        <translation>Q u a d r a t i c     e q u a t i o n s</translation>
+    </message>
+    <message>
+        <source>Генератор карточек с заданиями по алгебре по теме квадратные уравнения  </source>
+        <translation>A generator of algebra task cards on quadratic equations  </translation>
+    </message>
+    <message>
+        <source>Создать карточки</source>
+        <translation>Make cards</translation>
+    </message>
+    <message>
+        <source>Напечатать карточки</source>
+        <translation>Print cards</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Минимальное значение</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Максимальное значение</source>
+        <translation>Maximum value</translation>
+    </message>
+    <message>
+        <source>Коэфициент А</source>
+        <translation>Coefficient A</translation>
+    </message>
+    <message>
+        <source>Коэфициент В</source>
+        <translation>Coefficient B</translation>
+    </message>
+    <message>
+        <source>Коэфициент С</source>
+        <translation>Coefficient C</translation>
+    </message>
+    <message>
+        <source>Номер первой карточки </source>
+        <translation>Number of the first card </translation>
+    </message>
+    <message>
+        <source>Нет уравнений для этих диапазонов</source>
+        <translation>No equations for these ranges</translation>
+    </message>
+    <message>
+        <source>Подходящих уравнений: %1</source>
+        <translation>Suitable equations: %1</translation>
+    </message>
+    <message>
+        <source>При этих диапазонах нет ни одного подходящего уравнения. Расширьте диапазоны или нажмите «По умолчанию».</source>
+        <translation>These ranges admit no suitable equation. Widen the ranges or press &quot;Defaults&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Завершение работы...</source>
+        <translation>Exiting...</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Завершить работу ?</source>
+        <translation>Exit the program?</translation>
+    </message>
+</context>
+</TS>
