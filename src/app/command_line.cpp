@@ -15,6 +15,8 @@
 #include "app/output_target.h"
 #include "app/pages_option.h"
 #include "os/shown_text.h"
+#include "os/today.h"
+#include "sheet/card_title.h"
 #include "sheet/set_limits.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,9 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Text {  // a card's heading: see TitleFault
+    void (*apply)(CommandLine&, const QString&);
+};
 struct Pages {  // a part of the set or page numbers, as ParsePagesOption reads them
     void (*apply)(CommandLine&, const PageSelection&);
 };
@@ -61,7 +66,7 @@ struct Option {
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice, Pages> value;
+    std::variant<Flag, FileName, Integer, Choice, Text, Pages> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -72,6 +77,16 @@ constexpr Word kAnswerPlaces[] = {
     {"beside", [](CommandLine& line) { line.set.answers = AnswerPlacement::Beside; }},
     {"separate", [](CommandLine& line) { line.set.answers = AnswerPlacement::Separate; }},
     {"solutions", [](CommandLine& line) { line.set.answers = AnswerPlacement::Solutions; }},
+};
+
+constexpr Word kLooks[] = {
+    {"classic", [](CommandLine& line) { line.set.style.look = CardLook::Classic; }},
+    {"textbook", [](CommandLine& line) { line.set.style.look = CardLook::Textbook; }},
+};
+
+constexpr Word kFontSizes[] = {
+    {"normal", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Normal; }},
+    {"large", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Large; }},
 };
 
 // The kinds by their command-line names, in the windows' order.
@@ -125,6 +140,19 @@ constexpr Option kOptions[] = {
      "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
      "(с --answers separate или solutions).",
      Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
+    {"look", Role::Layout, "LOOK",
+     "Оформление карточек: classic — как в основном окне (по умолчанию), textbook — как в "
+     "учебнике (нумерованные уравнения под строкой задания, «Вариант N»).",
+     Choice{kLooks}},
+    {"title", Role::Layout, "TEXT",
+     "Заголовок каждой карточки, например «Самостоятельная работа» (с --look textbook).",
+     Text{[](CommandLine& line, const QString& title) { line.set.style.title = title; }}},
+    {"date", Role::Layout, nullptr, "Сегодняшняя дата на каждой карточке (с --look textbook).",
+     Flag{[](CommandLine& line) { line.set.style.date = Today(); }}},
+    {"font-size", Role::Layout, "HOW",
+     "Размер шрифта карточек: normal — обычный (по умолчанию), large — крупный, примерно в "
+     "1,3 раза (с --look textbook).",
+     Choice{kFontSizes}},
     {"pages", Role::Layout, "PAGES",
      "Какие страницы комплекта записать в PDF и ODT: all — все (по умолчанию), cards — только "
      "карточки, key — только ключ (с --answers separate или solutions), N-M — страницы с N по M "
@@ -315,6 +343,12 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Text& text) -> std::optional<QString> {
+                if (const std::optional<QString> fault = TitleFault(value))
+                    return u"параметр «--%1»: %2"_s.arg(Name(option), *fault);
+                text.apply(line, value);
+                return std::nullopt;
+            },
             [&](const Pages& pages) -> std::optional<QString> {
                 const std::optional<PageSelection> selection = ParsePagesOption(value);
                 if (!selection) return PagesOptionMisread(value);
@@ -378,6 +412,11 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return u"«--name-line» действует только вместе с «--answers separate» или «--answers "
                u"solutions»: рядом с ответами места для строки нет"_s;
+    if (line.set.style.look != CardLook::Textbook)
+        for (const char* option : {"title", "date", "font-size"})
+            if (parser.isSet(QString::fromLatin1(option)))
+                return u"«--%1» действует только вместе с «--look textbook»"_s.arg(
+                    QString::fromLatin1(option));
     return std::nullopt;
 }
 
@@ -401,6 +440,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
     line.answersGiven = parser.isSet(u"answers"_s);
+    line.lookGiven = parser.isSet(u"look"_s);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
     line.action =
         AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;

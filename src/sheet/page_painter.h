@@ -33,6 +33,8 @@ class PagePainter {
 
   private:
     void PaintCards(QPainter& painter, const QPaintDevice& device, int index);
+    void PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
+                            const SheetRecord& record);
     void PaintKey(QPainter& painter, const QPaintDevice& device, int index);
     void PaintNameLines(QPainter& painter, const QPaintDevice& device);
     void PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place);
