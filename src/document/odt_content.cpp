@@ -1,11 +1,14 @@
 #include "document/odt_content.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "document/odf_xml.h"
 #include "document/odt_styles.h"
 #include "sheet/layout.h"
 #include "sheet/name_line.h"
+#include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
 using namespace odf;
@@ -220,6 +223,69 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     xml.writeEndElement();
 }
 
+const QString kNameLineGap = u"   "_s;
+
+// Whether a strip holds both texts of the name line on one line: where its
+// header row would not hold three lines otherwise (a landscape page).
+bool NameLineOnOneLine(const OdtMeasures& m) {
+    const auto texts = NameLineTexts();
+    const double pixels =
+        QFontMetrics(SheetFont()).horizontalAdvance(texts[0] + kNameLineGap + texts[1]);
+    return m.answerIndent + pixels * 25.4 / 96.0 < m.answerColumn;
+}
+
+// A card in the textbook look, its texts those of the printed page: the
+// title and the task over the equations; the date and the variant, and the
+// name line, over the answers, as the classic card's strip holds them; each
+// row's number, a tab, its equation.
+void WriteTextbookCard(QXmlStreamWriter& xml, const TextbookCard& card, const QString& table,
+                       bool last, bool nameLineOnOneLine) {
+    StartTable(xml, card.variant.text, table);
+    for (const QString& column : {kCardColumn, kStripColumn}) {
+        StartStyled(xml, u"table-column"_s, column);
+        xml.writeEndElement();
+    }
+    StartStyled(xml, u"table-row"_s, kHeaderRow);
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Card));
+    if (!card.title.text.isEmpty()) WriteParagraph(xml, odt_style::kCardHeader, card.title.text);
+    WriteParagraph(xml, odt_style::kCardHeader, card.task.text);
+    xml.writeEndElement();
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
+    xml.writeStartElement(kText, u"p"_s);
+    xml.writeAttribute(kText, u"style-name"_s, odt_style::kStripHeader);
+    if (!card.date.text.isEmpty()) {
+        WriteText(xml, card.date.text);
+        xml.writeEmptyElement(kText, u"tab"_s);
+    }
+    WriteText(xml, card.variant.text);
+    xml.writeEndElement();
+    if (nameLineOnOneLine && card.nameLine.size() == 2)
+        WriteParagraph(xml, odt_style::kStripAnswer,
+                       card.nameLine[0].text + kNameLineGap + card.nameLine[1].text);
+    else
+        for (const PlacedText& text : card.nameLine)
+            WriteParagraph(xml, odt_style::kStripAnswer, text.text);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    for (std::size_t r = 0; r < card.equations.size(); ++r) {
+        const Edge edge = last && r + 1 == card.equations.size() ? Edge::Bottom : Edge::Middle;
+        StartStyled(xml, u"table-row"_s, kEquationRow);
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Card));
+        xml.writeStartElement(kText, u"p"_s);
+        xml.writeAttribute(kText, u"style-name"_s, odt_style::kEquation);
+        WriteText(xml, card.numbers[r].text);
+        xml.writeEmptyElement(kText, u"tab"_s);
+        WriteText(xml, card.equations[r].text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Strip));
+        WriteParagraph(xml, odt_style::kStripAnswer, card.answers[r].text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 // An answer key page as printed: the title, then its cards in a table of
 // the printed key's columns, down the first column, then the next.
 void WriteAnswerPage(QXmlStreamWriter& xml, const KeyPage& page, const OdtMeasures& m, bool first) {
@@ -280,6 +346,14 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     for (int s = firstSheet; s < sheets && pages.Holds(s); ++s) {
         // A document that starts past the set's first page numbers it as the set does.
         const QString& first = s == firstSheet && s > 0 ? kFirstShownCardTable : kFirstCardTable;
+        const SheetRecord& sheet = set.sheets[static_cast<std::size_t>(s)];
+        if (set.style.look == CardLook::Textbook) {
+            const TextbookPage page = TextbookPageOf(set, sheet, measures.pagePixels);
+            for (std::size_t k = 0; k < page.cards.size(); ++k)
+                WriteTextbookCard(xml, page.cards[k], k == 0 ? first : kCardTable,
+                                  k + 1 == page.cards.size(), NameLineOnOneLine(measures));
+            continue;
+        }
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, set.sheets[static_cast<std::size_t>(s)].cards[k], cardSlots[k],
                       k == 0 ? first : kCardTable, k + 1 == cardSlots.size(), answers,

@@ -164,9 +164,9 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     const int dateLeft = variantLeft - kHeadingGap - metrics.horizontalAdvance(date);
     const int titleRight = (date.isEmpty() ? variantLeft : dateLeft) - kHeadingGap;
     const QString title = metrics.elidedText(set.style.title, Qt::ElideRight, titleRight - left);
-    if (!title.isEmpty()) card.heading.push_back({QPoint(left, top), title});
-    if (!date.isEmpty()) card.heading.push_back({QPoint(dateLeft, top), date});
-    card.heading.push_back({QPoint(variantLeft, top), variant});
+    card.title = {QPoint(left, top), title};
+    card.date = {QPoint(dateLeft, top), date};
+    card.variant = {QPoint(variantLeft, top), variant};
     top += m.line;
 
     if (set.NameLineShown()) {
@@ -197,7 +197,9 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
 }  // namespace
 
 std::vector<PlacedText> TextbookCard::Texts() const {
-    std::vector<PlacedText> texts = heading;
+    std::vector<PlacedText> texts;
+    for (const PlacedText& text : {title, date, variant})
+        if (!text.text.isEmpty()) texts.push_back(text);
     texts.insert(texts.end(), nameLine.begin(), nameLine.end());
     texts.push_back(task);
     for (std::size_t r = 0; r < equations.size(); ++r) {

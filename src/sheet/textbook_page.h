@@ -16,15 +16,16 @@
 // text's box lies inside its card's frame and clear of every other.
 struct TextbookCard {
     QRect frame;                          // inside the cut lines
-    std::vector<PlacedText> heading;      // the title, the date, «Вариант N»
+    PlacedText title;                     // the set's title, cut to fit; empty: none
+    PlacedText date;                      // empty: none
+    PlacedText variant;                   // «Вариант N»
     std::vector<PlacedText> nameLine;     // «Фамилия, имя ____», «Класс ____»
     PlacedText task;                      // «Решите уравнения:»
-    PlacedText answersHeader;             // «Ответы:»
     std::array<PlacedText, 5> numbers;    // «1)» … «5)»
     std::array<PlacedText, 5> equations;  // aligned on «=»
     std::array<PlacedText, 5> answers;    // the answers, or the lines to write them on
 
-    // Every text of the card, in reading order.
+    // Every text of the card, in reading order, none empty.
     std::vector<PlacedText> Texts() const;
 };
 

@@ -115,14 +115,14 @@ TEST(TextbookPage, ATitleTooLongForItsCardIsCutWithAnEllipsis) {
         const ClassSet set = Make(c, 1);
         for (const TextbookCard& card :
              TextbookPageOf(set, set.sheets[0], PageOf(c.orientation)).cards) {
-            ASSERT_EQ(card.heading.size(), 3u);  // title, date, variant
-            const QString& title = card.heading[0].text;
+            const QString& title = card.title.text;
             if (title != kLongTitle) {
                 EXPECT_TRUE(title.endsWith(u'…')) << title.toStdString();
                 EXPECT_TRUE(kLongTitle.startsWith(title.chopped(1)));
             }
-            EXPECT_EQ(card.heading[1].text, u"25.12.2026"_s);
-            EXPECT_TRUE(card.heading[2].text.startsWith(u"Вариант "_s));
+            EXPECT_FALSE(title.isEmpty());
+            EXPECT_EQ(card.date.text, u"25.12.2026"_s);
+            EXPECT_TRUE(card.variant.text.startsWith(u"Вариант "_s));
         }
     }
 }
