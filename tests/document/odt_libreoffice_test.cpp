@@ -271,18 +271,23 @@ TEST(OdtPagesInLibreOffice, ThePagesKeepTheirPlacesInTheSet) {
 }
 
 // The textbook look as LibreOffice lays it out: four cards to a page in
-// either orientation, with the widest ranges, the heading and the name line,
-// each card's variant and equations as the printed page typesets them.
+// either orientation and size, with the widest ranges, the heading and the
+// name line, each card's variant and equations as the printed page sets them.
 TEST(OdtTextbookInLibreOffice, FourCardsToAPageAsPrinted) {
     if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) GTEST_SKIP() << kNoSoffice;
-    for (const PageOrientation orientation :
-         {PageOrientation::Portrait, PageOrientation::Landscape}) {
-        SCOPED_TRACE(orientation == PageOrientation::Portrait ? "portrait" : "landscape");
+    for (const auto& [orientation, size] :
+         {std::pair{PageOrientation::Portrait, CardFontSize::Normal},
+          std::pair{PageOrientation::Landscape, CardFontSize::Normal},
+          std::pair{PageOrientation::Portrait, CardFontSize::Large},
+          std::pair{PageOrientation::Landscape, CardFontSize::Large}}) {
+        SCOPED_TRACE(
+            std::string(orientation == PageOrientation::Portrait ? "portrait" : "landscape") +
+            (size == CardFontSize::Large ? ", large" : ""));
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         SetChoices choices{.answers = AnswerPlacement::Solutions, .nameLine = true};
         choices.style = {CardLook::Textbook, u"Самостоятельная работа"_s, QDate(2026, 12, 25),
-                         CardFontSize::Normal};
+                         size};
         const ClassSet set = MakeSet({"Textbook", 2, choices, orientation, WidestRanges()});
         std::string failure;
         const QString pdf = ConvertedPdf(set, orientation, {}, dir, &failure);

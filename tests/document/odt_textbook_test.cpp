@@ -9,6 +9,45 @@
 
 using namespace Qt::StringLiterals;
 
+// Large print: every text of the cards in styles over the named ones, 18
+// points where four cards fit a page so, less where they would not: the
+// shorter landscape rows, the name line over two lines of a portrait strip.
+TEST(OdtTextbook, LargePrintInStylesOfItsOwn) {
+    const struct {
+        PageOrientation orientation;
+        AnswerPlacement answers;
+        QString points;
+    } cases[] = {
+        {PageOrientation::Portrait, AnswerPlacement::Beside, u"18pt"_s},
+        {PageOrientation::Portrait, AnswerPlacement::Separate, u"15pt"_s},
+        {PageOrientation::Landscape, AnswerPlacement::Beside, u"16pt"_s},
+        {PageOrientation::Landscape, AnswerPlacement::Separate, u"16pt"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points.toStdString());
+        SetChoices choices{.answers = c.answers, .nameLine = c.answers != AnswerPlacement::Beside};
+        choices.style = {CardLook::Textbook, u"Работа"_s, {}, CardFontSize::Large};
+        const ClassSet set = MakeSet({"Large", 1, choices, c.orientation});
+        QString error;
+        const std::optional<QByteArray> odt = SetOdt(set, c.orientation, &error);
+        ASSERT_TRUE(odt) << error.toStdString();
+        const QByteArray content = FindEntry(*ReadZip(*odt), u"content.xml"_s)->bytes;
+        const StyleTable styles = Styles(content);
+        for (const QString& name :
+             {u"CardHeader"_s, u"StripHeader"_s, u"StripAnswer"_s, u"Equation"_s}) {
+            ASSERT_TRUE(styles.contains(u"Large"_s + name)) << name.toStdString();
+            EXPECT_EQ(styles[u"Large"_s + name].value(u"style:parent-style-name"_s), name);
+            EXPECT_EQ(styles[u"Large"_s + name].value(u"text-properties fo:font-size"_s), c.points);
+        }
+        const Table table = TablesOf(BodyBlocks(content))[0];
+        for (const auto& row : table.rows)
+            for (const Cell& cell : row)
+                for (const Paragraph& paragraph : cell.paragraphs)
+                    EXPECT_TRUE(paragraph.style.startsWith(u"Large"_s))
+                        << paragraph.style.toStdString();
+    }
+}
+
 TEST(OdtTextbook, EachCardATableOfThePrintedTexts) {
     for (const PageOrientation orientation :
          {PageOrientation::Portrait, PageOrientation::Landscape})
