@@ -16,9 +16,8 @@ class SheetPdfWriter;
 
 // The one renderer of the pages shown, for the preview, the printer and a
 // PDF: the blank sheet, or the set's card pages in their look (the classic
-// sheet or the textbook's) and, with separate answers,
-// its key pages of answers or of solutions, each with the set's mark when it
-// has one.
+// sheet or the textbook's) and, with separate answers, its key pages of
+// answers or of solutions, each with the set's mark when it has one.
 class PagePainter {
   public:
     // The set must outlive the painter.
