@@ -53,8 +53,13 @@ std::array<QRect, 4> CardFrames(QSize page, std::vector<QLine>& cutLines) {
                       QPoint(page.width() - kMargin, page.height() - kMargin));
     const int columns = page.width() > page.height() ? 2 : 1;
     const int rows = 4 / columns;
-    const auto x = [&](int column) { return outer.left() + outer.width() * column / columns; };
-    const auto y = [&](int row) { return outer.top() + outer.height() * row / rows; };
+    // From the first line to the last, both on the outer frame.
+    const auto x = [&](int column) {
+        return outer.left() + (outer.right() - outer.left()) * column / columns;
+    };
+    const auto y = [&](int row) {
+        return outer.top() + (outer.bottom() - outer.top()) * row / rows;
+    };
     for (int column = 0; column <= columns; ++column)
         cutLines.emplace_back(x(column), outer.top(), x(column), outer.bottom());
     for (int row = 0; row <= rows; ++row)

@@ -199,3 +199,29 @@ TEST(TextbookPage, EveryWordOfThePdfInsideItsCardAndClearOfEveryOther) {
         }
     }
 }
+
+// Every card's frame lies just inside four cut lines that run its whole
+// side, corners included, so that a card cuts out clean.
+TEST(TextbookPage, TheCutLinesCloseEveryCard) {
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape}) {
+        const Case c{
+            "",   orientation, CardFontSize::Normal, AnswerPlacement::Beside, EquationKind::All,
+            false};
+        const ClassSet set = Make(c, 1);
+        const TextbookPage page = TextbookPageOf(set, set.sheets[0], PageOf(orientation));
+        const auto covered = [&](QPoint from, QPoint to) {
+            return std::ranges::any_of(page.cutLines, [&](const QLine& line) {
+                const QRect span = QRect(line.p1(), line.p2()).normalized();
+                return span.contains(from) && span.contains(to);
+            });
+        };
+        for (const TextbookCard& card : page.cards) {
+            const QRect cut = card.frame.adjusted(-1, -1, 1, 1);
+            EXPECT_TRUE(covered(cut.topLeft(), cut.topRight()));
+            EXPECT_TRUE(covered(cut.bottomLeft(), cut.bottomRight()));
+            EXPECT_TRUE(covered(cut.topLeft(), cut.bottomLeft()));
+            EXPECT_TRUE(covered(cut.topRight(), cut.bottomRight()));
+        }
+    }
+}
