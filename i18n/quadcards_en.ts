@@ -209,6 +209,30 @@ export sheets without a window.</translation>
         <source>лишний аргумент «%1»; список параметров: quadcards --help</source>
         <translation>unexpected argument &quot;%1&quot;; the options: quadcards --help</translation>
     </message>
+    <message>
+        <source>Оформление карточек: classic — как в основном окне (по умолчанию), textbook — как в учебнике (нумерованные уравнения под строкой задания, «Вариант N»).</source>
+        <translation>The cards&apos; look: classic — as in the main window (the default), textbook — as in a textbook (numbered equations under a line of instructions, &quot;Version N&quot;).</translation>
+    </message>
+    <message>
+        <source>Заголовок каждой карточки, например «Самостоятельная работа» (с --look textbook).</source>
+        <translation>A heading on every card, for example &quot;Quiz&quot; (with --look textbook).</translation>
+    </message>
+    <message>
+        <source>Сегодняшняя дата на каждой карточке (с --look textbook).</source>
+        <translation>Today&apos;s date on every card (with --look textbook).</translation>
+    </message>
+    <message>
+        <source>Размер шрифта карточек: normal — обычный (по умолчанию), large — крупный, примерно в 1,3 раза (с --look textbook).</source>
+        <translation>The cards&apos; font size: normal (the default), large — about 1.3 times as large (with --look textbook).</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: %2</source>
+        <translation>option &quot;--%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>«--%1» действует только вместе с «--look textbook»</source>
+        <translation>&quot;--%1&quot; works only together with &quot;--look textbook&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DisplayStart</name>
@@ -520,6 +544,38 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Ответы:</source>
         <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>Оформление:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Заголовок:</source>
+        <translation>Heading:</translation>
+    </message>
+    <message>
+        <source>как в основном окне</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>как в учебнике</source>
+        <translation>as in a textbook</translation>
+    </message>
+    <message>
+        <source>например, Самостоятельная работа</source>
+        <translation>for example, Quiz</translation>
+    </message>
+    <message>
+        <source>Сегодняшняя дата</source>
+        <translation>Today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Крупный шрифт</source>
+        <translation>Large print</translation>
+    </message>
+    <message>
+        <source>Такой заголовок не напечатать: %1.</source>
+        <translation>This heading cannot be printed: %1.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 #include "app/output_target.h"
 #include "app/pages_option.h"
 #include "os/shown_text.h"
+#include "os/today.h"
+#include "sheet/card_title.h"
 #include "sheet/set_limits.h"
 
 using namespace Qt::StringLiterals;
@@ -59,6 +61,9 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Heading {  // a card's heading: see TitleFault
+    void (*apply)(CommandLine&, const QString&);
+};
 struct Pages {  // a part of the set or page numbers, as ParsePagesOption reads them
     void (*apply)(CommandLine&, const PageSelection&);
 };
@@ -68,7 +73,7 @@ struct Option {
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice, Pages> value;
+    std::variant<Flag, FileName, Integer, Choice, Heading, Pages> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -83,6 +88,16 @@ constexpr Word kAnswerPlaces[] = {
 
 // Read for every line, a refused one too, by ParseCommandLine.
 constexpr Word kLanguages[] = {{"ru", [](CommandLine&) {}}, {"en", [](CommandLine&) {}}};
+
+constexpr Word kLooks[] = {
+    {"classic", [](CommandLine& line) { line.set.style.look = CardLook::Classic; }},
+    {"textbook", [](CommandLine& line) { line.set.style.look = CardLook::Textbook; }},
+};
+
+constexpr Word kFontSizes[] = {
+    {"normal", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Normal; }},
+    {"large", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Large; }},
+};
 
 // The kinds by their command-line names, in the windows' order.
 template <std::size_t... k>
@@ -155,6 +170,26 @@ constexpr Option kOptions[] = {
          "Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке, на месте ответов "
          "(с --answers separate или solutions)."),
      Flag{[](CommandLine& line) { line.set.nameLine = true; }}},
+    {"look", Role::Layout, "LOOK",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Оформление карточек: classic — как в основном окне (по умолчанию), textbook — как в "
+         "учебнике (нумерованные уравнения под строкой задания, «Вариант N»)."),
+     Choice{kLooks}},
+    {"title", Role::Layout, "TEXT",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Заголовок каждой карточки, например «Самостоятельная работа» (с --look textbook)."),
+     Heading{[](CommandLine& line, const QString& title) { line.set.style.title = title; }}},
+    {"date", Role::Layout, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Сегодняшняя дата на каждой карточке (с --look textbook)."),
+     Flag{[](CommandLine& line) { line.set.style.date = Today(); }}},
+    {"font-size", Role::Layout, "HOW",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Размер шрифта карточек: normal — обычный (по умолчанию), large — крупный, примерно в "
+         "1,3 раза (с --look textbook)."),
+     Choice{kFontSizes}},
     {"pages", Role::Layout, "PAGES",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -358,6 +393,12 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Heading& heading) -> std::optional<QString> {
+                if (const std::optional<QString> fault = TitleFault(value))
+                    return Text::tr("параметр «--%1»: %2").arg(Name(option), *fault);
+                heading.apply(line, value);
+                return std::nullopt;
+            },
             [&](const Pages& pages) -> std::optional<QString> {
                 const std::optional<PageSelection> selection = ParsePagesOption(value);
                 if (!selection) return PagesOptionMisread(value);
@@ -424,6 +465,11 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "
             "solutions»: рядом с ответами места для строки нет");
+    if (line.set.style.look != CardLook::Textbook)
+        for (const char* option : {"title", "date", "font-size"})
+            if (parser.isSet(QString::fromLatin1(option)))
+                return Text::tr("«--%1» действует только вместе с «--look textbook»")
+                    .arg(QString::fromLatin1(option));
     return std::nullopt;
 }
 
@@ -445,6 +491,7 @@ CommandLine ReadLine(QCommandLineParser& parser, const QStringList& arguments) {
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
     line.answersGiven = parser.isSet(u"answers"_s);
+    line.lookGiven = parser.isSet(u"look"_s);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
     line.action =
         AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;

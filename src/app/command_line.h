@@ -23,13 +23,15 @@ struct CommandLine {
     bool json = false;  // sheets as JSON on standard output
     int sheets = kDefaultExportSheets;
     GeneratorSettings settings;
-    SetChoices set;       // --set, --no-repeat, --answers, --name-line
+    SetChoices set;       // --set, --no-repeat, --answers, --name-line, --look, …
     PageSelection pages;  // which of the set's pages the PDF and the document hold
     QString text;         // the help text, or the error line
     // Whether --answers was given: with --load it places the answers anew.
     bool answersGiven = false;
     // --lang, when it names a language the program speaks.
     std::optional<Language> language;
+    // Whether --look was given: with --load it sets the cards anew.
+    bool lookGiven = false;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

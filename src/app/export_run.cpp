@@ -33,7 +33,7 @@ int ShowExported(Session& session, const CommandLine& line) {
     if (!line.loadPath.isEmpty()) {
         const QString error = session.ShowFile(
             line.loadPath, line.answersGiven ? std::optional(line.set.answers) : std::nullopt,
-            line.set.nameLine);
+            line.set.nameLine, line.lookGiven ? std::optional(line.set.style) : std::nullopt);
         if (error.isEmpty()) return 0;
         PrintError(error);
         return kExitBadSheetFile;

@@ -1,11 +1,15 @@
 #include "document/odt_content.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "document/odf_xml.h"
 #include "document/odt_styles.h"
+#include "document/odt_textbook_fit.h"
 #include "sheet/layout.h"
 #include "sheet/name_line.h"
+#include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
 using namespace odf;
@@ -120,7 +124,42 @@ struct FirstNumbers {
     int keyPage;
 };
 
-void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m, FirstNumbers first) {
+// The paragraph styles of a textbook card: the named ones, or in large print
+// automatic ones over them in the larger size.
+struct TextbookStyles {
+    QString cardHeader = odt_style::kCardHeader;
+    QString stripHeader = odt_style::kStripHeader;
+    QString stripAnswer = odt_style::kStripAnswer;
+    QString equation = odt_style::kEquation;
+};
+
+TextbookStyles LargeStyles() {
+    const QString large = u"Large"_s;
+    using namespace odt_style;
+    return {large + kCardHeader, large + kStripHeader, large + kStripAnswer, large + kEquation};
+}
+
+// The large print's styles, each over the named style of its name, the size
+// in points; none for 0.
+void WriteLargeStyles(QXmlStreamWriter& xml, int points) {
+    if (points == 0) return;
+    const TextbookStyles named;
+    const TextbookStyles large = LargeStyles();
+    const std::pair<QString, QString> styles[] = {{large.cardHeader, named.cardHeader},
+                                                  {large.stripHeader, named.stripHeader},
+                                                  {large.stripAnswer, named.stripAnswer},
+                                                  {large.equation, named.equation}};
+    for (const auto& [name, parent] : styles) {
+        WriteStyleStart(xml, name, u"paragraph"_s);
+        xml.writeAttribute(kStyle, u"parent-style-name"_s, parent);
+        xml.writeEmptyElement(kStyle, u"text-properties"_s);
+        xml.writeAttribute(kFo, u"font-size"_s, u"%1pt"_s.arg(points));
+        xml.writeEndElement();
+    }
+}
+
+void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m, FirstNumbers first,
+                          int largePoints) {
     xml.writeStartElement(kOffice, u"automatic-styles"_s);
     WriteTableStyle(xml, kFirstCardTable, m.bodyWidth, u"margins"_s, odt_style::kCardPages);
     if (first.sheet > 1)
@@ -142,6 +181,7 @@ void WriteAutomaticStyles(QXmlStreamWriter& xml, const OdtMeasures& m, FirstNumb
     WriteKeyCellStyle(xml);
     WriteKeyTitleStyles(xml, first.keyPage);
     WriteEndStyle(xml, m);
+    WriteLargeStyles(xml, largePoints);
     xml.writeEndElement();
 }
 
@@ -220,6 +260,59 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     xml.writeEndElement();
 }
 
+// A card in the textbook look, its texts those of the printed page: the
+// title and the task over the equations; the date and the variant, and the
+// name line, over the answers, as the classic card's strip holds them; each
+// row's number, a tab, its equation.
+void WriteTextbookCard(QXmlStreamWriter& xml, const TextbookCard& card, const QString& table,
+                       bool last, const OdtTextbookFit& fit) {
+    const TextbookStyles styles = fit.large ? LargeStyles() : TextbookStyles{};
+    StartTable(xml, card.variant.text, table);
+    for (const QString& column : {kCardColumn, kStripColumn}) {
+        StartStyled(xml, u"table-column"_s, column);
+        xml.writeEndElement();
+    }
+    StartStyled(xml, u"table-row"_s, kHeaderRow);
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Card));
+    if (!fit.title.isEmpty()) WriteParagraph(xml, styles.cardHeader, fit.title);
+    WriteParagraph(xml, styles.cardHeader, card.task.text);
+    xml.writeEndElement();
+    StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
+    xml.writeStartElement(kText, u"p"_s);
+    xml.writeAttribute(kText, u"style-name"_s, styles.stripHeader);
+    if (!card.date.text.isEmpty()) {
+        WriteText(xml, card.date.text);
+        xml.writeEmptyElement(kText, u"tab"_s);
+    }
+    WriteText(xml, card.variant.text);
+    xml.writeEndElement();
+    if (fit.nameLineOnOneLine && card.nameLine.size() == 2)
+        WriteParagraph(xml, styles.stripAnswer,
+                       card.nameLine[0].text + kOdtNameLineGap + card.nameLine[1].text);
+    else
+        for (const PlacedText& text : card.nameLine)
+            WriteParagraph(xml, styles.stripAnswer, text.text);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    for (std::size_t r = 0; r < card.equations.size(); ++r) {
+        const Edge edge = last && r + 1 == card.equations.size() ? Edge::Bottom : Edge::Middle;
+        StartStyled(xml, u"table-row"_s, kEquationRow);
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Card));
+        xml.writeStartElement(kText, u"p"_s);
+        xml.writeAttribute(kText, u"style-name"_s, styles.equation);
+        WriteText(xml, card.numbers[r].text);
+        xml.writeEmptyElement(kText, u"tab"_s);
+        WriteText(xml, card.equations[r].text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+        StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Strip));
+        WriteParagraph(xml, styles.stripAnswer, card.answers[r].text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 // An answer key page as printed: the title, then its cards in a table of
 // the printed key's columns, down the first column, then the next.
 void WriteAnswerPage(QXmlStreamWriter& xml, const KeyPage& page, const OdtMeasures& m, bool first) {
@@ -271,8 +364,11 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-content"_s);
+    const bool textbook = set.style.look == CardLook::Textbook;
+    const OdtTextbookFit fit = textbook ? FitTextbook(set, measures) : OdtTextbookFit{};
     WriteAutomaticStyles(xml, measures,
-                         {firstSheet < sheets ? firstSheet + 1 : 0, firstKeyPage + 1});
+                         {firstSheet < sheets ? firstSheet + 1 : 0, firstKeyPage + 1},
+                         fit.large ? fit.points : 0);
     xml.writeStartElement(kOffice, u"body"_s);
     xml.writeStartElement(kOffice, u"text"_s);
     const bool answers = set.answers == AnswerPlacement::Beside;
@@ -280,6 +376,14 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
     for (int s = firstSheet; s < sheets && pages.Holds(s); ++s) {
         // A document that starts past the set's first page numbers it as the set does.
         const QString& first = s == firstSheet && s > 0 ? kFirstShownCardTable : kFirstCardTable;
+        const SheetRecord& sheet = set.sheets[static_cast<std::size_t>(s)];
+        if (textbook) {
+            const TextbookPage page = TextbookPageOf(set, sheet, measures.pagePixels);
+            for (std::size_t k = 0; k < page.cards.size(); ++k)
+                WriteTextbookCard(xml, page.cards[k], k == 0 ? first : kCardTable,
+                                  k + 1 == page.cards.size(), fit);
+            continue;
+        }
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, set.sheets[static_cast<std::size_t>(s)].cards[k], cardSlots[k],
                       k == 0 ? first : kCardTable, k + 1 == cardSlots.size(), answers,

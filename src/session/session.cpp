@@ -61,7 +61,7 @@ bool Session::ShowClassSet(const ClassSetRequest& request) {
 }
 
 QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> answers,
-                          bool nameLine) {
+                          bool nameLine, std::optional<CardStyle> style) {
     SheetSetFileResult loaded = LoadSheetSetFile(path);
     if (loaded.sheets.empty()) return loaded.error;
     ClassSet pages;
@@ -70,6 +70,7 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
+    pages.style = std::move(style).value_or(std::move(loaded.look.style));
     Show(std::move(pages));
     return {};
 }

@@ -54,10 +54,11 @@ class Session : public QObject {
     // when the ranges admit no equation.
     bool ShowClassSet(const ClassSetRequest& request);
     // "Load Report" and --load: a saved sheet or set file, its pages as they
-    // were saved; answers, when given, places the answers anew, and nameLine
-    // adds the name line. Empty when shown, otherwise why the file was refused.
+    // were saved; answers, when given, places the answers anew, nameLine
+    // adds the name line, and style, when given, sets the cards anew. Empty
+    // when shown, otherwise why the file was refused.
     QString ShowFile(const QString& path, std::optional<AnswerPlacement> answers = std::nullopt,
-                     bool nameLine = false);
+                     bool nameLine = false, std::optional<CardStyle> style = std::nullopt);
 
   signals:
     void SheetChanged();

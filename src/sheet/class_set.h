@@ -10,6 +10,7 @@
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "sheet/answer_placement.h"
+#include "sheet/card_style.h"
 #include "sheet/sheet_file.h"
 #include "sheet/sheet_record.h"
 
@@ -29,6 +30,7 @@ struct SetChoices {
     // «Фамилия, имя ____» and «Класс ____» on every card, in its answer strip:
     // only where the strip is the student's, not the answers'.
     bool nameLine = false;
+    CardStyle style{};  // how the cards are set; it changes no equation
 
     // Pages that differ from the presses' carry the line that makes them again.
     bool Marked() const {
@@ -56,13 +58,14 @@ struct ClassSet {
     bool HasKey() const { return answers != AnswerPlacement::Beside && !sheets.empty(); }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
+    CardStyle style{};  // how its cards are set
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark};
+    return {set.kind, set.answers, set.nameLine, set.mark, set.style};
 }
 
 // Makes the set afresh from the request alone; none when the ranges admit

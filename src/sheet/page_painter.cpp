@@ -11,6 +11,7 @@
 #include "sheet/name_line.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
+#include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,10 +59,34 @@ void PagePainter::PaintCards(QPainter& painter, const QPaintDevice& device, int 
         return;
     }
     const SheetRecord& record = set_.sheets[static_cast<std::size_t>(index)];
+    if (set_.style.look == CardLook::Textbook) {
+        PaintTextbookCards(painter, device, record);
+        PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+        return;
+    }
     sheet_.Show(set_.answers == AnswerPlacement::Beside ? record : WithoutAnswers(record));
     PaintPage(painter, device, sheet_);
     if (set_.NameLineShown()) PaintNameLines(painter, device);
     PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+}
+
+void PagePainter::PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
+                                     const SheetRecord& record) {
+    const TextbookPage page = TextbookPageOf(set_, record, sheet_.PageSize());
+    painter.save();
+    ScaleToPage(painter, device);
+    painter.fillRect(QRect(QPoint(0, 0), sheet_.PageSize()), Qt::white);
+    QPen pen(Qt::black, 0);  // one device pixel, as the classic sheet's lines
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLines(page.cutLines.data(), static_cast<int>(page.cutLines.size()));
+    const QFont font = TextbookFont(page.pixelSize);
+    painter.setFont(font);
+    const int ascent = QFontMetrics(font).ascent();
+    for (const TextbookCard& card : page.cards)
+        for (const PlacedText& text : card.Texts())
+            painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+    painter.restore();
 }
 
 void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int index) {

@@ -15,9 +15,9 @@ class ExportOutput;
 class SheetPdfWriter;
 
 // The one renderer of the pages shown, for the preview, the printer and a
-// PDF: the blank sheet, or the set's card pages and, with separate answers,
-// its key pages of answers or of solutions, each with the set's mark when it
-// has one.
+// PDF: the blank sheet, or the set's card pages in their look (the classic
+// sheet or the textbook's) and, with separate answers, its key pages of
+// answers or of solutions, each with the set's mark when it has one.
 class PagePainter {
   public:
     // The set must outlive the painter.
@@ -33,6 +33,8 @@ class PagePainter {
 
   private:
     void PaintCards(QPainter& painter, const QPaintDevice& device, int index);
+    void PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
+                            const SheetRecord& record);
     void PaintKey(QPainter& painter, const QPaintDevice& device, int index);
     void PaintNameLines(QPainter& painter, const QPaintDevice& device);
     void PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place);

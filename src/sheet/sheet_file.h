@@ -10,6 +10,7 @@
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "sheet/answer_placement.h"
+#include "sheet/card_style.h"
 #include "sheet/set_limits.h"
 #include "sheet/sheet_record.h"
 
@@ -29,6 +30,7 @@ struct SheetFileLook {
     AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
     QString mark;  // empty: no line
+    CardStyle style{};
 
     friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
 };

@@ -24,13 +24,22 @@ inline constexpr QLatin1String kKind("kind");
 inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
 inline constexpr QLatin1String kMark("mark");
+// The cards set as a textbook sets them, and what only that look carries.
+inline constexpr QLatin1String kLook("look");
+inline constexpr QLatin1String kTitle("title");
+inline constexpr QLatin1String kDate("date");  // YYYY-MM-DD
+inline constexpr QLatin1String kFontSize("fontSize");
 
 // The values of kAnswers.
 inline constexpr QLatin1String kSeparate("separate");
 inline constexpr QLatin1String kSolutions("solutions");
+// The values of kLook and kFontSize.
+inline constexpr QLatin1String kTextbook("textbook");
+inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kMark};
+inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kMark,
+                                                  kLook, kTitle,   kDate,     kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

@@ -15,6 +15,7 @@
 
 #include "os/bounded_read.h"
 #include "os/shown_text.h"
+#include "sheet/card_title.h"
 #include "sheet/json_raw_check.h"
 #include "sheet/number_text.h"
 #include "sheet/row_check.h"
@@ -125,6 +126,7 @@ class SheetReader {
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
     void ReadMark(const QJsonValue& value);
+    void ReadStyle(const QJsonObject& root);
 
     QJsonObject Object(const QJsonValue& value);
     void CheckKeys(const QJsonObject& object, std::span<const QLatin1String> expected,
@@ -211,6 +213,43 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         look_.nameLine = true;
     }
     if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
+    ReadStyle(root);
+}
+
+// The textbook look and what it alone carries: a title that prints on every
+// card as it reads here, a date as the writer puts it, large print.
+void SheetReader::ReadStyle(const QJsonObject& root) {
+    if (Failed()) return;
+    if (!root.contains(keys::kLook)) {
+        for (const QLatin1String key : {keys::kTitle, keys::kDate, keys::kFontSize})
+            if (root.contains(key))
+                return Fail(
+                    u"«%1» бывает только с «%2»: %3"_s.arg(key, keys::kLook, keys::kTextbook));
+        return;
+    }
+    if (root.value(keys::kLook) != QJsonValue(keys::kTextbook))
+        return Fail(u"«%1» — не оформление: нужно %2"_s.arg(keys::kLook, keys::kTextbook));
+    look_.style.look = CardLook::Textbook;
+    if (root.contains(keys::kTitle)) {
+        const QJsonValue value = root.value(keys::kTitle);
+        if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(keys::kTitle));
+        if (const std::optional<QString> fault = TitleFault(value.toString()))
+            return Fail(u"«%1»: %2"_s.arg(keys::kTitle, *fault));
+        look_.style.title = value.toString();
+    }
+    if (root.contains(keys::kDate)) {
+        const QString text = root.value(keys::kDate).toString();
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        // Only the writer's form: fromString takes more than it writes.
+        if (!date.isValid() || date.toString(Qt::ISODate) != text)
+            return Fail(u"«%1» — не дата вида 2026-12-25"_s.arg(keys::kDate));
+        look_.style.date = date;
+    }
+    if (root.contains(keys::kFontSize)) {
+        if (root.value(keys::kFontSize) != QJsonValue(keys::kLarge))
+            return Fail(u"«%1» — не размер шрифта: нужно %2"_s.arg(keys::kFontSize, keys::kLarge));
+        look_.style.fontSize = CardFontSize::Large;
+    }
 }
 
 // The set's line prints on every page, so it must read there as it reads

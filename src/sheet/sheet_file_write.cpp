@@ -103,6 +103,26 @@ void AppendSheet(QByteArray& out, const SheetRecord& sheet) {
     out += '}';
 }
 
+// The cards' look when it is not the main window's, and what it carries.
+void AppendStyle(QByteArray& out, char& before, const CardStyle& style) {
+    if (style.look == CardLook::Classic) return;
+    AppendKey(out, before, keys::kLook);
+    AppendString(out, keys::kTextbook);
+    before = ',';
+    if (!style.title.isEmpty()) {
+        AppendKey(out, before, keys::kTitle);
+        AppendString(out, style.title);
+    }
+    if (!style.date.isNull()) {
+        AppendKey(out, before, keys::kDate);
+        AppendString(out, style.date.toString(Qt::ISODate));
+    }
+    if (style.fontSize == CardFontSize::Large) {
+        AppendKey(out, before, keys::kFontSize);
+        AppendString(out, keys::kLarge);
+    }
+}
+
 // Up to the first sheet: {"sheets":[, after what the look says.
 QByteArray DocumentStart(SheetFileLook look) {
     QByteArray out;
@@ -128,6 +148,7 @@ QByteArray DocumentStart(SheetFileLook look) {
         AppendString(out, look.mark);
         before = ',';
     }
+    AppendStyle(out, before, look.style);
     AppendKey(out, before, keys::kSheets);
     out += '[';
     return out;

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 #include "generator/no_repeat.h"
+#include "os/today.h"
+#include "sheet/card_title.h"
 #include "sheet/fill.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog_memory.h"
@@ -145,6 +148,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
            "только когда ответы отдельно."));
     NameLineBox->setChecked(last.choices.nameLine);
     NameLineBox->setEnabled(last.choices.answers != AnswerPlacement::Beside);
+    AddLookChoices(last.choices.style);
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(u"CountLabel"_s);
     CountLabel->setWordWrap(true);
@@ -166,6 +170,10 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     form->addRow(QString(), NoRepeatBox);
     form->addRow(tr("Ответы:"), answers);
     form->addRow(QString(), NameLineBox);
+    form->addRow(tr("Оформление:"), LookBox);
+    form->addRow(tr("Заголовок:"), TitleEdit);
+    form->addRow(QString(), DateBox);
+    form->addRow(QString(), LargeFontBox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkButton);
@@ -203,7 +211,38 @@ ClassSetRequest SetDialog::Request() const {
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
                                                             : AnswerPlacement::Beside;
     request.choices.nameLine = NameLineBox->isEnabled() && NameLineBox->isChecked();
+    if (LookBox->currentIndex() == 1) {
+        CardStyle& style = request.choices.style;
+        style.look = CardLook::Textbook;
+        if (!TitleEdit->text().trimmed().isEmpty()) style.title = TitleEdit->text();
+        if (DateBox->isChecked()) style.date = Today();
+        if (LargeFontBox->isChecked()) style.fontSize = CardFontSize::Large;
+    }
     return request;
+}
+
+// The look of the cards, and what only the textbook's look carries.
+void SetDialog::AddLookChoices(const CardStyle& last) {
+    LookBox = new QComboBox(this);
+    LookBox->setObjectName(u"LookBox"_s);
+    LookBox->addItems({tr("как в основном окне"), tr("как в учебнике")});
+    LookBox->setCurrentIndex(last.look == CardLook::Textbook ? 1 : 0);
+    TitleEdit = new QLineEdit(last.title, this);
+    TitleEdit->setObjectName(u"TitleEdit"_s);
+    TitleEdit->setMaxLength(static_cast<int>(card_style_limits::kMaxTitleLength));
+    TitleEdit->setPlaceholderText(tr("например, Самостоятельная работа"));
+    DateBox = new QCheckBox(tr("Сегодняшняя дата"), this);
+    DateBox->setObjectName(u"DateBox"_s);
+    DateBox->setChecked(!last.date.isNull());
+    LargeFontBox = new QCheckBox(tr("Крупный шрифт"), this);
+    LargeFontBox->setObjectName(u"LargeFontBox"_s);
+    LargeFontBox->setChecked(last.fontSize == CardFontSize::Large);
+    const auto textbook = [this](int index) {
+        for (QWidget* choice : std::initializer_list<QWidget*>{TitleEdit, DateBox, LargeFontBox})
+            choice->setEnabled(index == 1);
+    };
+    textbook(LookBox->currentIndex());
+    connect(LookBox, &QComboBox::currentIndexChanged, this, textbook);
 }
 
 EquationKind SetDialog::Kind() const {
@@ -224,8 +263,23 @@ void SetDialog::accept() {
             QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(settings_, *empty));
         return;
     }
+    const QString title = TitleEdit->text();
+    if (LookBox->currentIndex() == 1 && !title.trimmed().isEmpty())
+        if (const std::optional<QString> fault = TitleFault(title)) {
+            const QString text = tr("Такой заголовок не напечатать: %1.").arg(*fault);
+            if (tell_)
+                tell_(windowTitle(), text);
+            else
+                QMessageBox::warning(this, windowTitle(), text);
+            return;
+        }
     SetDialogChoices made{SheetsEdit->value(), Request().choices};
     made.choices.nameLine = NameLineBox->isChecked();
+    // The textbook's choices as set, also while the look is the window's.
+    CardStyle& style = made.choices.style;
+    style.title = title.trimmed().isEmpty() ? QString() : title;
+    style.date = DateBox->isChecked() ? Today() : QDate();
+    style.fontSize = LargeFontBox->isChecked() ? CardFontSize::Large : CardFontSize::Normal;
     QSettings kept;
     KeepSetChoices(kept, made);
     QDialog::accept();

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -50,6 +51,10 @@ class SetDialog : public QDialog {
     QRadioButton* SeparateButton;
     QRadioButton* SolutionsButton;
     QCheckBox* NameLineBox;
+    QComboBox* LookBox;  // «Оформление»
+    QLineEdit* TitleEdit;
+    QCheckBox* DateBox;
+    QCheckBox* LargeFontBox;
     QLabel* CountLabel;
     QPushButton* OkButton;
     QPushButton* CancelButton;
@@ -58,11 +63,13 @@ class SetDialog : public QDialog {
 
   public slots:
     // Refused, with the message of "Создать карточки", when the ranges admit
-    // no equation of the kind; "ОК" is disabled then and says why. Accepted,
+    // no equation of the kind; "ОК" is disabled then and says why. Refused
+    // too, saying why, for a title the cards cannot carry. Accepted,
     // the choices are kept for the next showing.
     void accept() override;
 
   private:
+    void AddLookChoices(const CardStyle& last);
     const KindPool& Pool();
     void UpdateCount();
 

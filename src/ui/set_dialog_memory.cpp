@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "os/today.h"
+#include "sheet/card_title.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,6 +20,10 @@ const QString kKind = u"kind"_s;
 const QString kNoRepeat = u"noRepeat"_s;
 const QString kAnswers = u"answers"_s;
 const QString kNameLine = u"nameLine"_s;
+const QString kTextbook = u"textbook"_s;  // the textbook's look, and what it carries
+const QString kTitle = u"title"_s;
+const QString kDate = u"date"_s;  // whether the cards carry the day's date
+const QString kLargeFont = u"largeFont"_s;
 
 struct AnswerWord {
     AnswerPlacement answers;
@@ -66,6 +73,12 @@ SetDialogChoices RecalledSetChoices(QSettings& settings) {
     const auto* word = std::ranges::find(kAnswerWords, answers, &AnswerWord::word);
     if (word != std::end(kAnswerWords)) choices.answers = word->answers;
     choices.nameLine = Flag(settings, kNameLine, choices.nameLine);
+    CardStyle& style = choices.style;
+    if (Flag(settings, kTextbook, false)) style.look = CardLook::Textbook;
+    const QString title = Text(settings, kTitle).value_or(QString());
+    if (!title.isEmpty() && !TitleFault(title)) style.title = title;
+    if (Flag(settings, kDate, false)) style.date = Today();
+    if (Flag(settings, kLargeFont, false)) style.fontSize = CardFontSize::Large;
     settings.endGroup();
     return recalled;
 }
@@ -81,5 +94,10 @@ void KeepSetChoices(QSettings& settings, const SetDialogChoices& kept) {
         kAnswers,
         std::ranges::find(kAnswerWords, kept.choices.answers, &AnswerWord::answers)->word);
     settings.setValue(kNameLine, flag(kept.choices.nameLine));
+    const CardStyle& style = kept.choices.style;
+    settings.setValue(kTextbook, flag(style.look == CardLook::Textbook));
+    settings.setValue(kTitle, style.title);
+    settings.setValue(kDate, flag(!style.date.isNull()));
+    settings.setValue(kLargeFont, flag(style.fontSize == CardFontSize::Large));
     settings.endGroup();
 }

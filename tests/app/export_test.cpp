@@ -348,3 +348,38 @@ TEST(Export, OdtToAFileAndToStandardOutput) {
     EXPECT_EQ(both.status, 2);
     EXPECT_TRUE(both.out.isEmpty());
 }
+
+// The cards in the textbook look with their heading, the date given for the
+// day, and the key of worked solutions after them; the JSON records the look.
+TEST(Export, TextbookLookWithItsHeading) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("k.pdf"));
+    const QStringList look{
+        "--sheets",    "4",        "--answers", "solutions",
+        "--look",      "textbook", "--title",   QString::fromUtf8("Самостоятельная работа"),
+        "--name-line", "--date"};
+    const RunOptions options{
+        .environment = {{QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8")},
+                        {QStringLiteral("QUADCARDS_TODAY"), QStringLiteral("2026-12-25")}}};
+    const ProgramRun run = RunQuadcards(QStringList{"--pdf", path} + look, options);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString cards = ToolOutput(
+        pdftotext, {QStringLiteral("-l"), QStringLiteral("4"), path, QStringLiteral("-")});
+    for (const char* text : {"Самостоятельная работа", "25.12.2026", "Вариант 1", "Вариант 16",
+                             "Решите уравнения:", "1)", "5)", "Фамилия, имя", "x₁ = ______"})
+        EXPECT_TRUE(cards.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(cards.contains(QStringLiteral("Карточка")));
+    const QString key = ToolOutput(
+        pdftotext, {QStringLiteral("-f"), QStringLiteral("5"), path, QStringLiteral("-")});
+    EXPECT_TRUE(key.contains(QString::fromUtf8("Ответ: "))) << key.left(300).toStdString();
+
+    const ProgramRun json = RunQuadcards(QStringList{"--json"} + look, options);
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(document.value(QStringLiteral("look")), QStringLiteral("textbook"));
+    EXPECT_EQ(document.value(QStringLiteral("title")), QString::fromUtf8("Самостоятельная работа"));
+    EXPECT_EQ(document.value(QStringLiteral("date")), QStringLiteral("2026-12-25"));
+    EXPECT_FALSE(document.contains(QStringLiteral("fontSize")));
+}

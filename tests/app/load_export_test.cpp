@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,9 @@ TEST(LoadExport, ASavedSetPrintsTheSamePages) {
         {"beside", {}},
         {"separate", {}},
         {"solutions", {u"--name-line"_s, u"--set"_s, u"3"_s}},
+        {"separate",
+         {u"--name-line"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u"Самостоятельная работа"_s,
+          u"--date"_s, u"--font-size"_s, u"large"_s}},
     };
     for (const char* kind : {"all", "complete", "incomplete", "reduced", "even-b", "roots"})
         for (const auto& placement : placements) {
@@ -151,6 +155,41 @@ TEST(LoadExport, ASavedSetPrintsTheSamePages) {
                 << PdfText(loadedPdf).left(300).toStdString() << "\nagainst\n"
                 << PdfText(setPdf).left(300).toStdString();
         }
+}
+
+// --look with --load sets a saved set's cards anew, either way; without it
+// they come back in the look they were saved in.
+TEST(LoadExport, TheLookGivenSetsTheCardsAnew) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString classic = dir.filePath(u"classic.json"_s);
+    const QString textbook = dir.filePath(u"textbook.json"_s);
+    ASSERT_TRUE(Write(classic, Quadcards({u"--json"_s}).out));
+    ASSERT_TRUE(Write(
+        textbook,
+        Quadcards({u"--json"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u"Контрольная"_s}).out));
+    const struct {
+        QString file;
+        QStringList look;
+        bool textbook;
+    } cases[] = {
+        {classic, {}, false},
+        {classic, {u"--look"_s, u"textbook"_s}, true},
+        {textbook, {}, true},
+        {textbook, {u"--look"_s, u"classic"_s}, false},
+    };
+    const QString pdf = dir.filePath(u"loaded.pdf"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.file + u' ' + c.look.join(u' ')).toStdString());
+        const ProgramRun run =
+            Quadcards(QStringList{u"--load"_s, c.file, u"--pdf"_s, pdf} + c.look);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString text = PdfText(pdf);
+        EXPECT_EQ(text.contains(u"Вариант 1"_s), c.textbook);
+        EXPECT_EQ(text.contains(u"Карточка"_s), !c.textbook);
+        EXPECT_EQ(text.contains(u"Контрольная"_s), c.textbook && c.look.isEmpty());
+    }
 }
 
 // Under a locale whose decimal separator is neither a point nor a comma

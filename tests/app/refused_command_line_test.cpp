@@ -56,6 +56,10 @@ const QString kNameLineBesideAnswers =
     u"«--name-line» действует только вместе с «--answers separate» или «--answers solutions»: "
     u"рядом с ответами места для строки нет"_s;
 
+QString OnlyTextbook(const QString& option) {
+    return u"«%1» действует только вместе с «--look textbook»"_s.arg(option);
+}
+
 const QString kLoadAlone = u"«--load» действует только вместе с «--pdf», «--odt» или «--json»"_s;
 const QString kDrawingWithLoad =
     u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
@@ -169,6 +173,22 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--odt"_s, u"-"_s, u"--pages"_s, u"1\n2"_s}, NotPages(u"1?2"_s)},
         {{u"--json"_s, u"--pages"_s, u"key"_s}, kPagesWithoutPages},
         {{u"--pages"_s, u"cards"_s}, kSheetOptionsAlone},
+        {{u"--look"_s, u"textbook"_s}, kSheetOptionsAlone},
+        {{u"--json"_s, u"--look"_s, u"modern"_s},
+         u"параметр «--look»: нужно classic или textbook, а не «modern»"_s},
+        {{u"--json"_s, u"--title"_s, u"Работа"_s}, OnlyTextbook(u"--title"_s)},
+        {{u"--json"_s, u"--look"_s, u"classic"_s, u"--date"_s}, OnlyTextbook(u"--date"_s)},
+        {{u"--json"_s, u"--font-size"_s, u"large"_s}, OnlyTextbook(u"--font-size"_s)},
+        {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--font-size"_s, u"huge"_s},
+         u"параметр «--font-size»: нужно normal или large, а не «huge»"_s},
+        {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u""_s},
+         u"параметр «--title»: заголовок пуст"_s},
+        {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--title="_s + QString(81, u'я')},
+         u"параметр «--title»: заголовок длиннее 80 символов"_s},
+        {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u"a\x1b[2Jb"_s},
+         u"параметр «--title»: в заголовке недопустимый символ U+001B"_s},
+        {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u"a\u200Bb"_s},
+         u"параметр «--title»: в заголовке недопустимый символ U+200B"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

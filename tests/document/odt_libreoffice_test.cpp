@@ -15,6 +15,7 @@
 #include "document/set_odt.h"
 #include "sheet/key_page.h"
 #include "sheet/page_painter.h"
+#include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
 
@@ -266,5 +267,43 @@ TEST(OdtPagesInLibreOffice, ThePagesKeepTheirPlacesInTheSet) {
             sheet <= 8 ? u"лист%1из8"_s.arg(sheet) : u"ответы,страница%1из3"_s.arg(sheet - 8);
         EXPECT_TRUE(text.contains(Squeezed(set.mark) + u';' + place)) << text.toStdString();
         EXPECT_EQ(text.contains(u"Карточка%1"_s.arg(4 * sheet - 3)), sheet <= 8);
+    }
+}
+
+// The textbook look as LibreOffice lays it out: four cards to a page in
+// either orientation and size, with the widest ranges, the heading and the
+// name line, each card's variant and equations as the printed page sets them.
+TEST(OdtTextbookInLibreOffice, FourCardsToAPageAsPrinted) {
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) GTEST_SKIP() << kNoSoffice;
+    for (const auto& [orientation, size] :
+         {std::pair{PageOrientation::Portrait, CardFontSize::Normal},
+          std::pair{PageOrientation::Landscape, CardFontSize::Normal},
+          std::pair{PageOrientation::Portrait, CardFontSize::Large},
+          std::pair{PageOrientation::Landscape, CardFontSize::Large}}) {
+        SCOPED_TRACE(
+            std::string(orientation == PageOrientation::Portrait ? "portrait" : "landscape") +
+            (size == CardFontSize::Large ? ", large" : ""));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        SetChoices choices{.answers = AnswerPlacement::Solutions, .nameLine = true};
+        choices.style = {CardLook::Textbook, u"Самостоятельная работа"_s, QDate(2026, 12, 25),
+                         size};
+        const ClassSet set = MakeSet({"Textbook", 2, choices, orientation, WidestRanges()});
+        std::string failure;
+        const QString pdf = ConvertedPdf(set, orientation, {}, dir, &failure);
+        ASSERT_FALSE(pdf.isEmpty()) << failure;
+        ASSERT_EQ(PageCount(pdf), PagePainter(set, orientation).Count());
+        for (std::size_t s = 0; s < set.sheets.size(); ++s) {
+            const QString text = Squeezed(PageText(pdf, static_cast<int>(s) + 1));
+            const TextbookPage page = TextbookPageOf(set, set.sheets[s], PagePixels(orientation));
+            for (const TextbookCard& card : page.cards) {
+                EXPECT_TRUE(text.contains(Squeezed(card.variant.text)))
+                    << card.variant.text.toStdString();
+                for (const PlacedText& equation : card.equations)
+                    EXPECT_TRUE(text.contains(Squeezed(equation.text)))
+                        << equation.text.toStdString();
+            }
+            EXPECT_EQ(text.count(u"Самостоятельнаяработа"_s), 4);
+        }
     }
 }

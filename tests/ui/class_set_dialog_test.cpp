@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,8 @@ struct SetAnswers {
     int kind = 0;  // the row in «Уравнения»
     bool solutions = false;
     bool nameLine = false;
+    QString title{};  // with the textbook's look; empty: the window's look
+    bool large = false;
 };
 
 void AnswerSetDialog(SetDialog& dialog, const SetAnswers& answers) {
@@ -54,6 +57,10 @@ void AnswerSetDialog(SetDialog& dialog, const SetAnswers& answers) {
                         : dialog.BesideButton)
         ->setChecked(true);
     dialog.NameLineBox->setChecked(answers.nameLine);
+    dialog.LookBox->setCurrentIndex(answers.title.isEmpty() ? 0 : 1);
+    dialog.TitleEdit->setText(answers.title);
+    dialog.DateBox->setChecked(false);
+    dialog.LargeFontBox->setChecked(answers.large);
     dialog.OkButton->click();
 }
 
@@ -355,6 +362,7 @@ void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages_data() {
     QTest::addColumn<int>("choice");
     QTest::newRow("separate answers") << 0;
     QTest::newRow("how many roots, solutions, name line") << 1;
+    QTest::newRow("the textbook's look, a title, large print") << 2;
 }
 
 void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages() {
@@ -378,6 +386,17 @@ void ClassSetDialogTest::windowAndCommandLineMakeTheSamePages() {
          {u"--answers"_s, u"solutions"_s, u"--kind"_s, u"roots"_s, u"--name-line"_s},
          u"C от −10 до 9; уравнения «сколько корней»; строка для фамилии"_s,
          u"решения, страница 1 из"_s},
+        {{.sheets = 8,
+          .setNumber = 12,
+          .noRepeat = true,
+          .separate = true,
+          .nameLine = true,
+          .title = u"Самостоятельная работа"_s,
+          .large = true},
+         {u"--answers"_s, u"separate"_s, u"--name-line"_s, u"--look"_s, u"textbook"_s, u"--title"_s,
+          u"Самостоятельная работа"_s, u"--font-size"_s, u"large"_s},
+         u"Самостоятельная работа"_s,
+         u"Вариант 36"_s},
     };
     const auto& chosen = choices[choice];
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);

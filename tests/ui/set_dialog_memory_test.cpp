@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -71,6 +72,8 @@ class SetDialogMemoryTest : public QObject {
     void init();
     void showsTheLastSetMade();
     void theNextRunReadsTheFile();
+    void keepsTheLookOfTheCards();
+    void refusesATitleTheCardsCannotCarry();
     void damagedValuesGiveDefaults_data();
     void damagedValuesGiveDefaults();
 
@@ -132,6 +135,60 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
     QCOMPARE(ShownBy(beside), (Shown{3, 0, 1, false, 0, true}));
     QVERIFY(!beside.NameLineBox->isEnabled());
     QVERIFY(!beside.Request().choices.nameLine);
+}
+
+// The look and what only the textbook's look carries: offered only with it,
+// kept as set, the date always the day's.
+void SetDialogMemoryTest::keepsTheLookOfTheCards() {
+    qputenv("QUADCARDS_TODAY", "2026-12-25");
+    {
+        SetDialog fresh(GeneratorSettings{});
+        QCOMPARE(fresh.LookBox->currentIndex(), 0);
+        QVERIFY(!fresh.TitleEdit->isEnabled());
+        QVERIFY(!fresh.LargeFontBox->isEnabled());
+        QCOMPARE(fresh.Request().choices.style, CardStyle{});
+        fresh.LookBox->setCurrentIndex(1);
+        QVERIFY(fresh.TitleEdit->isEnabled() && fresh.DateBox->isEnabled());
+        fresh.TitleEdit->setText(u"Контрольная работа"_s);
+        fresh.DateBox->setChecked(true);
+        fresh.LargeFontBox->setChecked(true);
+        fresh.OkButton->click();
+        QCOMPARE(fresh.result(), int(QDialog::Accepted));
+    }
+    const CardStyle textbook{CardLook::Textbook, u"Контрольная работа"_s, QDate(2026, 12, 25),
+                             CardFontSize::Large};
+    {
+        SetDialog again(GeneratorSettings{});
+        QCOMPARE(again.LookBox->currentIndex(), 1);
+        QCOMPARE(again.TitleEdit->text(), u"Контрольная работа"_s);
+        QCOMPARE(again.Request().choices.style, textbook);
+        // The window's look: the rest is kept for the next time, not printed.
+        again.LookBox->setCurrentIndex(0);
+        QCOMPARE(again.Request().choices.style, CardStyle{});
+        again.OkButton->click();
+    }
+    SetDialog back(GeneratorSettings{});
+    QCOMPARE(back.LookBox->currentIndex(), 0);
+    QVERIFY(back.DateBox->isChecked());
+    back.LookBox->setCurrentIndex(1);
+    QCOMPARE(back.Request().choices.style, textbook);
+    qunsetenv("QUADCARDS_TODAY");
+}
+
+void SetDialogMemoryTest::refusesATitleTheCardsCannotCarry() {
+    SetDialog dialog(GeneratorSettings{});
+    QString told;
+    dialog.SetMessenger([&told](const QString&, const QString& text) { told = text; });
+    dialog.LookBox->setCurrentIndex(1);
+    dialog.TitleEdit->setText(u"Работа\u202E"_s);
+    dialog.OkButton->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(told, u"Такой заголовок не напечатать: в заголовке недопустимый символ U+202E."_s);
+    // A blank one is no title at all.
+    dialog.TitleEdit->setText(u"   "_s);
+    dialog.OkButton->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Request().choices.style.title, QString());
 }
 
 void SetDialogMemoryTest::theNextRunReadsTheFile() {

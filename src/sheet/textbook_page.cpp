@@ -1,0 +1,240 @@
+#include "sheet/textbook_page.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+
+#include <algorithm>
+#include <optional>
+
+#include "sheet/card_sheet.h"
+#include "sheet/name_line.h"
+#include "sheet/textbook_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMargin = 38;        // where the sheet's lines start, 10 mm inside the paper
+constexpr int kPadding = 8;        // between a card's cut lines and its texts
+constexpr int kNumberGap = 6;      // between a row's number and its equation
+constexpr int kColumnGap = 24;     // between the equations and the answers
+constexpr int kHeadingGap = 16;    // between the texts of one line
+constexpr int kNormalPixels = 19;  // the sheet's own font
+constexpr int kLargePixels = 25;   // about 1.3 times it
+constexpr int kSmallestPixels = 8;
+const QString kEquationEnd = u" = 0"_s;
+
+// What a card says, before it is placed.
+struct CardContent {
+    int number;
+    std::array<QString, 5> equations;
+    std::array<QString, 5> answers;
+};
+
+std::vector<CardContent> ContentOf(const ClassSet& set, const SheetRecord& sheet) {
+    std::vector<CardContent> cards;
+    for (const CardRecord& card : sheet.cards) {
+        CardContent content{card.number, {}, {}};
+        for (std::size_t r = 0; r < card.rows.size(); ++r) {
+            content.equations[r] = TextbookEquationText(card.rows[r]);
+            content.answers[r] = set.answers == AnswerPlacement::Beside
+                                     ? TextbookAnswerText(card.rows[r].answer)
+                                     : TextbookAnswerBlank(set.kind);
+        }
+        cards.push_back(content);
+    }
+    return cards;
+}
+
+// The frames of the four cards and the lines they are cut along: a column of
+// four on a portrait page, two by two on a landscape one.
+std::array<QRect, 4> CardFrames(QSize page, std::vector<QLine>& cutLines) {
+    const QRect outer(QPoint(kMargin, kMargin),
+                      QPoint(page.width() - kMargin, page.height() - kMargin));
+    const int columns = page.width() > page.height() ? 2 : 1;
+    const int rows = 4 / columns;
+    // From the first line to the last, both on the outer frame.
+    const auto x = [&](int column) {
+        return outer.left() + (outer.right() - outer.left()) * column / columns;
+    };
+    const auto y = [&](int row) {
+        return outer.top() + (outer.bottom() - outer.top()) * row / rows;
+    };
+    for (int column = 0; column <= columns; ++column)
+        cutLines.emplace_back(x(column), outer.top(), x(column), outer.bottom());
+    for (int row = 0; row <= rows; ++row)
+        cutLines.emplace_back(outer.left(), y(row), outer.right(), y(row));
+    std::array<QRect, 4> frames;
+    for (int k = 0; k < 4; ++k) {
+        const int column = k % columns, row = k / columns;
+        frames[static_cast<std::size_t>(k)] =
+            QRect(QPoint(x(column) + 1, y(row) + 1), QPoint(x(column + 1) - 1, y(row + 1) - 1));
+    }
+    return frames;
+}
+
+int WidestOf(const QFontMetrics& metrics, std::initializer_list<QString> texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// The widths a page's texts take in one font, the widest of every card.
+struct Measures {
+    int line;
+    int number;
+    int equationLeft;  // up to the « = 0» the equations are aligned on
+    int equationEnd;
+    int answer;
+    int task;
+    int variant;
+    int date;
+    std::array<int, 2> nameLine;
+};
+
+QString DateText(const CardStyle& style) {
+    return style.date.isNull() ? QString() : QLocale().toString(style.date, QLocale::ShortFormat);
+}
+
+Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
+                 const std::vector<CardContent>& cards) {
+    Measures m{};
+    m.line = metrics.lineSpacing();
+    m.number = WidestOf(metrics, {u"1)"_s, u"2)"_s, u"3)"_s, u"4)"_s, u"5)"_s});
+    m.equationEnd = metrics.horizontalAdvance(kEquationEnd);
+    for (const CardContent& card : cards) {
+        m.variant = std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number)));
+        for (std::size_t r = 0; r < card.equations.size(); ++r) {
+            m.equationLeft =
+                std::max(m.equationLeft,
+                         metrics.horizontalAdvance(card.equations[r].chopped(kEquationEnd.size())));
+            m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
+        }
+    }
+    m.task = metrics.horizontalAdvance(TextbookTask(set.kind));
+    const QString date = DateText(set.style);
+    m.date = date.isEmpty() ? 0 : metrics.horizontalAdvance(date);
+    const auto nameLine = NameLineTexts();
+    for (std::size_t k = 0; k < nameLine.size(); ++k)
+        m.nameLine[k] = metrics.horizontalAdvance(nameLine[k]);
+    return m;
+}
+
+// The lines a card takes above its rows, and how far apart its rows stand;
+// none when the card cannot hold the page's texts in this font.
+struct CardPlan {
+    bool nameLineOnOneLine;
+    int linesAbove;
+    int rowStep;
+};
+
+std::optional<CardPlan> Plan(const Measures& m, const ClassSet& set, QSize frame) {
+    const int width = frame.width() - 2 * kPadding;
+    const int rowWidth =
+        m.number + kNumberGap + m.equationLeft + m.equationEnd + kColumnGap + m.answer;
+    const int headingWidth = m.variant + (m.date > 0 ? kHeadingGap + m.date : 0);
+    if (rowWidth > width || headingWidth > width || m.task > width) return std::nullopt;
+    CardPlan plan{true, 2, 0};
+    if (set.NameLineShown()) {
+        plan.nameLineOnOneLine = m.nameLine[0] + kHeadingGap + m.nameLine[1] <= width;
+        if (std::max(m.nameLine[0], m.nameLine[1]) > width) return std::nullopt;
+        plan.linesAbove += plan.nameLineOnOneLine ? 1 : 2;
+    }
+    const int rowsHeight = frame.height() - 2 * kPadding - plan.linesAbove * m.line;
+    // Room to write between the rows, up to a line's worth.
+    plan.rowStep = std::min(2 * m.line, rowsHeight / 5);
+    if (plan.rowStep < m.line) return std::nullopt;
+    return plan;
+}
+
+// The frames differ by a pixel where the page does not divide evenly.
+QSize Smallest(const std::array<QRect, 4>& frames) {
+    QSize smallest = frames[0].size();
+    for (const QRect& frame : frames) smallest = smallest.boundedTo(frame.size());
+    return smallest;
+}
+
+TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QRect& frame,
+                       const QFontMetrics& metrics, const Measures& m, const CardPlan& plan) {
+    TextbookCard card;
+    card.frame = frame;
+    const int left = frame.left() + kPadding;
+    const int right = frame.right() - kPadding + 1;  // the first pixel past the texts
+    int top = frame.top() + kPadding;
+
+    // The heading: the title at the left, the date and the variant at the right.
+    const QString variant = VariantText(content.number);
+    const QString date = DateText(set.style);
+    const int variantLeft = right - metrics.horizontalAdvance(variant);
+    const int dateLeft = variantLeft - kHeadingGap - metrics.horizontalAdvance(date);
+    const int titleRight = (date.isEmpty() ? variantLeft : dateLeft) - kHeadingGap;
+    const QString title = metrics.elidedText(set.style.title, Qt::ElideRight, titleRight - left);
+    card.title = {QPoint(left, top), title};
+    card.date = {QPoint(dateLeft, top), date};
+    card.variant = {QPoint(variantLeft, top), variant};
+    top += m.line;
+
+    if (set.NameLineShown()) {
+        const auto texts = NameLineTexts();
+        card.nameLine.push_back({QPoint(left, top), texts[0]});
+        if (plan.nameLineOnOneLine)
+            card.nameLine.push_back({QPoint(right - m.nameLine[1], top), texts[1]});
+        else
+            card.nameLine.push_back({QPoint(left, top + m.line), texts[1]});
+        top += (plan.nameLineOnOneLine ? 1 : 2) * m.line;
+    }
+
+    card.task = {QPoint(left, top), TextbookTask(set.kind)};
+    top += m.line;
+    const int equationsAt = left + m.number + kNumberGap;
+    const int answersAt = right - m.answer;
+    for (std::size_t r = 0; r < content.equations.size(); ++r) {
+        const QString& equation = content.equations[r];
+        const int leftWidth = metrics.horizontalAdvance(equation.chopped(kEquationEnd.size()));
+        card.numbers[r] = {QPoint(left, top), u"%1)"_s.arg(r + 1)};
+        card.equations[r] = {QPoint(equationsAt + m.equationLeft - leftWidth, top), equation};
+        card.answers[r] = {QPoint(answersAt, top), content.answers[r]};
+        top += plan.rowStep;
+    }
+    return card;
+}
+
+}  // namespace
+
+std::vector<PlacedText> TextbookCard::Texts() const {
+    std::vector<PlacedText> texts;
+    for (const PlacedText& text : {title, date, variant})
+        if (!text.text.isEmpty()) texts.push_back(text);
+    texts.insert(texts.end(), nameLine.begin(), nameLine.end());
+    texts.push_back(task);
+    for (std::size_t r = 0; r < equations.size(); ++r) {
+        texts.push_back(numbers[r]);
+        texts.push_back(equations[r]);
+        texts.push_back(answers[r]);
+    }
+    return texts;
+}
+
+QFont TextbookFont(int pixelSize) {
+    QFont font = SheetFont();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+TextbookPage TextbookPageOf(const ClassSet& set, const SheetRecord& sheet, QSize page) {
+    TextbookPage result{};
+    const std::array<QRect, 4> frames = CardFrames(page, result.cutLines);
+    const std::vector<CardContent> cards = ContentOf(set, sheet);
+    int pixels = set.style.fontSize == CardFontSize::Large ? kLargePixels : kNormalPixels;
+    for (;; --pixels) {
+        const QFontMetrics metrics(TextbookFont(pixels));
+        const Measures m = Measure(metrics, set, cards);
+        const std::optional<CardPlan> plan = Plan(m, set, Smallest(frames));
+        if (!plan && pixels > kSmallestPixels) continue;
+        result.pixelSize = pixels;
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            result.cards[k] = PlaceCard(cards[k], set, frames[k], metrics, m,
+                                        plan.value_or(CardPlan{true, 2, m.line}));
+        return result;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "generator/kind.h"
+#include "sheet/sheet_record.h"
+
+// The texts of a card in the textbook look, typeset as the key sets them.
+
+// "−5x² − 9 = 0"
+QString TextbookEquationText(const RowRecord& row);
+// A row's answer as the card beside it writes it ("D = 64;       x1 = -1,5;
+// x2 = 0,5") with the true minus, subscripts and single spaces:
+// "D = 64; x₁ = −1,5; x₂ = 0,5".
+QString TextbookAnswerText(const QString& answer);
+// What a student fills in where the answers are not beside the card.
+QString TextbookAnswerBlank(EquationKind kind);
+// The line above the equations: «Решите уравнения:».
+QString TextbookTask(EquationKind kind);
+// The card's heading: «Вариант 40».
+QString VariantText(int card);
