@@ -15,7 +15,7 @@
 #include <string>
 
 #include "ui/libcups.h"
-#include "ui/russian_count.h"
+#include "sheet/russian_count.h"
 
 using namespace Qt::StringLiterals;
 
