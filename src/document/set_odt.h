@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -12,5 +13,9 @@
 // the orientation given, one page to a sheet, each card a framed table of
 // editable text, the key pages after when the answers are separate, the
 // mark line as the pages' footer. None, with the reason in *error (when
-// given), only when the package cannot be put together.
-std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error);
+// given), only when the package cannot be put together. With a valid
+// created time the document says it was made then and its package holds no
+// other time, so that the same set gives the same bytes; without one it
+// says no date.
+std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error,
+                                 const QDateTime& created = QDateTime());
