@@ -29,6 +29,7 @@ enum class Role {
     Drawing,  // how new sheets are drawn: only for an export, never with --load
     Layout,   // how the pages look: only for an export
     Source,   // --load: the sheets of a file instead of new ones
+    Service,  // --serve: sheets for browsers, each request its own options
 };
 
 // How each kind of option goes into the line.
@@ -51,13 +52,16 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Address {  // [ADDRESS:]PORT
+    void (*apply)(CommandLine&, const ListenAddress&);
+};
 
 struct Option {
     const char* name;
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice> value;
+    std::variant<Flag, FileName, Integer, Choice, Address> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -147,6 +151,15 @@ constexpr Option kOptions[] = {
      "«Создать карточки»).",
      Integer{0, 0, class_set_limits::kSetNumberMax,
              [](CommandLine& line, int number) { line.set.setNumber = number; }}},
+    {"serve", Role::Service, "[ADDR:]PORT",
+     "Работать веб-сервером: страница «Комплект» для браузера, PDF, ODT и файлы листов по "
+     "запросам; без адреса — только для этого компьютера (127.0.0.1), порт 0 — любой "
+     "свободный.",
+     Address{[](CommandLine& line, const ListenAddress& address) { line.serve = address; }}},
+    {"serve-max-sheets", Role::Service, "N",
+     "Сколько листов сервер выдаёт на один запрос самое большее (по умолчанию %1).",
+     Integer{query_limits::kDefaultMaxSheets, 1, set_limits::kMaxSheets,
+             [](CommandLine& line, int sheets) { line.serveMaxSheets = sheets; }}},
 };
 
 static_assert(std::ranges::all_of(kOptions,
@@ -306,13 +319,22 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Address& address) -> std::optional<QString> {
+                const std::optional<ListenAddress> parsed = ParseListenAddress(value);
+                if (!parsed)
+                    return u"параметр «--%1»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес "
+                           u"цифрами (127.0.0.1, 0.0.0.0, [::1]), а не «%2»"_s.arg(
+                               Name(option), ShownText(value));
+                address.apply(line, *parsed);
+                return std::nullopt;
+            },
         },
         option.value);
 }
 
 // Every value given, role by role; the first refusal, if any.
 std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
-    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source})
+    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source, Role::Service})
         for (const Option& option : kOptions) {
             if (option.role != role || !parser.isSet(Name(option))) continue;
             if (auto refusal = Apply(option, parser.value(Name(option)), line)) return refusal;
@@ -324,6 +346,13 @@ std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine
 std::optional<QString> BrokenRule(const QCommandLineParser& parser, const CommandLine& line) {
     const bool exporting = AnySet(parser, Role::Output);
     const bool drawing = AnySet(parser, Role::Drawing);
+    if (AnySet(parser, Role::Service)) {
+        if (!parser.isSet(u"serve"_s))
+            return u"«--serve-max-sheets» действует только вместе с «--serve»"_s;
+        if (exporting || drawing || AnySet(parser, Role::Layout) || AnySet(parser, Role::Source))
+            return u"«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт "
+                   u"каждый запрос"_s;
+    }
     if (AnySet(parser, Role::Source)) {
         if (!exporting)
             return u"«--load» действует только вместе с «--pdf», «--odt» или «--json»"_s;
@@ -367,7 +396,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     if (const auto refusal = ApplyValues(parser, line)) return Refusal(*refusal);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
-    line.action =
-        AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    line.action = AnySet(parser, Role::Output)    ? CommandLine::Action::Export
+                  : AnySet(parser, Role::Service) ? CommandLine::Action::Serve
+                                                  : CommandLine::Action::Windows;
     return line;
 }

@@ -52,6 +52,14 @@ std::string CheckCommandLine(const QByteArray& bytes) {
             if (line.pdfPath.isEmpty() && !line.json) return "an export to nowhere";
             if (!InRange(line.sheets, 1, set_limits::kMaxSheets)) return "sheet count out of range";
             return CheckSettings(line.settings);
+        case CommandLine::Action::Serve:
+            if (!line.pdfPath.isEmpty() || !line.odtPath.isEmpty() || line.json)
+                return "a server with an export";
+            if (line.serve.host.empty() || !InRange(line.serve.port, 0, 65535))
+                return "a server without an address";
+            if (!InRange(line.serveMaxSheets, 1, set_limits::kMaxSheets))
+                return "a server's sheet limit out of range";
+            return {};
     }
     return "an unknown action";
 }

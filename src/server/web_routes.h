@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <httplib.h>
+
+#include "server/render_pool.h"
+#include "server/server_limits.h"
+
+// The server's answers by path: the page and its files, /set.pdf, /set.odt,
+// /set.json, /page/N.png, /count and /healthz. The set's work runs on the
+// pool; a full pool answers 503. Both must outlive the server.
+void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& renders);
+
+// An answer of one Russian sentence as plain text, never cached.
+void AnswerText(httplib::Response& res, int status, const QString& message);
