@@ -49,8 +49,10 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     }
 
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    // Renders one a core, and a short queue: beyond it a client hears 503 at once.
-    RenderPool renders(cores, 2 * cores);
+    // Renders one a core, and a short queue: four jobs a thread wait a
+    // fraction of a second (most take a few milliseconds, a 100-sheet PDF
+    // about 100); beyond them a client hears 503 at once.
+    RenderPool renders(cores, 4 * cores);
     ServerLimits limits;
     limits.maxSheets = line.serveMaxSheets;
     WebServer server(limits, renders);

@@ -5,34 +5,45 @@
 
 struct RenderPool::Job {
     const std::function<void()>* run;
+    bool started = false;
     bool done = false;
     std::exception_ptr failure;  // what the job threw, for its caller
     std::condition_variable finished;
 };
 
-RenderPool::RenderPool(int threads, int queue) : threads_(std::max(1, threads)), queue_(queue) {
-    workers_.reserve(static_cast<std::size_t>(threads_));
-    for (int k = 0; k < threads_; ++k) workers_.emplace_back([this] { Work(); });
+RenderPool::RenderPool(int threads, int queue) : queue_(queue) {
+    const int count = std::max(1, threads);
+    for (int k = 0; k < count; ++k) workers_.push_back(std::make_unique<Worker>());
+    for (const std::unique_ptr<Worker>& worker : workers_)
+        worker->thread = std::thread([this, &me = *worker] { Work(me); });
+    // Ready once every thread rests: the first job too goes to the last of them.
+    std::unique_lock lock(mutex_);
+    rested_.wait(lock, [&] { return resting_.size() == workers_.size(); });
 }
 
 RenderPool::~RenderPool() {
     {
         const std::lock_guard lock(mutex_);
         ending_ = true;
+        for (const std::unique_ptr<Worker>& worker : workers_) worker->wake.notify_one();
     }
-    wake_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (const std::unique_ptr<Worker>& worker : workers_) worker->thread.join();
 }
 
 RenderPool::Outcome RenderPool::Run(const std::function<void()>& job, Clock::time_point deadline) {
     std::unique_lock lock(mutex_);
-    if (running_ + static_cast<int>(waiting_.size()) >= threads_ + queue_) return Outcome::Busy;
+    const int threads = static_cast<int>(workers_.size());
+    if (running_ + static_cast<int>(waiting_.size()) >= threads + queue_) return Outcome::Busy;
     const auto taken = std::make_shared<Job>();
     taken->run = &job;
     waiting_.push_back(taken);
-    wake_.notify_one();
-    const auto started = [&] { return std::ranges::find(waiting_, taken) == waiting_.end(); };
-    if (!taken->finished.wait_until(lock, deadline, started)) {
+    if (!resting_.empty()) {
+        Worker* next = resting_.back();
+        resting_.pop_back();
+        next->called = true;
+        next->wake.notify_one();
+    }
+    if (!taken->finished.wait_until(lock, deadline, [&] { return taken->started; })) {
         waiting_.erase(std::ranges::find(waiting_, taken));
         return Outcome::TimedOut;
     }
@@ -46,14 +57,22 @@ int RenderPool::Waiting() const {
     return static_cast<int>(waiting_.size());
 }
 
-void RenderPool::Work() {
+void RenderPool::Work(Worker& me) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return ending_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;  // ending, and nothing left to do
+        if (waiting_.empty()) {
+            if (ending_) return;
+            resting_.push_back(&me);
+            rested_.notify_all();
+            me.wake.wait(lock, [&] { return me.called || ending_; });
+            if (!me.called) std::erase(resting_, &me);
+            me.called = false;
+            continue;
+        }
         const std::shared_ptr<Job> job = waiting_.front();
         waiting_.pop_front();
         ++running_;
+        job->started = true;
         job->finished.notify_all();  // started: its caller no longer times out
         lock.unlock();
         std::exception_ptr failure;
@@ -63,8 +82,8 @@ void RenderPool::Work() {
             failure = std::current_exception();
         }
         lock.lock();
-        job->failure = failure;
         --running_;
+        job->failure = failure;
         job->done = true;
         job->finished.notify_all();
     }

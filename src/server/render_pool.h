@@ -12,7 +12,8 @@
 // The threads that render: at most one job a thread at once, and a short
 // queue beyond them. Rendering stays on these few threads, so the fonts'
 // caches, which Qt keeps for each thread that draws text, stay few too
-// however many connections are open.
+// however many connections are open. The thread that rested last takes the
+// next job: its caches are the warmest.
 class RenderPool {
   public:
     // threads at least 1; queue may be 0 (no job waits).
@@ -37,14 +38,19 @@ class RenderPool {
 
   private:
     struct Job;
-    void Work();
+    struct Worker {
+        std::condition_variable wake;
+        bool called = false;
+        std::thread thread;
+    };
+    void Work(Worker& me);
 
-    const int threads_;
     const int queue_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable rested_;  // a thread began to rest
     std::deque<std::shared_ptr<Job>> waiting_;
+    std::vector<Worker*> resting_;  // the last to rest at the back
     int running_ = 0;
     bool ending_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<std::unique_ptr<Worker>> workers_;
 };

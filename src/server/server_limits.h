@@ -19,5 +19,6 @@ struct ServerLimits {
     Seconds answer{30};                // from a request's first byte to its answer taken
     Seconds grace{4};                  // after the stop, what is in flight may take this long
     int requestsPerConnection = 100;
-    int retryAfter = 1;  // seconds, in a 503's Retry-After
+    std::size_t answerCacheBytes = 64 * 1024 * 1024;  // answers kept for the same query again
+    int retryAfter = 1;                               // seconds, in a 503's Retry-After
 };

@@ -25,6 +25,9 @@ namespace {
 constexpr PageOrientation kOrientation = PageOrientation::Portrait;
 constexpr double kPagePixelsPerInch = 96.0;
 constexpr double kMetresPerInch = 0.0254;
+// A PDF of the set takes about 40 KB and 20 KB a sheet.
+constexpr qsizetype kPdfBytesAtLeast = 64 * 1024;
+constexpr qsizetype kPdfBytesASheet = 24 * 1024;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ std::optional<ClassSet> ServedSet(const ClassSetRequest& request) {
 
 QByteArray ServedPdf(const ClassSet& set) {
     QByteArray pdf;
+    // The PDF engine writes in small pieces: room for all of them at once.
+    pdf.reserve(kPdfBytesAtLeast + kPdfBytesASheet * static_cast<qsizetype>(set.sheets.size()));
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "server/answer_cache.h"
 #include "server/entity_tag.h"
 #include "server/set_files.h"
 #include "server/set_query.h"
@@ -56,11 +57,12 @@ bool Held(const Request& req, Response& res, const std::string& tag, const char*
 
 class Routes {
   public:
-    Routes(const ServerLimits& limits, RenderPool& renders) : limits_(limits), renders_(renders) {}
+    Routes(const ServerLimits& limits, RenderPool& renders, AnswerCache& made)
+        : limits_(limits), renders_(renders), made_(made) {}
 
     // The query read for `use` and the tag of its answer, or none when the
     // request is answered already: 400 for a bad query, 304 for what the
-    // client holds.
+    // client holds, the answer made lately for the same query.
     struct Asked {
         SetQuery query;
         std::string tag;
@@ -75,14 +77,28 @@ class Routes {
         Asked asked{std::get<SetQuery>(std::move(read)), {}};
         asked.tag = EntityTag(what, asked.query.canonical);
         if (Held(req, res, asked.tag, kSetCaching)) return std::nullopt;
+        if (const auto made = made_.Find(asked.tag)) {
+            Send(res, asked.tag, *made);
+            return std::nullopt;
+        }
         return asked;
     }
 
-    // The answer made: its bytes with the tag and the caching of a set's.
-    static void Made(Response& res, const Asked& asked, const QByteArray& bytes, const char* type) {
-        SetCaching(res, asked.tag, kSetCaching);
+    // The answer made, kept for the next request of the same query.
+    void Made(Response& res, const Asked& asked, const QByteArray& bytes, const char* type,
+              const char* disposition = "") const {
+        auto made = std::make_shared<const AnswerCache::Answer>(
+            AnswerCache::Answer{bytes.toStdString(), type, disposition});
+        Send(res, asked.tag, *made);
+        made_.Keep(asked.tag, std::move(made));
+    }
+
+    // An answer with the tag and the caching of a set's.
+    static void Send(Response& res, const std::string& tag, const AnswerCache::Answer& answer) {
+        SetCaching(res, tag, kSetCaching);
         res.set_header("Last-Modified", LastModified());
-        res.set_content(bytes.toStdString(), type);
+        if (!answer.disposition.empty()) res.set_header("Content-Disposition", answer.disposition);
+        res.set_content(answer.body, answer.type);
     }
 
     // Runs the work on the pool; 503 when it is full or the wait too long.
@@ -121,8 +137,7 @@ class Routes {
                 AnswerText(res, 500, u"Не удалось собрать файл."_s);
                 return;
             }
-            res.set_header("Content-Disposition", format.disposition);
-            Made(res, *asked, *bytes, format.type);
+            Made(res, *asked, *bytes, format.type, format.disposition);
         });
     }
 
@@ -155,6 +170,7 @@ class Routes {
   private:
     const ServerLimits& limits_;
     RenderPool& renders_;
+    AnswerCache& made_;
 };
 
 void PageFileRoute(httplib::Server& server, const char* path) {
@@ -178,8 +194,9 @@ void AnswerText(Response& res, int status, const QString& message) {
     res.set_content((message + u'\n').toStdString(), kText);
 }
 
-void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& renders) {
-    const auto routes = std::make_shared<Routes>(limits, renders);
+void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& renders,
+               AnswerCache& made) {
+    const auto routes = std::make_shared<Routes>(limits, renders, made);
     PageFileRoute(server, "/");
     PageFileRoute(server, "/page.css");
     PageFileRoute(server, "/page.js");

@@ -108,7 +108,8 @@ std::string BusyAnswer(int retryAfter) {
 
 class WebServer::Http final : public httplib::Server {
   public:
-    Http(const ServerLimits& limits, RenderPool& renders) : limits_(limits) {
+    Http(const ServerLimits& limits, RenderPool& renders)
+        : limits_(limits), made_(limits.answerCacheBytes) {
         new_task_queue = [this] { return new ConnectionQueue(limits_.connections); };
         // Not the library's SO_REUSEPORT: a second server on the same port
         // must fail to start rather than take half of the first one's clients.
@@ -157,7 +158,7 @@ class WebServer::Http final : public httplib::Server {
             WriteAccessLine(AccessLine(QDateTime::currentDateTimeUtc(), req.remote_addr, req.method,
                                        req.target, req.version, res.status, bytes, SinceStart()));
         });
-        AddRoutes(*this, limits_, renders);
+        AddRoutes(*this, limits_, renders, made_);
     }
 
     std::optional<int> BindTo(const ListenAddress& address, QString* error) {
@@ -235,6 +236,7 @@ class WebServer::Http final : public httplib::Server {
     }
 
     const ServerLimits limits_;
+    AnswerCache made_;
     StopSignal stop_;
     std::mutex stopping_;
 };

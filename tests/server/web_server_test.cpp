@@ -5,10 +5,13 @@
 #include <chrono>
 #include <future>
 #include <ostream>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "server/access_log.h"
+#include "server/answer_cache.h"
 #include "server/http_client.h"
 #include "server/served.h"
 
@@ -292,6 +295,25 @@ TEST_F(Served, AFullRenderQueueAnswers503WithRetryAfter) {
     EXPECT_EQ(Fetch(port_, "/set.pdf?sheets=2").status, 200);
 }
 
+// A class opening one link asks for one set many times: what was made is
+// given again without a render thread, byte for byte.
+TEST_F(Served, AnAnswerMadeOnceIsGivenAgainWithoutRendering) {
+    Start({}, 1, 0);
+    const HttpAnswer made = Fetch(port_, "/set.pdf?sheets=3&set=17");
+    const HttpAnswer image = Fetch(port_, "/page/2.png?sheets=3&set=17&dpi=48");
+    ASSERT_EQ(made.status, 200);
+    ASSERT_EQ(image.status, 200);
+    HeldThread busy(*renders_);
+    const HttpAnswer again = Fetch(port_, "/set.pdf?set=17&sheets=03");
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body, made.body);
+    EXPECT_EQ(again.Header("etag"), made.Header("etag"));
+    EXPECT_EQ(again.Header("content-disposition"), made.Header("content-disposition"));
+    EXPECT_EQ(again.Header("content-type"), "application/pdf");
+    EXPECT_EQ(Fetch(port_, "/page/2.png?sheets=3&set=17&dpi=48").body, image.body);
+    EXPECT_EQ(Fetch(port_, "/set.pdf?sheets=3&set=18").status, 503);
+}
+
 TEST_F(Served, ARequestWaitingLongerThanTheRenderWaitAnswers503) {
     ServerLimits limits;
     limits.renderWait = 1s;
@@ -386,6 +408,47 @@ TEST_F(Served, StoppingFinishesTheRequestInFlight) {
     EXPECT_TRUE(answer.body.startsWith("%PDF-"));
     EXPECT_TRUE(answer.body.trimmed().endsWith("%%EOF"));
     EXPECT_FALSE(HttpConnection(port_).Connected());
+}
+
+TEST(AnswerCache, KeepsTheLatestUsedWithinItsRoom) {
+    AnswerCache cache(8 * 100);
+    const auto answer = [](char c) {
+        return std::make_shared<const AnswerCache::Answer>(
+            AnswerCache::Answer{std::string(98, c), "text/plain", ""});
+    };
+    for (char c = 'a'; c <= 'h'; ++c) cache.Keep(std::string(1, c), answer(c));  // 99 bytes each
+    ASSERT_NE(cache.Find("a"), nullptr);  // used again: now the latest
+    cache.Keep("i", answer('i'));
+    EXPECT_EQ(cache.Find("b"), nullptr) << "the oldest unused made room";
+    for (const char* kept : {"a", "c", "h", "i"}) {
+        ASSERT_NE(cache.Find(kept), nullptr) << kept;
+        EXPECT_EQ(cache.Find(kept)->body, std::string(98, kept[0]));
+    }
+    cache.Keep("big", std::make_shared<const AnswerCache::Answer>(
+                          AnswerCache::Answer{std::string(101, 'x'), "text/plain", ""}));
+    EXPECT_EQ(cache.Find("big"), nullptr) << "more than an eighth of the room";
+}
+
+// Jobs one after another run on the thread that rested last, whose caches
+// are warm, rather than going round the threads.
+TEST(RenderPool, TheThreadThatRestedLastTakesTheNextJob) {
+    RenderPool pool(4, 0);
+    std::set<std::thread::id> ran;
+    for (int k = 0; k < 20; ++k)
+        ASSERT_EQ(pool.Run([&] { ran.insert(std::this_thread::get_id()); },
+                           RenderPool::Clock::now() + 1h),
+                  RenderPool::Outcome::Done);
+    EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST(RenderPool, WhatAJobThrowsComesOutOfRun) {
+    RenderPool pool(1, 0);
+    EXPECT_THROW(
+        pool.Run([] { throw std::runtime_error("broken"); }, RenderPool::Clock::now() + 1h),
+        std::runtime_error);
+    int ran = 0;
+    EXPECT_EQ(pool.Run([&] { ++ran; }, RenderPool::Clock::now() + 1h), RenderPool::Outcome::Done);
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(AccessLine, ShowsTheRequestWithoutControlCharacters) {
