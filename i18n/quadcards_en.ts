@@ -233,6 +233,18 @@ export sheets without a window.</translation>
         <source>«--%1» действует только вместе с «--look textbook»</source>
         <translation>&quot;--%1&quot; works only together with &quot;--look textbook&quot;</translation>
     </message>
+    <message>
+        <source>Работать веб-сервером: страница «Комплект» для браузера, PDF, ODT и файлы листов по запросам; без адреса — только для этого компьютера (127.0.0.1), порт 0 — любой свободный.</source>
+        <translation>Run as a web server: the class-set page for browsers, and PDF, ODT and sheet files on request; without an address only for this computer (127.0.0.1), port 0 takes any free one.</translation>
+    </message>
+    <message>
+        <source>Сколько листов сервер выдаёт на один запрос самое большее (по умолчанию %1).</source>
+        <translation>The most sheets the server gives for one request (default %1).</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес цифрами (127.0.0.1, 0.0.0.0, [::1]), а не «%2»</source>
+        <translation>option &quot;--%1&quot;: needs [ADDRESS:]PORT — a port from 0 to 65535, an address in digits (127.0.0.1, 0.0.0.0, [::1]), not &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DisplayStart</name>

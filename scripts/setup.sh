@@ -19,6 +19,8 @@ packages=(
   libcups2-dev libfontconfig-dev
   # The editable document is an OpenDocument text, a zip package.
   libzip-dev
+  # The web edition's HTTP library (--serve), linked into the program.
+  libcpp-httplib-dev
 )
 if [[ $preset != app ]]; then
   packages+=(
@@ -32,6 +34,9 @@ if [[ $preset != app ]]; then
     libreoffice-writer-nogui
     desktop-file-utils appstream dpkg-dev file lintian
     locales libc-l10n
+    # The web edition in a real browser, behind nginx (with a certificate of
+    # its own), and under load (bench/web).
+    chromium chromium-driver python3-selenium nginx-light openssl hey wrk
     # The fuzzers build with clang; CI checks the sources' format.
     clang libclang-rt-14-dev clang-format
   )

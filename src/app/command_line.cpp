@@ -38,6 +38,7 @@ enum class Role {
     Drawing,  // how new sheets are drawn: only for an export, never with --load
     Layout,   // how the pages look: only for an export
     Source,   // --load: the sheets of a file instead of new ones
+    Service,  // --serve: sheets for browsers, each request its own options
     Texts,    // --lang: the language of every text, also of --help and refusals
 };
 
@@ -67,13 +68,16 @@ struct Heading {  // a card's heading: see TitleFault
 struct Pages {  // a part of the set or page numbers, as ParsePagesOption reads them
     void (*apply)(CommandLine&, const PageSelection&);
 };
+struct Address {  // [ADDRESS:]PORT
+    void (*apply)(CommandLine&, const ListenAddress&);
+};
 
 struct Option {
     const char* name;
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice, Heading, Pages> value;
+    std::variant<Flag, FileName, Integer, Choice, Heading, Pages, Address> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -234,6 +238,19 @@ constexpr Option kOptions[] = {
          "«Создать карточки»)."),
      Integer{0, 0, class_set_limits::kSetNumberMax,
              [](CommandLine& line, int number) { line.set.setNumber = number; }}},
+    {"serve", Role::Service, "[ADDR:]PORT",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Работать веб-сервером: страница «Комплект» для браузера, PDF, ODT и файлы листов по "
+         "запросам; без адреса — только для этого компьютера (127.0.0.1), порт 0 — любой "
+         "свободный."),
+     Address{[](CommandLine& line, const ListenAddress& address) { line.serve = address; }}},
+    {"serve-max-sheets", Role::Service, "N",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Сколько листов сервер выдаёт на один запрос самое большее (по умолчанию %1)."),
+     Integer{query_limits::kDefaultMaxSheets, 1, set_limits::kMaxSheets,
+             [](CommandLine& line, int sheets) { line.serveMaxSheets = sheets; }}},
 };
 
 static_assert(std::ranges::all_of(kOptions,
@@ -405,6 +422,16 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 pages.apply(line, *selection);
                 return std::nullopt;
             },
+            [&](const Address& address) -> std::optional<QString> {
+                const std::optional<ListenAddress> parsed = ParseListenAddress(value);
+                if (!parsed)
+                    return Text::tr(
+                               "параметр «--%1»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес "
+                               "цифрами (127.0.0.1, 0.0.0.0, [::1]), а не «%2»")
+                        .arg(Name(option), ShownText(value));
+                address.apply(line, *parsed);
+                return std::nullopt;
+            },
         },
         option.value);
 }
@@ -426,7 +453,8 @@ std::optional<QString> RepeatedOption(const QCommandLineParser& parser) {
 
 // Every value given, role by role; the first refusal, if any.
 std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine& line) {
-    for (const Role role : {Role::Output, Role::Drawing, Role::Layout, Role::Source, Role::Texts})
+    for (const Role role :
+         {Role::Output, Role::Drawing, Role::Layout, Role::Source, Role::Service, Role::Texts})
         for (const Option& option : kOptions) {
             if (option.role != role || !parser.isSet(Name(option))) continue;
             if (auto refusal = Apply(option, parser.value(Name(option)), line)) return refusal;
@@ -438,6 +466,13 @@ std::optional<QString> ApplyValues(const QCommandLineParser& parser, CommandLine
 std::optional<QString> BrokenRule(const QCommandLineParser& parser, const CommandLine& line) {
     const bool exporting = AnySet(parser, Role::Output);
     const bool drawing = AnySet(parser, Role::Drawing);
+    if (AnySet(parser, Role::Service)) {
+        if (!parser.isSet(u"serve"_s))
+            return u"«--serve-max-sheets» действует только вместе с «--serve»"_s;
+        if (exporting || drawing || AnySet(parser, Role::Layout) || AnySet(parser, Role::Source))
+            return u"«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт "
+                   u"каждый запрос"_s;
+    }
     if (AnySet(parser, Role::Source)) {
         if (!exporting)
             return Text::tr("«--load» действует только вместе с «--pdf», «--odt» или «--json»");
@@ -493,8 +528,9 @@ CommandLine ReadLine(QCommandLineParser& parser, const QStringList& arguments) {
     line.answersGiven = parser.isSet(u"answers"_s);
     line.lookGiven = parser.isSet(u"look"_s);
     if (const auto broken = BrokenRule(parser, line)) return Refusal(*broken);
-    line.action =
-        AnySet(parser, Role::Output) ? CommandLine::Action::Export : CommandLine::Action::Windows;
+    line.action = AnySet(parser, Role::Output)    ? CommandLine::Action::Export
+                  : AnySet(parser, Role::Service) ? CommandLine::Action::Serve
+                                                  : CommandLine::Action::Windows;
     return line;
 }
 

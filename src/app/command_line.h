@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "generator/settings.h"
+#include "server/listen_address.h"
+#include "server/set_query.h"
 #include "sheet/class_set.h"
 #include "sheet/page_selection.h"
 #include "ui/program_language.h"
@@ -13,9 +15,10 @@
 inline constexpr int kDefaultExportSheets = 1;
 
 // What the command line asks for. With no option the windows open; --pdf and
-// --json export sheets without any window, drawn or loaded with --load.
+// --json export sheets without any window, drawn or loaded with --load;
+// --serve answers browsers instead.
 struct CommandLine {
-    enum class Action { Windows, Export, Help, Version, Error };
+    enum class Action { Windows, Export, Serve, Help, Version, Error };
     Action action = Action::Windows;
     QString pdfPath;    // empty: no PDF; "-" standard output
     QString odtPath;    // empty: no document; "-" standard output
@@ -32,6 +35,8 @@ struct CommandLine {
     std::optional<Language> language;
     // Whether --look was given: with --load it sets the cards anew.
     bool lookGiven = false;
+    ListenAddress serve;  // --serve
+    int serveMaxSheets = query_limits::kDefaultMaxSheets;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

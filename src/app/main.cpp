@@ -15,6 +15,7 @@
 #include "app/export_run.h"
 #include "app/first_paint_probe.h"
 #include "app/main_windows.h"
+#include "app/serve_run.h"
 #include "app/sheet_font_warning.h"
 #include "ui/program_language.h"
 #include "ui/program_look.h"
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
             return 0;
         case CommandLine::Action::Export:
             return Export(argc, argv, line, language);
+        case CommandLine::Action::Serve:
+            return RunServer(argc, argv, line);
         case CommandLine::Action::Windows:
             break;
     }

@@ -26,6 +26,7 @@ std::optional<LibZip> Open() {
                        BindFunction(library, zip.openFromSource, "zip_open_from_source") &&
                        BindFunction(library, zip.fileAdd, "zip_file_add") &&
                        BindFunction(library, zip.setCompression, "zip_set_file_compression") &&
+                       BindFunction(library, zip.setDosTime, "zip_file_set_dostime") &&
                        BindFunction(library, zip.archiveError, "zip_get_error") &&
                        BindFunction(library, zip.close, "zip_close") &&
                        BindFunction(library, zip.discard, "zip_discard");

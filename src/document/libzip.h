@@ -23,6 +23,7 @@ struct LibZip {
     decltype(&::zip_open_from_source) openFromSource;
     decltype(&::zip_file_add) fileAdd;
     decltype(&::zip_set_file_compression) setCompression;
+    decltype(&::zip_file_set_dostime) setDosTime;
     decltype(&::zip_get_error) archiveError;
     decltype(&::zip_close) close;
     decltype(&::zip_discard) discard;

@@ -48,9 +48,24 @@ std::nullopt_t Failed(const LibZip& zip, zip_error_t* reason, QString* error) {
     return Failed(QString::fromLocal8Bit(zip.errorText(reason)), error);
 }
 
+// A time as a zip entry keeps it (MS-DOS date and time, two-second steps),
+// given whole so that the local time zone does not enter.
+struct DosTime {
+    zip_uint16_t time;
+    zip_uint16_t date;
+};
+DosTime DosTimeOf(const QDateTime& moment) {
+    const QDateTime utc = moment.toUTC();
+    const QDate day = utc.date();
+    const QTime clock = utc.time();
+    return {
+        static_cast<zip_uint16_t>(clock.hour() << 11 | clock.minute() << 5 | clock.second() / 2),
+        static_cast<zip_uint16_t>((day.year() - 1980) << 9 | day.month() << 5 | day.day())};
+}
+
 // Adds the bytes under path; they must live until the archive is closed.
 bool Add(const LibZip& zip, zip_t* archive, const char* path, const QByteArray& bytes,
-         zip_int32_t method) {
+         zip_int32_t method, const std::optional<DosTime>& time) {
     zip_source_t* source =
         zip.buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
     if (source == nullptr) return false;
@@ -59,7 +74,9 @@ bool Add(const LibZip& zip, zip_t* archive, const char* path, const QByteArray& 
         zip.sourceFree(source);
         return false;
     }
-    return zip.setCompression(archive, static_cast<zip_uint64_t>(index), method, 0) == 0;
+    const auto entry = static_cast<zip_uint64_t>(index);
+    return zip.setCompression(archive, entry, method, 0) == 0 &&
+           (!time || zip.setDosTime(archive, entry, time->time, time->date, 0) == 0);
 }
 
 std::optional<QByteArray> Contents(const LibZip& zip, zip_source_t* source, QString* error) {
@@ -77,7 +94,8 @@ std::optional<QByteArray> Contents(const LibZip& zip, zip_source_t* source, QStr
 
 }  // namespace
 
-std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error) {
+std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error,
+                                  const QDateTime& entriesTime) {
     const LibZip* opened = OpenLibZip();
     if (opened == nullptr) return Failed(u"нет библиотеки libzip (пакет libzip4)"_s, error);
     const LibZip& zip = *opened;
@@ -98,10 +116,12 @@ std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error) {
     if (!archive) return Failed(zip, &reason, error);
     zip.keep(buffer.get());  // the archive took the first reference
 
-    bool added = Add(zip, archive.get(), "mimetype", kMimeType, ZIP_CM_STORE) &&
-                 Add(zip, archive.get(), "META-INF/manifest.xml", manifest, ZIP_CM_DEFLATE);
+    std::optional<DosTime> time;
+    if (entriesTime.isValid()) time = DosTimeOf(entriesTime);
+    bool added = Add(zip, archive.get(), "mimetype", kMimeType, ZIP_CM_STORE, time) &&
+                 Add(zip, archive.get(), "META-INF/manifest.xml", manifest, ZIP_CM_DEFLATE, time);
     for (const Part& part : xmlParts)
-        added = added && Add(zip, archive.get(), part.path, part.bytes, ZIP_CM_DEFLATE);
+        added = added && Add(zip, archive.get(), part.path, part.bytes, ZIP_CM_DEFLATE, time);
     if (!added || zip.close(archive.get()) < 0)
         return Failed(zip, zip.archiveError(archive.get()), error);
     archive.release();  // closed: nothing is left to discard

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The title a reader shows, as the PDF's.
-QByteArray OdtMeta() {
+// The title a reader shows, as the PDF's, and the creation date when given.
+QByteArray OdtMeta(const QDateTime& created) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     odf::StartDocument(xml, u"document-meta"_s);
@@ -22,6 +22,8 @@ QByteArray OdtMeta() {
     xml.writeTextElement(odf::kMeta, u"generator"_s, u"quadcards"_s);
     xml.writeTextElement(odf::kDc, u"title"_s, u"Карточки: квадратные уравнения"_s);
     xml.writeTextElement(odf::kDc, u"language"_s, u"ru-RU"_s);
+    if (created.isValid())
+        xml.writeTextElement(odf::kMeta, u"creation-date"_s, created.toUTC().toString(Qt::ISODate));
     xml.writeEndElement();
     odf::EndDocument(xml);
     return bytes;
@@ -30,12 +32,12 @@ QByteArray OdtMeta() {
 }  // namespace
 
 std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientation, QString* error,
-                                 PageSpan pages) {
+                                 PageSpan pages, const QDateTime& created) {
     const OdtMeasures measures = MeasuresFor(orientation);
     // Laid out as printed, so that the document's key pages are the printed ones.
     const std::vector<KeyPage> keys =
         KeyPagesOf(set, measures.pagePixels, QFontMetrics(SheetFont()));
     return PackOdt({OdtContent(set, measures, keys, pages),
-                    OdtStyles(set, measures, static_cast<int>(keys.size())), OdtMeta()},
-                   error);
+                    OdtStyles(set, measures, static_cast<int>(keys.size())), OdtMeta(created)},
+                   error, created);
 }

@@ -29,10 +29,6 @@ QString EquationsOf(RowRule rule) {
     return kind + u" без действительных корней"_s;
 }
 
-QString WhatIsMissing(RowRule empty) {
-    return u"При этих диапазонах коэффициентов нет ни одного уравнения %1."_s.arg(
-        EquationsOf(empty));
-}
 
 QString NameOf(Coefficient k) {
     return QString(QLatin1Char("ABC"[static_cast<int>(k)]));
@@ -144,12 +140,17 @@ QString Change(const EmptyCause& cause) {
 
 }  // namespace
 
+QString EmptyPoolSentence(RowRule empty) {
+    return u"При этих диапазонах коэффициентов нет ни одного уравнения %1."_s.arg(
+        EquationsOf(empty));
+}
+
 QString EmptyPoolMessage(const GeneratorSettings& settings, RowRule empty) {
     const EmptyCause cause = EmptyCauseOf(settings, empty);
-    return WhatIsMissing(empty) + u' ' + Cause(settings, cause) + u' ' + WindowChange(cause);
+    return EmptyPoolSentence(empty) + u' ' + Cause(settings, cause) + u' ' + WindowChange(cause);
 }
 
 QString EmptyPoolOptionsMessage(const GeneratorSettings& settings, RowRule empty) {
     const EmptyCause cause = EmptyCauseOf(settings, empty);
-    return WhatIsMissing(empty) + u' ' + Cause(settings, cause) + u' ' + Change(cause);
+    return EmptyPoolSentence(empty) + u' ' + Cause(settings, cause) + u' ' + Change(cause);
 }

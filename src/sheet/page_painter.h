@@ -46,7 +46,7 @@ class PagePainter {
 };
 
 // The pages of the span added to an open PDF, as they print.
-void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span);
+void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span = {});
 
 // The pages of the span as one PDF into an output opened for it, as they print.
 void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,

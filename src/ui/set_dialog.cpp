@@ -19,6 +19,7 @@
 #include "os/today.h"
 #include "sheet/card_title.h"
 #include "sheet/fill.h"
+#include "sheet/set_count.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog_memory.h"
 
@@ -35,76 +36,6 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int valu
 }
 
 }  // namespace
-
-namespace {
-
-// Each target of kind Roots, as the count line names it.
-constexpr const char* kTargetNames[] = {QT_TRANSLATE_NOOP("SetDialog", "два корня"),
-                                        QT_TRANSLATE_NOOP("SetDialog", "один корень"),
-                                        QT_TRANSLATE_NOOP("SetDialog", "нет корней")};
-
-QString KindName(EquationKind kind) {
-    return QString::fromUtf8(NamesOf(kind).window);
-}
-
-// Qt counts in int: the widest ranges admit far fewer equations than it holds.
-int Count(std::int64_t n) {
-    return static_cast<int>(n);
-}
-
-QString DifferentEquations(std::int64_t forms) {
-    return SetDialog::tr("%n разных уравнений", nullptr, Count(forms));
-}
-
-}  // namespace
-
-QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
-    if (pool.kind == EquationKind::All)
-        return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
-    if (pool.kind != EquationKind::Roots)
-        return SetDialog::tr("«%1»: %2")
-            .arg(KindName(pool.kind), SetCountText(pool.admitted[0].equations, sheets, noRepeat));
-    // Each target takes about a third of the rows, and keeps its own list.
-    const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
-    QStringList counts;
-    QStringList repeat;
-    for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
-        const std::int64_t forms = pool.admitted[t].equations;
-        const QString name = SetDialog::tr(kTargetNames[t]);
-        counts << SetDialog::tr("%1 — %2").arg(name, DifferentEquations(forms));
-        if (forms < share) repeat << name;
-    }
-    const QString kind = KindName(pool.kind);
-    const QString all = counts.join(SetDialog::tr(", "));
-    if (!noRepeat)
-        return SetDialog::tr("«%1»: %2; повторы возможны, и на одном листе тоже.").arg(kind, all);
-    if (repeat.isEmpty())
-        return SetDialog::tr("«%1»: %2; в этом комплекте ни одно не повторится.").arg(kind, all);
-    return SetDialog::tr("«%1»: %2; без повторов хватит не всем строкам: повторятся «%3».")
-        .arg(kind, all, repeat.join(SetDialog::tr("», «")));
-}
-
-QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
-    if (forms == 0) return SetDialog::tr("При этих диапазонах нет ни одного уравнения.");
-    const QString equations = DifferentEquations(forms);
-    if (!noRepeat)
-        return SetDialog::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
-    if (forms < kRowsOnSheet)
-        return SetDialog::tr(
-                   "%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
-            .arg(equations);
-    const std::int64_t enough = forms / kRowsOnSheet;
-    if (enough >= sheets)
-        return SetDialog::tr(
-                   "%1: без повторов хватит на %n листов, в этом комплекте ни одно не повторится.",
-                   nullptr, Count(enough))
-            .arg(equations);
-    return SetDialog::tr(
-               "%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на "
-               "одном листе.",
-               nullptr, Count(enough))
-        .arg(equations);
-}
 
 SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), pools_(kKindNames.size()) {
@@ -288,11 +219,7 @@ void SetDialog::accept() {
 void SetDialog::UpdateCount() {
     const KindPool& pool = Pool();
     const std::optional<RowRule> empty = pool.EmptyRule();
-    CountLabel->setText(empty && pool.kind == EquationKind::All
-                            ? SetCountText(0, SheetsEdit->value(), NoRepeatBox->isChecked())
-                        : empty
-                            ? EmptyPoolMessage(settings_, *empty).section(u". "_s, 0, 0) + u'.'
-                            : SetCountText(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    CountLabel->setText(SetCountLine(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
     OkButton->setToolTip(empty ? EmptyPoolMessage(settings_, *empty) : QString());
 }

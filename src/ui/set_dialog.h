@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "generator/pool.h"
 #include "generator/settings.h"
 #include "sheet/class_set.h"
+#include "sheet/set_count.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,12 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-
-// What the dialog says the ranges' different equations mean for the set:
-// "131 разное уравнение: без повторов хватит на 6 листов, дальше ...".
-QString SetCountText(std::int64_t forms, int sheets, bool noRepeat);
-// The same for the kind's equations, for kind Roots of each target's.
-QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
 
 // "Комплект": the class set the preview then shows, made from the ranges in
 // effect; the main window, its sheet and its counter stay as they are.

@@ -112,6 +112,45 @@ TEST(OdtPackage, MimetypeComesFirstStoredAndPlain) {
     EXPECT_EQ(names, QStringList{u"mimetype"_s} + kXmlParts);
 }
 
+// A document that must be the same bytes every time says when it was made
+// and carries that moment, never the time of packing, in every entry.
+TEST(OdtPackage, AGivenCreationDateIsTheDocumentsOnlyTime) {
+    const QDateTime created(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    // MS-DOS time in two-second steps: 04:05:06 is 4 << 11 | 5 << 5 | 3.
+    const DosStamp stamp{4 << 11 | 5 << 5 | 3, (2001 - 1980) << 9 | 2 << 5 | 3};
+    const ClassSet set = MakeSet(kCases[2]);
+    const std::optional<QByteArray> dated =
+        SetOdt(set, PageOrientation::Portrait, nullptr, {}, created);
+    ASSERT_TRUE(dated.has_value());
+    const std::optional<std::vector<EntryStamps>> times = EntryTimes(*dated);
+    ASSERT_TRUE(times.has_value());
+    ASSERT_EQ(times->size(), kXmlParts.size() + 1);
+    for (const EntryStamps& entry : *times) {
+        EXPECT_EQ(entry.local, stamp);
+        EXPECT_EQ(entry.central, stamp);
+    }
+    const std::optional<std::vector<ZipEntry>> entries = ReadZip(*dated);
+    ASSERT_TRUE(entries.has_value());
+    const ZipEntry* meta = FindEntry(*entries, u"meta.xml"_s);
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(XmlError(meta->bytes), QString());
+    EXPECT_TRUE(
+        meta->bytes.contains("<meta:creation-date>2001-02-03T04:05:06Z</meta:creation-date>"))
+        << meta->bytes.toStdString();
+
+    // Without one the document says no date, as it always has.
+    const std::optional<QByteArray> plain = SetOdt(set, PageOrientation::Portrait, nullptr);
+    ASSERT_TRUE(plain.has_value());
+    const std::optional<std::vector<ZipEntry>> plainEntries = ReadZip(*plain);
+    ASSERT_TRUE(plainEntries.has_value());
+    const ZipEntry* plainMeta = FindEntry(*plainEntries, u"meta.xml"_s);
+    ASSERT_NE(plainMeta, nullptr);
+    EXPECT_FALSE(plainMeta->bytes.contains("creation-date"));
+    const std::optional<std::vector<EntryStamps>> packed = EntryTimes(*plain);
+    ASSERT_TRUE(packed.has_value());
+    EXPECT_NE(packed->front().local, stamp);
+}
+
 TEST_P(OdtDocument, EveryXmlPartIsWellFormedAndInTheManifest) {
     const ZipEntry* manifest = FindEntry(doc_.entries, u"META-INF/manifest.xml"_s);
     ASSERT_NE(manifest, nullptr);

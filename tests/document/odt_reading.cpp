@@ -143,6 +143,37 @@ std::optional<std::vector<ZipEntry>> ReadZip(const QByteArray& package) {
     return entries;
 }
 
+std::optional<std::vector<EntryStamps>> EntryTimes(const QByteArray& package) {
+    const auto le = [&](qsizetype at, int bytes) -> std::optional<quint32> {
+        if (at < 0 || at + bytes > package.size()) return std::nullopt;
+        quint32 value = 0;
+        for (int k = bytes - 1; k >= 0; --k)
+            value = value << 8 | static_cast<unsigned char>(package[at + k]);
+        return value;
+    };
+    // The end record, without a comment: the last 22 bytes.
+    const qsizetype end = package.size() - 22;
+    if (le(end, 4) != 0x06054b50u) return std::nullopt;
+    const std::optional<quint32> count = le(end + 10, 2);
+    const std::optional<quint32> directory = le(end + 16, 4);
+    if (!count || !directory) return std::nullopt;
+    std::vector<EntryStamps> stamps;
+    qsizetype at = *directory;
+    for (quint32 k = 0; k < *count; ++k) {
+        const auto signature = le(at, 4), time = le(at + 12, 2), date = le(at + 14, 2),
+                   name = le(at + 28, 2), extra = le(at + 30, 2), comment = le(at + 32, 2),
+                   local = le(at + 42, 4);
+        if (signature != 0x02014b50u || !time || !date || !name || !extra || !comment || !local)
+            return std::nullopt;
+        const auto localTime = le(*local + 10, 2), localDate = le(*local + 12, 2);
+        if (le(*local, 4) != 0x04034b50u || !localTime || !localDate) return std::nullopt;
+        stamps.push_back({{static_cast<quint16>(*localTime), static_cast<quint16>(*localDate)},
+                          {static_cast<quint16>(*time), static_cast<quint16>(*date)}});
+        at += 46 + *name + *extra + *comment;
+    }
+    return stamps;
+}
+
 const ZipEntry* FindEntry(const std::vector<ZipEntry>& entries, const QString& name) {
     for (const ZipEntry& entry : entries)
         if (entry.name == name) return &entry;

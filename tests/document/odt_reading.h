@@ -22,6 +22,21 @@ struct ZipEntry {
 std::optional<std::vector<ZipEntry>> ReadZip(const QByteArray& package);
 const ZipEntry* FindEntry(const std::vector<ZipEntry>& entries, const QString& name);
 
+// The MS-DOS time and date each entry carries, in its local header and in
+// the central directory, in the package's order; none when the package's
+// records cannot be walked.
+struct DosStamp {
+    quint16 time;
+    quint16 date;
+
+    friend bool operator==(const DosStamp&, const DosStamp&) = default;
+};
+struct EntryStamps {
+    DosStamp local;
+    DosStamp central;
+};
+std::optional<std::vector<EntryStamps>> EntryTimes(const QByteArray& package);
+
 // An empty string when the XML is well-formed, else the parser's reason.
 QString XmlError(const QByteArray& xml);
 

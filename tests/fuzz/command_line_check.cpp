@@ -55,6 +55,14 @@ std::string CheckCommandLine(const QByteArray& bytes) {
                 (line.pages.firstNumber < 1 || line.pages.firstNumber > line.pages.lastNumber))
                 return "pages out of order";
             return CheckSettings(line.settings);
+        case CommandLine::Action::Serve:
+            if (!line.pdfPath.isEmpty() || !line.odtPath.isEmpty() || line.json)
+                return "a server with an export";
+            if (line.serve.host.empty() || !InRange(line.serve.port, 0, 65535))
+                return "a server without an address";
+            if (!InRange(line.serveMaxSheets, 1, set_limits::kMaxSheets))
+                return "a server's sheet limit out of range";
+            return {};
     }
     return "an unknown action";
 }

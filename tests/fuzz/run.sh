@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two libFuzzer targets with clang (ASan + UBSan on them and on our
+# Builds the libFuzzer targets with clang (ASan + UBSan on them and on our
 # libraries) in build/fuzz and runs each for SECONDS, starting from the seeds
 # in tests/fuzz/corpus. What a run finds is in build/fuzz/findings; copy such
 # an input into the corpus so that the ordinary suite replays it for good.
@@ -31,13 +31,13 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DQUADCARDS_BUILD_BENCH=OFF \
   -DQUADCARDS_FUZZ=ON \
   -DQUADCARDS_WERROR="${QUADCARDS_WERROR:-ON}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_sheet_file fuzz_command_line
+cmake --build "$build" --parallel "$(nproc)" --target fuzz_sheet_file fuzz_command_line fuzz_set_query
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/hardening/lsan.supp
 status=0
-for target in sheet_file command_line; do
+for target in sheet_file command_line set_query; do
   # New inputs go to the build folder; the seeds in the repo stay as they are.
   work=$build/corpus/$target
   findings=$build/findings/$target

@@ -35,3 +35,7 @@ TEST(FuzzCorpus, SheetFiles) {
 TEST(FuzzCorpus, CommandLines) {
     ReplayCorpus("command_line", CheckCommandLine);
 }
+
+TEST(FuzzCorpus, SetQueries) {
+    ReplayCorpus("set_query", CheckSetQuery);
+}

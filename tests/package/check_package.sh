@@ -2,6 +2,7 @@
 # Builds the .deb from an already built tree into a temporary folder and checks
 # what a user would get from it: the program, a valid desktop entry, the icon
 # it names, valid metainfo, the manual page, the changelog and copyright, the
+# web edition's service units (not enabled) and nginx example, the
 # dependencies dpkg needs to pull in Qt, libcups2 (the preview asks the print
 # server through it) and the fonts, and no error or warning from lintian.
 # Usage: check_package.sh BUILD_DIR VERSION APP_ID
@@ -87,11 +88,32 @@ zcat "$manpage" | grep -qF "quadcards @PROJECT_VERSION@" && fail "manual page ve
 zcat "$manpage" | grep -qF "\"quadcards $version\"" || fail "manual page is not of version $version"
 if command -v man >/dev/null; then
   page=$(MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$manpage" 2>/dev/null | tr -s " ")
-  for want in --pdf --json --load --sheets --a-lower --c-upper --first-card \
+  for want in --pdf --json --load --sheets --a-lower --c-upper --first-card --serve \
               "EXIT STATUS" EXAMPLES "-30 to 0" "0 to 30" "1 to 1000"; do
     grep -qF -- "$want" <<<"$page" || fail "manual page lacks $want"
   done
 fi
+
+# The web edition as a service, installed but not enabled, sandboxed, with
+# nginx's example beside the documentation.
+for unit in quadcards-web.service quadcards-web@.service; do
+  path="$root/usr/lib/systemd/system/$unit"
+  [[ -f $path ]] || fail "no usr/lib/systemd/system/$unit"
+  for want in DynamicUser=yes ProtectSystem=strict PrivateTmp=yes NoNewPrivileges=yes \
+              MemoryMax= KillSignal=SIGTERM WantedBy=multi-user.target; do
+    grep -q "^$want" "$path" || fail "$unit lacks $want"
+  done
+done
+grep -qx 'ExecStart=/usr/bin/quadcards --serve 127.0.0.1:8080' \
+  "$root/usr/lib/systemd/system/quadcards-web.service" || fail "quadcards-web.service's command"
+grep -qx 'ExecStart=/usr/bin/quadcards --serve 127.0.0.1:%i' \
+  "$root/usr/lib/systemd/system/quadcards-web@.service" || fail "quadcards-web@.service's command"
+# Enabled would mean a link under etc, or a maintainer script that makes one.
+dpkg-deb -c "$deb" | grep -q '/etc/' && fail "the package installs into /etc"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'postinst|preinst' &&
+  fail "the package runs maintainer scripts"
+grep -q 'proxy_pass http://quadcards;' "$root/usr/share/doc/quadcards/examples/nginx-quadcards.conf" ||
+  fail "no nginx example"
 
 doc="$root/usr/share/doc/quadcards"
 zcat "$doc/changelog.gz" | head -n 1 | grep -qF "quadcards ($version)" ||

@@ -1,0 +1,86 @@
+#include "app/serve_run.h"
+
+#include <QGuiApplication>
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "app/display_start.h"
+#include "app/exit_status.h"
+#include "server/render_pool.h"
+#include "server/web_server.h"
+#include "sheet/sheet_font_check.h"
+#include "ui/program_language.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void PrintLine(const QString& text) {
+    std::fputs(("quadcards: " + text + "\n").toUtf8().constData(), stderr);
+}
+
+// The signals that stop the server, and the one its own thread sends when
+// it ends by itself.
+sigset_t StopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP, SIGUSR1}) sigaddset(&stops, stop);
+    return stops;
+}
+
+}  // namespace
+
+int RunServer(int& argc, char** argv, const CommandLine& line) {
+    // Every thread made from here on leaves these signals to sigwait below.
+    const sigset_t stops = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // A PDF's creation date is written in local time; in UTC it has the same
+    // length on every instance, and the fixed date then takes its place.
+    qputenv("TZ", "UTC");
+    tzset();
+    const auto app = StartExportApplication(argc, argv);
+    // The page and its answers speak Russian, their counts in its plural forms.
+    InstallProgramTexts(Language::Russian);
+    if (const QString missing = MissingSheetFontMessage(); !missing.isEmpty()) {
+        PrintLine(missing);
+        return kExitWriteFailed;
+    }
+
+    const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    // Renders one a core, and a short queue: four jobs a thread wait a
+    // fraction of a second (most take a few milliseconds, a 100-sheet PDF
+    // about 100); beyond them a client hears 503 at once.
+    RenderPool renders(cores, 4 * cores);
+    ServerLimits limits;
+    limits.maxSheets = line.serveMaxSheets;
+    WebServer server(limits, renders);
+    QString error;
+    const std::optional<int> port = server.Bind(line.serve, &error);
+    if (!port) {
+        PrintLine(u"не удалось открыть адрес %1 для сервера: %2"_s.arg(
+            QString::fromStdString(line.serve.host) + u':' + QString::number(line.serve.port),
+            error));
+        return kExitWriteFailed;
+    }
+    ListenAddress bound = line.serve;
+    bound.port = *port;
+    PrintLine(u"сервер слушает %1 (остановить: Ctrl-C или SIGTERM)"_s.arg(AddressUrl(bound)));
+
+    const pthread_t main = pthread_self();
+    std::thread serving([&] {
+        server.Serve();
+        pthread_kill(main, SIGUSR1);
+    });
+    int stopped = 0;
+    sigwait(&stops, &stopped);
+    server.Stop();
+    serving.join();
+    if (stopped != SIGUSR1) return 0;
+    PrintLine(u"сервер остановился сам: не удалось принять соединение"_s);
+    return kExitWriteFailed;
+}

@@ -1,0 +1,100 @@
+#include "server/set_files.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <cmath>
+
+#include "document/set_odt.h"
+#include "generator/pool.h"
+#include "sheet/card_sheet.h"
+#include "sheet/page_painter.h"
+#include "sheet/pdf_date.h"
+#include "sheet/pdf_export.h"
+#include "sheet/set_count.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// As the command line exports.
+constexpr PageOrientation kOrientation = PageOrientation::Portrait;
+constexpr double kPagePixelsPerInch = 96.0;
+constexpr double kMetresPerInch = 0.0254;
+// A PDF of the set takes about 40 KB and 20 KB a sheet.
+constexpr qsizetype kPdfBytesAtLeast = 64 * 1024;
+constexpr qsizetype kPdfBytesASheet = 24 * 1024;
+
+}  // namespace
+
+QDateTime ServedFilesDate() {
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+std::optional<ClassSet> ServedSet(const ClassSetRequest& request) {
+    return MakeClassSet(request, ",");
+}
+
+QByteArray ServedPdf(const ClassSet& set) {
+    QByteArray pdf;
+    // The PDF engine writes in small pieces: room for all of them at once.
+    pdf.reserve(kPdfBytesAtLeast + kPdfBytesASheet * static_cast<qsizetype>(set.sheets.size()));
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        SheetPdfWriter writer(buffer);
+        PagePainter pages(set, kOrientation);
+        AddPages(writer, pages);
+        writer.Finish();
+    }
+    SetPdfCreationDate(pdf, ServedFilesDate());
+    return pdf;
+}
+
+std::optional<QByteArray> ServedOdt(const ClassSet& set, QString* error) {
+    return SetOdt(set, kOrientation, error, {}, ServedFilesDate());
+}
+
+int ServedPageCount(const ClassSet& set) {
+    return PagePainter(set, kOrientation).Count();
+}
+
+std::optional<QByteArray> ServedPageImage(const ClassSet& set, int page, int dpi) {
+    PagePainter pages(set, kOrientation);
+    if (page < 1 || page > pages.Count()) return std::nullopt;
+    CardSheet sheet;
+    sheet.SetOrientation(kOrientation);
+    const double scale = dpi / kPagePixelsPerInch;
+    QImage image(qRound(sheet.PageSize().width() * scale),
+                 qRound(sheet.PageSize().height() * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMetre = qRound(dpi / kMetresPerInch);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        pages.Paint(painter, image, page - 1);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(image.convertToFormat(QImage::Format_Grayscale8));
+    return png;
+}
+
+QByteArray ServedCount(const ClassSetRequest& request) {
+    const KindPool pool = CountKind(request.settings, request.choices.kind);
+    const std::optional<ClassSet> set = pool.EmptyRule() ? std::nullopt : ServedSet(request);
+    const QJsonObject count{
+        {u"admits"_s, set.has_value()},
+        {u"line"_s, SetCountLine(pool, request.sheets, request.choices.noRepeat)},
+        {u"pages"_s, set ? ServedPageCount(*set) : 0},
+    };
+    return QJsonDocument(count).toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,217 @@
+#include "server/set_query.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "generator/kind.h"
+#include "generator/settings.h"
+#include "server/query_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How each kind of parameter reads its value: into a whole number, which the
+// row's setter puts into the query.
+struct Flag {};
+struct Integer {
+    int min;
+    int max;  // kServerSheets: the server's own limit
+};
+struct Choice {
+    std::span<const char* const> words;  // the value is the word's place
+};
+
+constexpr int kServerSheets = -1;
+
+struct Parameter {
+    const char* name;
+    std::variant<Flag, Integer, Choice> value;
+    void (*set)(SetQuery&, int);
+    int (*get)(const SetQuery&);
+    bool pageImageOnly = false;
+};
+
+using namespace settings_limits;
+
+constexpr const char* kAnswerWords[] = {"beside", "separate", "solutions"};
+constexpr AnswerPlacement kAnswerPlaces[] = {AnswerPlacement::Beside, AnswerPlacement::Separate,
+                                             AnswerPlacement::Solutions};
+
+template <std::size_t... k>
+constexpr std::array<const char*, sizeof...(k)> KindWords(std::index_sequence<k...>) {
+    return {{kKindNames[k].option.data()...}};
+}
+constexpr auto kKindWords = KindWords(std::make_index_sequence<kKindNames.size()>());
+
+int KindPlace(EquationKind kind) {
+    const auto named = std::ranges::find(kKindNames, kind, &KindNames::kind);
+    return static_cast<int>(named - kKindNames.begin());
+}
+
+// A coefficient's lower or upper setting, kept in the bound given.
+using Bound = std::int32_t GeneratorSettings::*;
+template <Bound kBound>
+constexpr void SetBound(SetQuery& query, int value) {
+    query.request.settings.*kBound = value;
+}
+template <Bound kBound>
+constexpr int GetBound(const SetQuery& query) {
+    return query.request.settings.*kBound;
+}
+template <Bound kBound>
+constexpr Parameter kLower(const char* name) {
+    return {name, Integer{kLowerMin, kLowerMax}, SetBound<kBound>, GetBound<kBound>};
+}
+template <Bound kBound>
+constexpr Parameter kUpper(const char* name) {
+    return {name, Integer{kUpperMin, kUpperMax}, SetBound<kBound>, GetBound<kBound>};
+}
+
+// Every parameter once, in the order of the canonical text.
+const Parameter kParameters[] = {
+    {"sheets", Integer{1, kServerSheets},
+     [](SetQuery& query, int sheets) { query.request.sheets = sheets; },
+     [](const SetQuery& query) { return query.request.sheets; }},
+    {"first-card", Integer{kFirstCardMin, kFirstCardMax},
+     [](SetQuery& query, int first) { query.request.settings.CardCounter = first - 1; },
+     [](const SetQuery& query) { return query.request.settings.CardCounter + 1; }},
+    {"set", Integer{0, class_set_limits::kSetNumberMax},
+     [](SetQuery& query, int number) { query.request.choices.setNumber = number; },
+     [](const SetQuery& query) { return query.request.choices.setNumber; }},
+    {"kind", Choice{kKindWords},
+     [](SetQuery& query, int place) {
+         query.request.choices.kind = kKindNames[static_cast<std::size_t>(place)].kind;
+     },
+     [](const SetQuery& query) { return KindPlace(query.request.choices.kind); }},
+    {"no-repeat", Flag{}, [](SetQuery& query, int on) { query.request.choices.noRepeat = on != 0; },
+     [](const SetQuery& query) { return int{query.request.choices.noRepeat}; }},
+    {"answers", Choice{kAnswerWords},
+     [](SetQuery& query, int place) {
+         query.request.choices.answers = kAnswerPlaces[static_cast<std::size_t>(place)];
+     },
+     [](const SetQuery& query) {
+         return static_cast<int>(std::ranges::find(kAnswerPlaces, query.request.choices.answers) -
+                                 std::begin(kAnswerPlaces));
+     }},
+    {"name-line", Flag{}, [](SetQuery& query, int on) { query.request.choices.nameLine = on != 0; },
+     [](const SetQuery& query) { return int{query.request.choices.nameLine}; }},
+    kLower<&GeneratorSettings::AMin>("a-lower"),
+    kUpper<&GeneratorSettings::AMax>("a-upper"),
+    kLower<&GeneratorSettings::BMin>("b-lower"),
+    kUpper<&GeneratorSettings::BMax>("b-upper"),
+    kLower<&GeneratorSettings::CMin>("c-lower"),
+    kUpper<&GeneratorSettings::CMax>("c-upper"),
+    {"dpi", Integer{query_limits::kDpiMin, query_limits::kDpiMax},
+     [](SetQuery& query, int dpi) { query.dpi = dpi; },
+     [](const SetQuery& query) { return query.dpi; }, true},
+};
+
+template <class... Visitor>
+struct Overloaded : Visitor... {
+    using Visitor::operator()...;
+};
+template <class... Visitor>
+Overloaded(Visitor...) -> Overloaded<Visitor...>;
+
+QString Name(const Parameter& parameter) {
+    return QString::fromLatin1(parameter.name);
+}
+
+// "beside, separate или solutions"
+QString Alternatives(std::span<const char* const> words) {
+    QStringList all;
+    for (const char* word : words) all << QString::fromLatin1(word);
+    const QString last = all.takeLast();
+    return all.isEmpty() ? last : all.join(u", "_s) + u" или "_s + last;
+}
+
+// The value as the parameter reads it, or why it is refused.
+std::variant<int, QString> ValueOf(const Parameter& parameter, const QString& value,
+                                   int maxSheets) {
+    return std::visit(
+        Overloaded{
+            [&](const Flag&) -> std::variant<int, QString> {
+                if (value.isEmpty() || value == u"1"_s || value == u"on"_s) return 1;
+                if (value == u"0"_s) return 0;
+                return u"параметр «%1»: нужно 1 или 0, а не «%2»"_s.arg(Name(parameter),
+                                                                        ShownValue(value));
+            },
+            [&](const Integer& integer) -> std::variant<int, QString> {
+                const int max = integer.max == kServerSheets ? maxSheets : integer.max;
+                bool ok = false;
+                const int number = value.toInt(&ok);
+                if (ok && number >= integer.min && number <= max) return number;
+                return u"параметр «%1»: нужно целое число от %2 до %3, а не «%4»"_s
+                    .arg(Name(parameter))
+                    .arg(integer.min)
+                    .arg(max)
+                    .arg(ShownValue(value));
+            },
+            [&](const Choice& choice) -> std::variant<int, QString> {
+                const auto chosen = std::ranges::find_if(choice.words, [&](const char* word) {
+                    return value == QLatin1StringView(word);
+                });
+                if (chosen != choice.words.end())
+                    return static_cast<int>(chosen - choice.words.begin());
+                return u"параметр «%1»: нужно %2, а не «%3»"_s.arg(
+                    Name(parameter), Alternatives(choice.words), ShownValue(value));
+            },
+        },
+        parameter.value);
+}
+
+std::string Canonical(const SetQuery& query) {
+    const SetQuery defaults;
+    std::string text;
+    for (const Parameter& parameter : kParameters) {
+        const int value = parameter.get(query);
+        if (value == parameter.get(defaults)) continue;
+        if (!text.empty()) text += '&';
+        text += parameter.name;
+        text += '=';
+        if (const auto* choice = std::get_if<Choice>(&parameter.value))
+            text += choice->words[static_cast<std::size_t>(value)];
+        else
+            text += std::to_string(value);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, QueryUse use,
+                                                   int maxSheets) {
+    auto split = SplitQuery(query);
+    if (auto* fault = std::get_if<QueryTextFault>(&split)) return QueryRefusal{fault->message};
+    SetQuery read;
+    std::vector<const Parameter*> given;
+    for (const QueryPair& pair : std::get<std::vector<QueryPair>>(split)) {
+        const auto* parameter = std::ranges::find_if(kParameters, [&](const Parameter& p) {
+            return pair.name == QLatin1StringView(p.name);
+        });
+        if (parameter == std::end(kParameters))
+            return QueryRefusal{u"неизвестный параметр «%1»"_s.arg(ShownValue(pair.name))};
+        if (parameter->pageImageOnly && use != QueryUse::PageImage)
+            return QueryRefusal{
+                u"параметр «%1» действует только для изображения страницы"_s.arg(Name(*parameter))};
+        if (std::ranges::find(given, parameter) != given.end())
+            return QueryRefusal{u"параметр «%1» задан дважды"_s.arg(Name(*parameter))};
+        given.push_back(parameter);
+        const std::variant<int, QString> value = ValueOf(*parameter, pair.value, maxSheets);
+        if (const auto* refusal = std::get_if<QString>(&value)) return QueryRefusal{*refusal};
+        parameter->set(read, std::get<int>(value));
+    }
+    if (read.request.choices.nameLine && read.request.choices.answers == AnswerPlacement::Beside)
+        return QueryRefusal{
+            u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
+            u"рядом с ответами места для строки нет"_s};
+    read.canonical = Canonical(read);
+    return read;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <httplib.h>
+
+#include "server/answer_cache.h"
+#include "server/render_pool.h"
+#include "server/server_limits.h"
+
+// The server's answers by path: the page and its files, /set.pdf, /set.odt,
+// /set.json, /page/N.png, /count and /healthz. The set's work runs on the
+// pool; a full pool answers 503. What is made is kept in `made` for the
+// same query again. All three must outlive the server.
+void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& renders,
+               AnswerCache& made);
+
+// An answer of one Russian sentence as plain text, never cached.
+void AnswerText(httplib::Response& res, int status, const QString& message);

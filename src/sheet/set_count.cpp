@@ -1,0 +1,89 @@
+#include "sheet/set_count.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "generator/no_repeat.h"
+#include "sheet/empty_pool_message.h"
+
+namespace {
+
+// The count line is the set dialog's, in its catalog's words.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SetDialog)
+};
+
+// Each target of kind Roots, as the count line names it.
+constexpr const char* kTargetNames[] = {QT_TRANSLATE_NOOP("SetDialog", "два корня"),
+                                        QT_TRANSLATE_NOOP("SetDialog", "один корень"),
+                                        QT_TRANSLATE_NOOP("SetDialog", "нет корней")};
+
+QString KindName(EquationKind kind) {
+    return QString::fromUtf8(NamesOf(kind).window);
+}
+
+// Qt counts in int: the widest ranges admit far fewer equations than it holds.
+int Count(std::int64_t n) {
+    return static_cast<int>(n);
+}
+
+QString DifferentEquations(std::int64_t forms) {
+    return Text::tr("%n разных уравнений", nullptr, Count(forms));
+}
+
+}  // namespace
+
+QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
+    if (pool.kind == EquationKind::All)
+        return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
+    if (pool.kind != EquationKind::Roots)
+        return Text::tr("«%1»: %2")
+            .arg(KindName(pool.kind), SetCountText(pool.admitted[0].equations, sheets, noRepeat));
+    // Each target takes about a third of the rows, and keeps its own list.
+    const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
+    QStringList counts;
+    QStringList repeat;
+    for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
+        const std::int64_t forms = pool.admitted[t].equations;
+        const QString name = Text::tr(kTargetNames[t]);
+        counts << Text::tr("%1 — %2").arg(name, DifferentEquations(forms));
+        if (forms < share) repeat << name;
+    }
+    const QString kind = KindName(pool.kind);
+    const QString all = counts.join(Text::tr(", "));
+    if (!noRepeat)
+        return Text::tr("«%1»: %2; повторы возможны, и на одном листе тоже.").arg(kind, all);
+    if (repeat.isEmpty())
+        return Text::tr("«%1»: %2; в этом комплекте ни одно не повторится.").arg(kind, all);
+    return Text::tr("«%1»: %2; без повторов хватит не всем строкам: повторятся «%3».")
+        .arg(kind, all, repeat.join(Text::tr("», «")));
+}
+
+QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
+    if (forms == 0) return Text::tr("При этих диапазонах нет ни одного уравнения.");
+    const QString equations = DifferentEquations(forms);
+    if (!noRepeat)
+        return Text::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
+    if (forms < kRowsOnSheet)
+        return Text::tr(
+                   "%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
+            .arg(equations);
+    const std::int64_t enough = forms / kRowsOnSheet;
+    if (enough >= sheets)
+        return Text::tr(
+                   "%1: без повторов хватит на %n листов, в этом комплекте ни одно не повторится.",
+                   nullptr, Count(enough))
+            .arg(equations);
+    return Text::tr(
+               "%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на "
+               "одном листе.",
+               nullptr, Count(enough))
+        .arg(equations);
+}
+
+QString SetCountLine(const KindPool& pool, int sheets, bool noRepeat) {
+    const std::optional<RowRule> empty = pool.EmptyRule();
+    if (!empty) return SetCountText(pool, sheets, noRepeat);
+    if (pool.kind == EquationKind::All) return SetCountText(0, sheets, noRepeat);
+    return EmptyPoolSentence(*empty);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "generator/pool.h"
+
+// What «Комплект…» says the ranges' different equations mean for the set:
+// "131 разное уравнение: без повторов хватит на 6 листов, дальше ...".
+QString SetCountText(std::int64_t forms, int sheets, bool noRepeat);
+// The same for the kind's equations, for kind Roots of each target's.
+QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
+
+// The count line of the kind's pool as «Комплект…» shows it: what its
+// equations mean for the set, or, when the ranges admit none of a rule,
+// which equations there are none of.
+QString SetCountLine(const KindPool& pool, int sheets, bool noRepeat);

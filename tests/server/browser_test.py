@@ -1,0 +1,264 @@
+"""The page in a real browser: Debian's chromium, headless, driven through
+chromium-driver by selenium. A teacher fills the form, sees the count line
+follow, sees page 1 and turns the page, downloads the PDF and finds in its
+text every card of the same set made by the command line; the link of the
+set opens the same form again; without JavaScript the form still gives the
+PDF. Skipped (77) where chromium, its driver or selenium are missing.
+
+Usage: browser_test.py QUADCARDS_BINARY
+"""
+
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+from serving import SKIPPED, Serving, fetch
+
+CHROMIUM = shutil.which("chromium")
+DRIVER = shutil.which("chromedriver")
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    webdriver = None
+
+if webdriver is None or CHROMIUM is None or DRIVER is None:
+    missing = [name for name, there in (("chromium", CHROMIUM), ("chromium-driver", DRIVER),
+                                        ("python3-selenium", webdriver)) if there is None]
+    print("SKIPPED: no %s here to drive the page in a browser" % ", ".join(missing))
+    sys.exit(SKIPPED)
+
+PROGRAM = sys.argv[1]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def browser(folder, script=True):
+    """A headless chromium with a profile and downloads in `folder`, which
+    reaches nothing but loopback: every other address goes to a proxy where
+    nothing listens, and its background services are off."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                     "--disable-dev-shm-usage", "--no-first-run", "--no-default-browser-check",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-extensions", "--disable-default-apps",
+                     "--proxy-server=http://127.0.0.1:9", "--window-size=1280,1024",
+                     "--user-data-dir=" + os.path.join(folder, "profile")):
+        options.add_argument(argument)
+    preferences = {
+        "download.default_directory": os.path.join(folder, "downloads"),
+        "download.prompt_for_download": False,
+        "plugins.always_open_pdf_externally": True,
+    }
+    if not script:
+        preferences["profile.managed_default_content_settings.javascript"] = 2
+    options.add_experimental_option("prefs", preferences)
+    service = Service(executable_path=DRIVER, log_output=subprocess.DEVNULL) \
+        if "log_output" in Service.__init__.__code__.co_varnames \
+        else Service(executable_path=DRIVER, log_path=os.devnull)
+    return webdriver.Chrome(service=service, options=options)
+
+
+def wait(driver, condition, what, seconds=30):
+    try:
+        return WebDriverWait(driver, seconds).until(lambda d: condition(d))
+    except Exception:
+        check(False, what)
+        return None
+
+
+def downloaded(folder, name, seconds=60):
+    """The file once its download is complete."""
+    deadline = time.monotonic() + seconds
+    path = os.path.join(folder, "downloads", name)
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and not glob.glob(path + "*.crdownload"):
+            return path
+        time.sleep(0.1)
+    return None
+
+
+def squeezed(text):
+    return "".join(text.split())
+
+
+def pdf_text(path, *mode):
+    """What pdftotext reads: in reading order, or with "-raw" in the order drawn."""
+    return subprocess.run(["pdftotext", *mode, "-enc", "UTF-8", path, "-"], check=True,
+                          capture_output=True).stdout.decode("utf-8")
+
+
+def without_exponents(text):
+    """The words but the exponents' "2", which stand apart from the x they raise."""
+    return "".join(word for word in text.split() if word != "2")
+
+
+def command_line_cards(options):
+    env = dict(os.environ, LC_ALL="ru_RU.UTF-8")
+    env.pop("DISPLAY", None)
+    out = subprocess.run([PROGRAM, "--json", *options], check=True, capture_output=True,
+                         env=env, timeout=60).stdout
+    return [card for sheet in json.loads(out)["sheets"] for card in sheet["cards"]]
+
+
+def image_shown(driver):
+    return driver.execute_script(
+        "const i = document.getElementById('preview');"
+        "return i.complete && i.naturalWidth > 0 ? [i.src, i.naturalWidth, i.naturalHeight]"
+        " : null;")
+
+
+def fill_and_download(driver, server, folder):
+    driver.get(server.url + "/")
+    count = driver.find_element(By.ID, "count")
+    first = wait(driver, lambda d: count.text.strip() or None, "the count line appears")
+    check(first == "131 разное уравнение; повторы возможны, и на одном листе тоже.",
+          "the count line of the defaults: %r" % first)
+
+    # Every control has a label.
+    unlabelled = driver.execute_script(
+        "return Array.from(document.querySelectorAll('input, select'))"
+        ".filter(c => c.labels.length === 0).map(c => c.id || c.name);")
+    check(unlabelled == [], "controls without a label: %s" % unlabelled)
+
+    # The teacher's set: typed, chosen and ticked from the keyboard.
+    sheets = driver.find_element(By.ID, "sheets")
+    sheets.send_keys(Keys.CONTROL, "a")
+    sheets.send_keys("3")
+    number = driver.find_element(By.ID, "set")
+    number.send_keys(Keys.CONTROL, "a")
+    number.send_keys("17")
+    Select(driver.find_element(By.ID, "kind")).select_by_value("reduced")
+    driver.find_element(By.ID, "no-repeat").send_keys(Keys.SPACE)
+    name_line = driver.find_element(By.ID, "name-line")
+    check(not name_line.is_enabled(), "the name line is off while the answers are beside")
+    driver.find_element(By.ID, "answers-separate").click()
+    check(name_line.is_enabled(), "the name line comes on with separate answers")
+    name_line.send_keys(Keys.SPACE)
+    first_card = driver.find_element(By.ID, "first-card")
+    first_card.send_keys(Keys.CONTROL, "a")
+    first_card.send_keys("5")
+    first_card.send_keys(Keys.ARROW_UP)  # 6
+
+    query = {"sheets": "3", "first-card": "6", "set": "17", "kind": "reduced",
+             "no-repeat": "1", "answers": "separate", "name-line": "1"}
+    expected, _ = fetch(server.url + "/count?" + urllib.parse.urlencode(query))
+    expected = json.loads(expected)
+    shown = wait(driver, lambda d: count.text.strip() == expected["line"] or None,
+                 "the count line follows the form: %r" % expected["line"])
+    check(shown, "the count line shows the set's count")
+
+    # Page 1, then page 2 of the set's pages.
+    place = driver.find_element(By.ID, "page-place")
+    wait(driver, lambda d: place.text == "Страница 1 из %d" % expected["pages"] or None,
+         "the pages are counted: %r" % place.text)
+    def of_the_set(source, page):
+        parts = urllib.parse.urlsplit(source)
+        asked = dict(urllib.parse.parse_qsl(parts.query))
+        asked.pop("dpi", None)
+        return parts.path == "/page/%d.png" % page and asked == query
+
+    image = wait(driver, lambda d: of_the_set((image_shown(d) or [""])[0], 1) and image_shown(d),
+                 "page 1 of the set asked is shown")
+    if image:
+        check(image[2] > image[1] > 100, "page 1 is an upright page: %s" % image[1:])
+    driver.find_element(By.ID, "next-page").click()
+    wait(driver, lambda d: of_the_set((image_shown(d) or [""])[0], 2) or None,
+         "page 2 is shown after «Следующая страница»")
+    check(place.text == "Страница 2 из %d" % expected["pages"], "the place says page 2")
+
+    # The PDF, downloaded as a teacher does, holds every card of the set the
+    # command line makes with the same options.
+    driver.find_element(By.ID, "download-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "the PDF is downloaded")
+    if path:
+        text = squeezed(pdf_text(path))
+        drawn = pdf_text(path, "-raw")
+        rows = without_exponents(drawn)
+        answers = squeezed(drawn)
+        cards = command_line_cards(["--sheets", "3", "--first-card", "6", "--set", "17",
+                                    "--kind", "reduced", "--no-repeat", "--answers", "separate",
+                                    "--name-line"])
+        check(len(cards) == 12, "the command line made 12 cards: %d" % len(cards))
+        for card in cards:
+            check(squeezed("Карточка %d" % card["number"]) in text,
+                  "card %d is in the PDF" % card["number"])
+            for row in card["rows"]:
+                check(without_exponents(row["lead"] + " " + row["tail"]) in rows,
+                      "card %d's %s%s is in the PDF" % (card["number"], row["lead"], row["tail"]))
+                check(squeezed(row["answer"]) in answers,
+                      "card %d's answer %s is in the PDF" % (card["number"], row["answer"]))
+
+    # The set's link gives the same form, and so the same count, again.
+    link = driver.find_element(By.ID, "set-link").get_attribute("href")
+    check(urllib.parse.parse_qs(urllib.parse.urlsplit(link).query) ==
+          {key: [value] for key, value in query.items()}, "the link names the set: %s" % link)
+    driver.get(link)
+    count = driver.find_element(By.ID, "count")
+    wait(driver, lambda d: count.text.strip() == expected["line"] or None,
+         "the link opens the same set")
+    check(driver.find_element(By.ID, "sheets").get_attribute("value") == "3",
+          "the link fills the form")
+
+
+def without_script(driver, server, folder):
+    driver.get(server.url + "/")
+    sheets = driver.find_element(By.ID, "sheets")
+    sheets.send_keys(Keys.CONTROL, "a")
+    sheets.send_keys("2")
+    driver.find_element(By.ID, "get-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "without JavaScript the form gives the PDF: %s" %
+          os.listdir(os.path.join(folder, "downloads")))
+    if path:
+        text = pdf_text(path)
+        check("Карточка 8" in text and "Карточка 9" not in text, "the PDF holds two sheets")
+
+
+def main():
+    server = Serving(PROGRAM)
+    try:
+        for script, test in ((True, fill_and_download), (False, without_script)):
+            with tempfile.TemporaryDirectory(prefix="quadcards-browser-") as folder:
+                os.makedirs(os.path.join(folder, "downloads"))
+                home = dict(HOME=folder, XDG_CONFIG_HOME=folder, XDG_CACHE_HOME=folder)
+                saved = {name: os.environ.get(name) for name in home}
+                os.environ.update(home)
+                driver = browser(folder, script)
+                try:
+                    test(driver, server, folder)
+                finally:
+                    driver.quit()
+                    for name, value in saved.items():
+                        if value is None:
+                            os.environ.pop(name, None)
+                        else:
+                            os.environ[name] = value
+    finally:
+        status = server.stop()
+    check(status == 0, "the server ends with status 0: %s" % status)
+    if failures:
+        print("%d failed" % len(failures))
+        return 1
+    print("OK")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

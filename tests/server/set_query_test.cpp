@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "common/ranges.h"
+#include "server/set_query.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A query and the request it reads as.
+struct GoodQuery {
+    const char* name;
+    const char* query;
+    QueryUse use;
+    ClassSetRequest request;
+    int dpi;
+    const char* canonical;
+};
+
+void PrintTo(const GoodQuery& c, std::ostream* os) {
+    *os << c.name << ": " << c.query;
+}
+
+ClassSetRequest Request(int sheets, SetChoices choices = {}, GeneratorSettings settings = {}) {
+    return {settings, sheets, choices};
+}
+
+GeneratorSettings FirstCard(int first) {
+    GeneratorSettings settings;
+    settings.CardCounter = first - 1;
+    return settings;
+}
+
+constexpr int kDpi = query_limits::kDefaultDpi;
+
+const GoodQuery kGood[] = {
+    {"Nothing", "", QueryUse::SetFile, Request(1), kDpi, ""},
+    {"Defaults", "sheets=1&first-card=1&set=0&kind=all&answers=beside&a-lower=-10&c-upper=10",
+     QueryUse::SetFile, Request(1), kDpi, ""},
+    {"Sheets", "sheets=8", QueryUse::SetFile, Request(8), kDpi, "sheets=8"},
+    {"MostSheets", "sheets=100", QueryUse::SetFile, Request(100), kDpi, "sheets=100"},
+    {"FirstCard", "first-card=1000", QueryUse::SetFile, Request(1, {}, FirstCard(1000)), kDpi,
+     "first-card=1000"},
+    {"SetNumber", "set=999999", QueryUse::SetFile, Request(1, {.setNumber = 999999}), kDpi,
+     "set=999999"},
+    {"EveryKind", "kind=even-b", QueryUse::SetFile, Request(1, {.kind = EquationKind::EvenB}), kDpi,
+     "kind=even-b"},
+    {"FlagBare", "no-repeat", QueryUse::SetFile, Request(1, {.noRepeat = true}), kDpi,
+     "no-repeat=1"},
+    {"FlagOfAForm", "no-repeat=on", QueryUse::SetFile, Request(1, {.noRepeat = true}), kDpi,
+     "no-repeat=1"},
+    {"FlagOff", "no-repeat=0", QueryUse::SetFile, Request(1), kDpi, ""},
+    {"NameLineWithSolutions", "answers=solutions&name-line=1", QueryUse::SetFile,
+     Request(1, {.answers = AnswerPlacement::Solutions, .nameLine = true}), kDpi,
+     "answers=solutions&name-line=1"},
+    {"RangesInAnyOrder", "c-upper=0&a-lower=-30&b-upper=30&c-lower=0&a-upper=1&b-lower=-1",
+     QueryUse::SetFile, Request(1, {}, Ranges(-30, 1, -1, 30, 0, 0)), kDpi,
+     "a-lower=-30&a-upper=1&b-lower=-1&b-upper=30&c-lower=0&c-upper=0"},
+    {"CanonicalOrderAndLeadingZeros", "set=017&sheets=03&kind=roots", QueryUse::SetFile,
+     Request(3, {.setNumber = 17, .kind = EquationKind::Roots}), kDpi,
+     "sheets=3&set=17&kind=roots"},
+    {"PercentAndPlus", "kind=%72educed&sheets=+2", QueryUse::Count,
+     Request(2, {.kind = EquationKind::Reduced}), kDpi, "sheets=2&kind=reduced"},
+    {"EmptyPiecesSkipped", "&&sheets=2&", QueryUse::SetFile, Request(2), kDpi, "sheets=2"},
+    {"DpiOfAPageImage", "dpi=192&sheets=2", QueryUse::PageImage, Request(2), 192,
+     "sheets=2&dpi=192"},
+};
+
+class GoodQueries : public testing::TestWithParam<GoodQuery> {};
+
+// A query that is refused and the sentence that says why.
+struct BadQuery {
+    const char* name;
+    const char* query;
+    QueryUse use;
+    const char16_t* message;
+};
+
+void PrintTo(const BadQuery& c, std::ostream* os) {
+    *os << c.name << ": " << c.query;
+}
+
+const BadQuery kBad[] = {
+    {"Unknown", "pages=3", QueryUse::SetFile, u"неизвестный параметр «pages»"},
+    {"CommandLineSpelling", "--sheets=3", QueryUse::SetFile, u"неизвестный параметр «--sheets»"},
+    {"NamesAreCaseSensitive", "Sheets=3", QueryUse::SetFile, u"неизвестный параметр «Sheets»"},
+    {"Twice", "sheets=2&set=1&sheets=2", QueryUse::SetFile, u"параметр «sheets» задан дважды"},
+    {"SheetsOverTheServersLimit", "sheets=101", QueryUse::SetFile,
+     u"параметр «sheets»: нужно целое число от 1 до 100, а не «101»"},
+    {"NoSheets", "sheets=0", QueryUse::SetFile,
+     u"параметр «sheets»: нужно целое число от 1 до 100, а не «0»"},
+    {"EmptyNumber", "set=", QueryUse::SetFile,
+     u"параметр «set»: нужно целое число от 0 до 999999, а не «»"},
+    {"NotANumber", "first-card=1e3", QueryUse::SetFile,
+     u"параметр «first-card»: нужно целое число от 1 до 1000, а не «1e3»"},
+    {"HugeNumber", "set=99999999999999999999", QueryUse::SetFile,
+     u"параметр «set»: нужно целое число от 0 до 999999, а не «99999999999999999999»"},
+    {"LowerAboveZero", "b-lower=1", QueryUse::SetFile,
+     u"параметр «b-lower»: нужно целое число от -30 до 0, а не «1»"},
+    {"UpperOver30", "c-upper=31", QueryUse::Count,
+     u"параметр «c-upper»: нужно целое число от 0 до 30, а не «31»"},
+    {"UnknownKind", "kind=quadratic", QueryUse::SetFile,
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"«quadratic»"},
+    {"UnknownAnswers", "answers=inline", QueryUse::SetFile,
+     u"параметр «answers»: нужно beside, separate или solutions, а не «inline»"},
+    {"FlagWithAWord", "name-line=yes&answers=separate", QueryUse::SetFile,
+     u"параметр «name-line»: нужно 1 или 0, а не «yes»"},
+    {"NameLineBesideTheAnswers", "name-line=1", QueryUse::SetFile,
+     u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: рядом "
+     u"с ответами места для строки нет"},
+    {"DpiOfAFile", "dpi=96", QueryUse::SetFile,
+     u"параметр «dpi» действует только для изображения страницы"},
+    {"DpiTooFine", "dpi=600", QueryUse::PageImage,
+     u"параметр «dpi»: нужно целое число от 24 до 192, а не «600»"},
+    {"HalfAnEscape", "sheets=%2", QueryUse::SetFile,
+     u"неверная запись в запросе: «sheets=%2» (после «%» нужны две шестнадцатеричные цифры)"},
+    {"NotHexadecimal", "kind=%zz", QueryUse::SetFile,
+     u"неверная запись в запросе: «kind=%zz» (после «%» нужны две шестнадцатеричные цифры)"},
+    {"NotUtf8", "kind=%C0%AF", QueryUse::SetFile,
+     u"неверная запись в запросе: «kind=%C0%AF» (не текст UTF-8)"},
+    {"ControlCharactersShownSafely", "kind=a%1B%5B2J%0Ab", QueryUse::SetFile,
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"«a?[2J?b»"},
+    {"NulInAName", "sheets%00=2", QueryUse::SetFile, u"неизвестный параметр «sheets?»"},
+    {"LongValueCut", "kind=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", QueryUse::SetFile,
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"«abcdefghijabcdefghijabcdefghijabcdefghij…»"},
+};
+
+class BadQueries : public testing::TestWithParam<BadQuery> {};
+
+}  // namespace
+
+TEST_P(GoodQueries, ReadAsTheRequestTheyName) {
+    const GoodQuery& c = GetParam();
+    const auto read = ParseSetQuery(c.query, c.use, query_limits::kDefaultMaxSheets);
+    ASSERT_TRUE(std::holds_alternative<SetQuery>(read))
+        << std::get<QueryRefusal>(read).message.toStdString();
+    const SetQuery& query = std::get<SetQuery>(read);
+    EXPECT_EQ(query.request.settings, c.request.settings);
+    EXPECT_EQ(query.request.sheets, c.request.sheets);
+    EXPECT_EQ(query.request.choices.setNumber, c.request.choices.setNumber);
+    EXPECT_EQ(query.request.choices.kind, c.request.choices.kind);
+    EXPECT_EQ(query.request.choices.noRepeat, c.request.choices.noRepeat);
+    EXPECT_EQ(query.request.choices.answers, c.request.choices.answers);
+    EXPECT_EQ(query.request.choices.nameLine, c.request.choices.nameLine);
+    EXPECT_EQ(query.dpi, c.dpi);
+    EXPECT_EQ(query.canonical, c.canonical);
+    // The canonical text is itself a query for the same request.
+    const auto again = ParseSetQuery(query.canonical, c.use, query_limits::kDefaultMaxSheets);
+    ASSERT_TRUE(std::holds_alternative<SetQuery>(again));
+    EXPECT_EQ(std::get<SetQuery>(again).canonical, query.canonical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoodQueries, testing::ValuesIn(kGood),
+                         [](const testing::TestParamInfo<GoodQuery>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_P(BadQueries, RefusedWithTheSentenceNamingTheParameter) {
+    const BadQuery& c = GetParam();
+    const auto read = ParseSetQuery(c.query, c.use, query_limits::kDefaultMaxSheets);
+    ASSERT_TRUE(std::holds_alternative<QueryRefusal>(read)) << std::get<SetQuery>(read).canonical;
+    EXPECT_EQ(std::get<QueryRefusal>(read).message, QString::fromUtf16(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadQueries, testing::ValuesIn(kBad),
+                         [](const testing::TestParamInfo<BadQuery>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// The server's own limit is what a query may ask, up to the command line's.
+TEST(QuerySheets, TheServersLimitBoundsTheSheets) {
+    EXPECT_TRUE(
+        std::holds_alternative<SetQuery>(ParseSetQuery("sheets=1000", QueryUse::SetFile, 1000)));
+    const auto refused = ParseSetQuery("sheets=4", QueryUse::SetFile, 3);
+    ASSERT_TRUE(std::holds_alternative<QueryRefusal>(refused));
+    EXPECT_EQ(std::get<QueryRefusal>(refused).message,
+              u"параметр «sheets»: нужно целое число от 1 до 3, а не «4»"_s);
+}
