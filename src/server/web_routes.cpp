@@ -11,9 +11,9 @@
 #include "server/answer_cache.h"
 #include "server/entity_tag.h"
 #include "server/set_files.h"
-#include "sheet/empty_pool_message.h"
 #include "server/set_query.h"
 #include "server/web_page.h"
+#include "sheet/empty_pool_message.h"
 #include "sheet/set_count.h"
 #include "sheet/sheet_file.h"
 
