@@ -29,7 +29,6 @@ QString EquationsOf(RowRule rule) {
     return kind + u" без действительных корней"_s;
 }
 
-
 QString NameOf(Coefficient k) {
     return QString(QLatin1Char("ABC"[static_cast<int>(k)]));
 }

@@ -62,11 +62,9 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
 QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
     if (forms == 0) return Text::tr("При этих диапазонах нет ни одного уравнения.");
     const QString equations = DifferentEquations(forms);
-    if (!noRepeat)
-        return Text::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
+    if (!noRepeat) return Text::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
     if (forms < kRowsOnSheet)
-        return Text::tr(
-                   "%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
+        return Text::tr("%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
             .arg(equations);
     const std::int64_t enough = forms / kRowsOnSheet;
     if (enough >= sheets)
