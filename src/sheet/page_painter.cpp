@@ -1,6 +1,5 @@
 #include "sheet/page_painter.h"
 
-#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -50,8 +49,8 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
             keyPages_ = KeyPageCount(set, sheet_.PageSize());
             break;
         case AnswerPlacement::Solutions:
-            solutionPages_ = SolutionKeyPages(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
-            keyPages_ = static_cast<int>(solutionPages_.size());
+            solutionKey_.emplace(set, sheet_.PageSize(), sheet_.Texts());
+            keyPages_ = solutionKey_->PageCount();
             break;
     }
 }
@@ -83,11 +82,11 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
-    const std::vector<PlacedText> texts = solutions
-                                              ? solutionPages_[static_cast<std::size_t>(index)]
-                                              : KeyPageTexts(set_, index, sheet_.PageSize());
+    const std::vector<PlacedText> texts = solutions ? solutionKey_->Page(index, sheet_.Texts())
+                                                    : KeyPageTexts(set_, index, sheet_.PageSize());
+    const TextShapes& shapes = sheet_.Texts();
     for (const PlacedText& text : texts)
-        painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+        shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
     PaintMark(painter, device,
               u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
@@ -102,10 +101,11 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const int spacing = NameLineSpacing();
+    const TextShapes& shapes = sheet_.Texts();
     for (const QRect& place : NameLinePlaces(sheet_)) {
         int top = place.top();
         for (const QString& text : NameLineTexts()) {
-            painter.drawText(QPointF(place.left(), top + ascent), text);
+            shapes.Draw(painter, QPointF(place.left(), top + ascent), text);
             top += spacing;
         }
     }
@@ -116,13 +116,15 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     if (set_.mark.isEmpty()) return;
     painter.save();
     ScaleToPage(painter, device);
-    const QFont font = MarkFont();
-    painter.setFont(font);
+    if (!markTexts_) markTexts_.emplace(MarkFont());
+    painter.setFont(markTexts_->Font());
     painter.setPen(Qt::black);
     const QSize page = sheet_.PageSize();
-    painter.drawText(QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
-    const int placeWidth = QFontMetrics(font).horizontalAdvance(place);
-    painter.drawText(QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
+    markTexts_->Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom),
+                     set_.mark);
+    const int placeWidth = markTexts_->Width(place);
+    markTexts_->Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline),
+                     place);
     painter.restore();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <optional>
 
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
@@ -37,7 +37,8 @@ class PagePainter {
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
     int keyPages_;
-    std::vector<KeyPage> solutionPages_;  // laid out at once: their count depends on it
+    std::optional<SolutionKey> solutionKey_;  // laid out at once: its page count depends on it
+    std::optional<TextShapes> markTexts_;     // made with the first mark
 };
 
 // The pages added to an open PDF, as they print.

@@ -2,12 +2,13 @@
 
 #include <QSize>
 
+#include <string>
 #include <vector>
 
 #include "sheet/class_set.h"
 #include "sheet/key_page.h"
 
-class QFontMetrics;
+class TextShapes;
 
 // The key of worked solutions: a title, then for every card of the set in
 // order its header and, per equation, the equation and the steps of its
@@ -17,4 +18,23 @@ using KeyPage = std::vector<PlacedText>;
 // From a card's header, in page pixels: its equations, and their steps.
 inline constexpr int kSolutionEquationIndent = 4;
 inline constexpr int kSolutionStepIndent = 28;
-std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page, const QFontMetrics& metrics);
+
+// The key laid out as the cards each page holds; a page's texts are made
+// again when asked for, so that a key of a thousand pages is not held at
+// once. The set must outlive it; the texts are those of the sheet's font.
+class SolutionKey {
+  public:
+    SolutionKey(const ClassSet& set, QSize page, const TextShapes& texts);
+    int PageCount() const { return static_cast<int>(starts_.size()) - 1; }
+    // Page `index` (from 0).
+    KeyPage Page(int index, const TextShapes& texts) const;
+
+  private:
+    const ClassSet* set_;
+    int width_;
+    std::string separator_;
+    std::vector<int> starts_;  // each page's first card, counted through the set; then the count
+};
+
+// Every page at once.
+std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page, const TextShapes& texts);
