@@ -13,7 +13,6 @@
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "app/export_run.h"
-#include "app/first_paint_probe.h"
 #include "app/main_windows.h"
 #include "app/sheet_font_warning.h"
 #include "ui/program_look.h"
@@ -57,7 +56,6 @@ int RunWindows(int argc, char* argv[]) {
     ApplyProgramLook();
     fonts.wait();
     MainWindows windows;
-    InstallFirstPaintProbe(&windows.form1);
     windows.form1.showMaximized();
     QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
     return QApplication::exec();
