@@ -1,5 +1,6 @@
 #include "document/set_odt.h"
 
+#include <QFontMetrics>
 #include <QXmlStreamWriter>
 
 #include "document/odf_xml.h"
@@ -7,7 +8,6 @@
 #include "document/odt_package.h"
 #include "document/odt_styles.h"
 #include "sheet/solution_key.h"
-#include "sheet/text_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +34,7 @@ std::optional<QByteArray> SetOdt(const ClassSet& set, PageOrientation orientatio
     // Laid out as printed, so that the document's key pages are the printed ones.
     const std::vector<KeyPage> solutions =
         set.answers == AnswerPlacement::Solutions
-            ? SolutionKeyPages(set, measures.pagePixels, TextShapes(SheetFont()))
+            ? SolutionKeyPages(set, measures.pagePixels, QFontMetrics(SheetFont()))
             : std::vector<KeyPage>();
     return PackOdt({OdtContent(set, measures, solutions),
                     OdtStyles(set, measures, static_cast<int>(solutions.size())), OdtMeta()},

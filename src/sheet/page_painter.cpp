@@ -49,7 +49,7 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
             keyPages_ = KeyPageCount(set, sheet_.PageSize());
             break;
         case AnswerPlacement::Solutions:
-            solutionKey_.emplace(set, sheet_.PageSize(), sheet_.Texts());
+            solutionKey_.emplace(set, sheet_.PageSize(), sheet_.Texts().Metrics());
             keyPages_ = solutionKey_->PageCount();
             break;
     }
@@ -82,8 +82,8 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
-    const std::vector<PlacedText> texts = solutions ? solutionKey_->Page(index, sheet_.Texts())
-                                                    : KeyPageTexts(set_, index, sheet_.PageSize());
+    const std::vector<PlacedText> texts =
+        solutions ? solutionKey_->Page(index) : KeyPageTexts(set_, index, sheet_.PageSize());
     const TextShapes& shapes = sheet_.Texts();
     for (const PlacedText& text : texts)
         shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);

@@ -1,11 +1,12 @@
 #include "sheet/solution_key.h"
 
-#include <QStringList>
+#include <QFontMetrics>
+#include <QHash>
 
+#include <algorithm>
 #include <string>
 
 #include "generator/solution.h"
-#include "sheet/text_shapes.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -28,79 +29,122 @@ std::string SeparatorOfAnswers(const ClassSet& set) {
     return ".";
 }
 
-// The steps joined on as few lines as the width allows.
-QStringList PackedSteps(const std::vector<std::string>& steps, int width, const TextShapes& texts) {
-    QStringList lines;
-    for (const std::string& step : steps) {
-        const QString text = FromUtf8(step);
-        if (!lines.isEmpty()) {
-            const QString longer = lines.back() + QString::fromUtf16(kStepJoint) + text;
-            if (texts.Width(longer) <= width) {
-                lines.back() = longer;
-                continue;
-            }
-        }
-        lines.push_back(text);
+// The widths of the lines a key tries: the same steps come again with every
+// card of the same equation. A key from the widest ranges hardly repeats
+// one, so past this many they start afresh.
+class LineWidths {
+  public:
+    explicit LineWidths(const QFontMetrics& metrics) : metrics_(metrics) {}
+    int operator()(const QString& text) {
+        auto it = widths_.constFind(text);
+        if (it != widths_.constEnd()) return *it;
+        if (widths_.size() >= kMostWidths) widths_.clear();
+        return *widths_.insert(text, metrics_.horizontalAdvance(text));
     }
-    return lines;
+
+  private:
+    static constexpr qsizetype kMostWidths = 4096;
+    const QFontMetrics& metrics_;
+    QHash<QString, int> widths_;
+};
+
+QString Joined(const QString& line, const QString& step) {
+    return line + QString::fromUtf16(kStepJoint) + step;
 }
 
-// One card's texts from (0, 0), and its height.
+std::vector<std::string> StepsOf(const RowRecord& row, EquationKind kind,
+                                 std::string_view separator) {
+    return WorkedSolution(row.a, row.b, row.c, kind, separator);
+}
+
+// For each step of the card's rows in order, whether it goes on the line
+// before: as many as the width allows.
+std::vector<bool> JoinsOf(const CardRecord& card, EquationKind kind, int width,
+                          std::string_view separator, LineWidths& widthOf) {
+    std::vector<bool> joins;
+    for (const RowRecord& row : card.rows) {
+        QString line;
+        for (const std::string& step : StepsOf(row, kind, separator)) {
+            const QString text = FromUtf8(step);
+            const bool join =
+                !line.isEmpty() && widthOf(Joined(line, text)) <= width - kSolutionStepIndent;
+            line = join ? Joined(line, text) : text;
+            joins.push_back(join);
+        }
+    }
+    return joins;
+}
+
+int HeightOf(const CardRecord& card, const std::vector<bool>& joins) {
+    const auto lines = std::count(joins.begin(), joins.end(), false);
+    return kLine * (1 + static_cast<int>(card.rows.size()) + static_cast<int>(lines));
+}
+
+// One card's texts from (0, 0), its steps joined as said, and its height.
 struct CardBlock {
     int number;
     std::vector<PlacedText> texts;
     int height;
 };
 
-CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
-                  const TextShapes& texts) {
+CardBlock BlockOf(const CardRecord& card, EquationKind kind, std::string_view separator,
+                  const std::vector<bool>& joins) {
     CardBlock block{card.number, {{{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}}, kLine};
+    std::size_t step = 0;
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
         block.texts.push_back(
             {{kSolutionEquationIndent, block.height},
              u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)))});
         block.height += kLine;
-        const std::vector<std::string> steps = WorkedSolution(row.a, row.b, row.c, kind, separator);
-        for (const QString& line : PackedSteps(steps, width - kSolutionStepIndent, texts)) {
-            block.texts.push_back({{kSolutionStepIndent, block.height}, line});
+        for (const std::string& text : StepsOf(row, kind, separator)) {
+            if (joins[step++]) {
+                block.texts.back().text = Joined(block.texts.back().text, FromUtf8(text));
+                continue;
+            }
+            block.texts.push_back({{kSolutionStepIndent, block.height}, FromUtf8(text)});
             block.height += kLine;
         }
     }
     return block;
 }
 
+const CardRecord& CardAt(const ClassSet& set, std::size_t card) {
+    return set.sheets[card / kCards].cards[card % kCards];
+}
+
 }  // namespace
 
-SolutionKey::SolutionKey(const ClassSet& set, QSize page, const TextShapes& texts)
-    : set_(&set), width_(page.width() - 2 * kMargin - 4), separator_(SeparatorOfAnswers(set)) {
+SolutionKey::SolutionKey(const ClassSet& set, QSize page, const QFontMetrics& metrics)
+    : set_(&set), separator_(SeparatorOfAnswers(set)) {
+    const int width = page.width() - 2 * kMargin - 4;
     const int bottom = page.height() - kMargin;
+    LineWidths widthOf(metrics);
     int y = bottom;  // no page open yet
-    int card = 0;
     for (const SheetRecord& sheet : set.sheets)
-        for (const CardRecord& record : sheet.cards) {
-            const int height = BlockOf(record, set.kind, width_, separator_, texts).height;
+        for (const CardRecord& card : sheet.cards) {
+            std::vector<bool> joins = JoinsOf(card, set.kind, width, separator_, widthOf);
+            const int height = HeightOf(card, joins);
             if (y + height > bottom) {
-                starts_.push_back(card);
+                starts_.push_back(static_cast<int>(joins_.size()));
                 y = kFirstTop;
             }
             y += height + kCardGap;
-            ++card;
+            joins_.push_back(std::move(joins));
         }
-    starts_.push_back(card);
+    starts_.push_back(static_cast<int>(joins_.size()));
 }
 
-KeyPage SolutionKey::Page(int index, const TextShapes& texts) const {
+KeyPage SolutionKey::Page(int index) const {
     const auto page = static_cast<std::size_t>(index);
     KeyPage placed{{}};  // the title, once its cards are known
     int y = kFirstTop;
     int first = 0;
     int last = 0;
-    for (int card = starts_[page]; card < starts_[page + 1]; ++card) {
-        const auto k = static_cast<std::size_t>(card);
-        CardBlock block = BlockOf(set_->sheets[k / kCards].cards[k % kCards], set_->kind, width_,
-                                  separator_, texts);
-        if (card == starts_[page]) first = block.number;
+    for (auto card = static_cast<std::size_t>(starts_[page]);
+         card < static_cast<std::size_t>(starts_[page + 1]); ++card) {
+        CardBlock block = BlockOf(CardAt(*set_, card), set_->kind, separator_, joins_[card]);
+        if (placed.size() == 1) first = block.number;
         last = block.number;
         for (PlacedText& text : block.texts) {
             text.topLeft += QPoint(kMargin + 2, y);
@@ -113,9 +157,10 @@ KeyPage SolutionKey::Page(int index, const TextShapes& texts) const {
     return placed;
 }
 
-std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page, const TextShapes& texts) {
-    const SolutionKey key(set, page, texts);
+std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
+                                      const QFontMetrics& metrics) {
+    const SolutionKey key(set, page, metrics);
     std::vector<KeyPage> pages;
-    for (int k = 0; k < key.PageCount(); ++k) pages.push_back(key.Page(k, texts));
+    for (int k = 0; k < key.PageCount(); ++k) pages.push_back(key.Page(k));
     return pages;
 }

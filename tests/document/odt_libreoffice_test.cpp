@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,7 +16,6 @@
 #include "sheet/key_page.h"
 #include "sheet/page_painter.h"
 #include "sheet/solution_key.h"
-#include "sheet/text_shapes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -215,7 +215,8 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
     const QSize page = PagePixels(GetParam().orientation);
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const std::vector<KeyPage> solutionPages =
-        solutions ? SolutionKeyPages(set_, page, TextShapes(SheetFont())) : std::vector<KeyPage>();
+        solutions ? SolutionKeyPages(set_, page, QFontMetrics(SheetFont()))
+                  : std::vector<KeyPage>();
     for (int k = 0; k < keyPages; ++k) {
         SCOPED_TRACE("key page " + std::to_string(k + 1));
         const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));

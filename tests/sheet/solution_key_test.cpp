@@ -14,7 +14,6 @@
 #include "sheet/name_line.h"
 #include "sheet/page_painter.h"
 #include "sheet/solution_key.h"
-#include "sheet/text_shapes.h"
 #include "ui/pdf_tools.h"
 
 using namespace Qt::StringLiterals;
@@ -57,7 +56,7 @@ TEST(SolutionKey, EveryCardOnceInsideThePage) {
         sheet.SetOrientation(orientation);
         const QSize page = sheet.PageSize();
         const QFontMetrics metrics(SheetFont());
-        const std::vector<KeyPage> pages = SolutionKeyPages(set, page, TextShapes(SheetFont()));
+        const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
         ASSERT_FALSE(pages.empty());
         std::vector<int> headed;
         for (const KeyPage& texts : pages)

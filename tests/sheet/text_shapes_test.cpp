@@ -44,7 +44,6 @@ const QString kEdges[] = {u""_s,
 // different, from the widest ranges.
 std::vector<QString> PageTexts() {
     std::set<QString> texts(std::begin(kEdges), std::end(kEdges));
-    const TextShapes shapes(SheetFont());
     for (const EquationKind kind :
          {EquationKind::All, EquationKind::Incomplete, EquationKind::EvenB, EquationKind::Roots}) {
         const ClassSet set = *MakeClassSet(
@@ -55,7 +54,8 @@ std::vector<QString> PageTexts() {
                 for (const RowRecord& row : card.rows)
                     texts.insert({row.lead, row.tail, row.answer});
             }
-        for (const KeyPage& page : SolutionKeyPages(set, QSize(794, 1123), shapes))
+        for (const KeyPage& page :
+             SolutionKeyPages(set, QSize(794, 1123), QFontMetrics(SheetFont())))
             for (const PlacedText& text : page) texts.insert(text.text);
         ClassSet separate = set;
         separate.answers = AnswerPlacement::Separate;
