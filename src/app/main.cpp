@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -44,6 +45,11 @@ int Export(int argc, char* argv[], const CommandLine& line) {
         const QCoreApplication app(argc, argv);
         return RunExport(line);
     }
+    // The PDF engine takes two buffers of 16 MB for every page it compresses,
+    // which glibc would map and unmap, or grow and trim the heap for, page
+    // after page; an export is short, and its heap keeps what it took.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const auto app = StartExportApplication(argc, argv);
     return RunExport(line);
 }

@@ -5,9 +5,10 @@
 
 namespace {
 
-// The texts used lately, kept at most: pages from the widest ranges hardly
-// repeat a text, and those of the default ranges repeat within far fewer.
-constexpr std::size_t kRecentShapes = 1024;
+// The texts used lately, kept at most: the default ranges repeat a text
+// within some pages, the widest hardly ever; a kept layout takes about a
+// kilobyte and a half, and more of them would hold more than they save.
+constexpr std::size_t kRecentShapes = 512;
 
 }  // namespace
 
