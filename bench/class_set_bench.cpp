@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "class_set_pages.h"
 #include "generator/equation.h"
 #include "generator/no_repeat.h"
 #include "generator/normal_form.h"
@@ -24,8 +25,10 @@
 
 namespace {
 
+// Answers with a point, as the command line writes them under the C locale
+// and the PDF floor's pages hold them.
 ClassSet Make(int sheets, SetChoices choices = {}, GeneratorSettings settings = {}) {
-    return *MakeClassSet({settings, sheets, choices}, ",");
+    return *MakeClassSet({settings, sheets, choices}, ".");
 }
 
 GeneratorSettings Widest() {
@@ -90,6 +93,15 @@ static void BM_SetPdfFile100(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SetPdfFile100)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same pages' drawing calls through QPdfWriter alone.
+static void BM_SetPdfFloor100(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floor.pdf"));
+    for (auto _ : state)
+        if (!WriteRecordedPdf(path, kClassSetPages)) state.SkipWithError("cannot write the PDF");
+}
+BENCHMARK(BM_SetPdfFloor100)->Unit(benchmark::kMillisecond);
 
 // A 30-sheet set with separate answers, from "ОК" to its 39 pages in the
 // preview; two sets in turn, as pages shown again unchanged are not painted anew.

@@ -1,9 +1,11 @@
 // The print preview in process, under a real X server: the time from the
 // request to the first frame of the page on screen.
 //
-//   preview_bench floor   Qt's own QPrintPreviewDialog on a bare QPrinter, one
-//                         page of 96 texts and 8 lines, over the bare window
-//                         of bench/bare_window
+//   preview_bench floor   Qt's own QPrintPreviewDialog on a bare QPrinter over
+//                         the bare window of bench/bare_window, painting the
+//                         drawing calls of the program's page (the main
+//                         window's sheet at start, recorded before the clock
+//                         runs) through QPainter alone
 //   preview_bench ours    «Напечатать карточки» in the program's main window
 //
 // Prints
@@ -34,7 +36,7 @@
 
 #include "app/main_windows.h"
 #include "bare_window.h"
-#include "floor_pages.h"
+#include "call_recorder.h"
 #include "session/session.h"
 #include "sheet/page_painter.h"
 #include "ui/preview_window.h"
@@ -97,22 +99,30 @@ void Report(const char* name, double ms) {
 
 // What bench/bare_window shows: a maximised window with four push buttons.
 void ShowBareWindow(QWidget& window) {
-    AddBareButtons(window);
+    BuildBareWindow(window);
     window.showMaximized();
 }
 
 int Floor() {
+    // The page the program's first preview shows, as drawing calls.
+    Session session(",");
+    session.ShowSheet();
+    CallRecorder sheetPage;
+    PagePainter sheetPages = session.Pages();
+    sheetPage.AddPage([&sheetPages](QPainter& painter, const QPaintDevice& device) {
+        sheetPages.Paint(painter, device, 0);
+    });
     QWidget window;
     ShowBareWindow(window);
     Idle(300);
     // Made by the first opening, as the program makes its own.
     std::optional<QPrinter> printer;
-    // One floor page, or the pages of a set once they are asked for.
+    // The sheet's page, or the pages of a set once they are asked for.
     std::optional<ClassSet> set;
-    const auto paint = [&set](QPrinter* device) {
+    const auto paint = [&set, &sheetPage](QPrinter* device) {
         QPainter painter(device);
         if (!set) {
-            PaintFloorPage(painter, *device, 0);
+            ReplayPage(painter, *device, sheetPage.Pages(), 0);
             return;
         }
         PagePainter pages(*set, PageOrientation::Portrait);

@@ -26,6 +26,8 @@ if [[ $preset != app ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick poppler-utils
+    # The start-up benchmark watches the X server for the main window itself.
+    libxcb1-dev
     # The window suites run again on an X server of their own with a window manager.
     openbox
     # The real-print test runs a print server of its own with a PDF queue.

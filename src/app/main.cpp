@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "app/export_run.h"
-#include "app/first_paint_probe.h"
 #include "app/main_windows.h"
 #include "app/serve_run.h"
 #include "app/sheet_font_warning.h"
@@ -48,6 +48,11 @@ int Export(int argc, char* argv[], const CommandLine& line, Language language) {
         InstallProgramTexts(language);
         return RunExport(line);
     }
+    // The PDF engine takes two buffers of 16 MB for every page it compresses,
+    // which glibc would map and unmap, or grow and trim the heap for, page
+    // after page; an export is short, and its heap keeps what it took.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const auto app = StartExportApplication(argc, argv);
     InstallProgramTexts(language);
     return RunExport(line);
@@ -91,7 +96,6 @@ int RunWindows(int argc, char* argv[], Language language) {
     ApplyProgramLook(language);
     fonts.wait();
     MainWindows windows;
-    InstallFirstPaintProbe(&windows.form1);
     windows.form1.showMaximized();
     QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
     return QApplication::exec();

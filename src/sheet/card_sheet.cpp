@@ -32,15 +32,9 @@ CardSheet::CardSheet() {
         states_.push_back({QString::fromUtf8(entry.text), entry.width, entry.height});
 }
 
-const QFontMetrics& CardSheet::Metrics() const {
-    if (!metrics_) metrics_.emplace(SheetFont());
-    return *metrics_;
-}
-
-int CardSheet::TextWidth(const QString& text) const {
-    auto it = widths_.constFind(text);
-    if (it == widths_.constEnd()) it = widths_.insert(text, Metrics().horizontalAdvance(text));
-    return *it;
+const TextShapes& CardSheet::Texts() const {
+    if (!texts_) texts_.emplace(SheetFont());
+    return *texts_;
 }
 
 void CardSheet::SetText(int element, const QString& text) {
@@ -53,9 +47,9 @@ void CardSheet::SetText(int element, const QString& text) {
 QRect CardSheet::Box(int element) const {
     const LayoutEntry& entry = SheetLayout()[Index(element)];
     const ElementState& state = states_[Index(element)];
-    if (state.width == kUnmeasured) state.width = TextWidth(state.text) + 1;
+    if (state.width == kUnmeasured) state.width = Texts().Width(state.text) + 1;
     // One font for every text: the height it grows to is the same for all.
-    if (state.textSet && textHeight_ == kUnmeasured) textHeight_ = Metrics().height();
+    if (state.textSet && textHeight_ == kUnmeasured) textHeight_ = Texts().Metrics().height();
     const int height = state.textSet ? std::max(state.height, textHeight_ + 1) : state.height;
     return {entry.x, entry.y, state.width, height};
 }

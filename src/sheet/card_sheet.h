@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QHash>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,6 +11,7 @@
 #include "sheet/layout.h"
 #include "sheet/page_orientation.h"
 #include "sheet/sheet_record.h"
+#include "sheet/text_shapes.h"
 
 // The font of every label on the page. Set by pixel size so that it is the
 // same on the screen, in the preview, on paper and in a PDF.
@@ -32,7 +31,10 @@ class CardSheet {
     // The element's current box in page pixels.
     QRect Box(int element) const;
     // From the top of a label's box to the baseline of its text.
-    int TextAscent() const { return Metrics().ascent(); }
+    int TextAscent() const { return Texts().Metrics().ascent(); }
+    // The texts of the sheet's font as they are measured and drawn; made on
+    // the first measure.
+    const TextShapes& Texts() const;
 
     // Shows a sheet, filled or saved: numbers, texts and coefficients.
     void Show(const SheetRecord& record);
@@ -55,14 +57,12 @@ class CardSheet {
     // Rejected draws set texts that are overwritten at once: measure only what is shown.
     static constexpr int kUnmeasured = -1;
     static std::size_t Index(int element) { return static_cast<std::size_t>(element); }
-    const QFontMetrics& Metrics() const;
-    int TextWidth(const QString& text) const;
 
     std::vector<ElementState> states_;
     SheetRecord record_;
     bool hasCards_ = false;
     PageOrientation orientation_ = PageOrientation::Portrait;
-    mutable std::optional<QFontMetrics> metrics_;  // made on the first measure
+    // Texts repeat a lot from sheet to sheet.
+    mutable std::optional<TextShapes> texts_;
     mutable int textHeight_ = kUnmeasured;
-    mutable QHash<QString, int> widths_;  // texts repeat a lot from sheet to sheet
 };

@@ -24,10 +24,8 @@ int NameLineSpacing() {
 }
 
 std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet) {
-    const QFontMetrics metrics(SheetFont());
     int width = 0;
-    for (const QString& text : NameLineTexts())
-        width = std::max(width, metrics.horizontalAdvance(text));
+    for (const QString& text : NameLineTexts()) width = std::max(width, sheet.Texts().Width(text));
     const QSize size(width + 1, 2 * NameLineSpacing() + 1);
     std::array<QRect, 4> places;
     const auto& cards = CardSlots();

@@ -1,6 +1,5 @@
 #include "sheet/page_painter.h"
 
-#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -97,8 +96,9 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
+    const TextShapes& shapes = sheet_.Texts();
     for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
-        painter.drawText(QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+        shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
     PaintMark(painter, device,
               u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
@@ -113,10 +113,11 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();
     const int spacing = NameLineSpacing();
+    const TextShapes& shapes = sheet_.Texts();
     for (const QRect& place : NameLinePlaces(sheet_)) {
         int top = place.top();
         for (const QString& text : NameLineTexts()) {
-            painter.drawText(QPointF(place.left(), top + ascent), text);
+            shapes.Draw(painter, QPointF(place.left(), top + ascent), text);
             top += spacing;
         }
     }
@@ -127,13 +128,15 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     if (set_.mark.isEmpty()) return;
     painter.save();
     ScaleToPage(painter, device);
-    const QFont font = MarkFont();
-    painter.setFont(font);
+    if (!markTexts_) markTexts_.emplace(MarkFont());
+    painter.setFont(markTexts_->Font());
     painter.setPen(Qt::black);
     const QSize page = sheet_.PageSize();
-    painter.drawText(QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
-    const int placeWidth = QFontMetrics(font).horizontalAdvance(place);
-    painter.drawText(QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
+    markTexts_->Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom),
+                     set_.mark);
+    const int placeWidth = markTexts_->Width(place);
+    markTexts_->Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline),
+                     place);
     painter.restore();
 }
 

@@ -2,12 +2,13 @@
 
 #include <QString>
 
-#include <vector>
+#include <optional>
 
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/key_layout.h"
 #include "sheet/page_selection.h"
+#include "sheet/text_shapes.h"
 
 class QPaintDevice;
 class QPainter;
@@ -43,6 +44,7 @@ class PagePainter {
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
     std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
+    std::optional<TextShapes> markTexts_;  // made with the first mark
 };
 
 // The pages of the span added to an open PDF, as they print.

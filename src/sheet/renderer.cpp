@@ -182,10 +182,12 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
         }
         if (aids == PageAids::Screen) AddCornerMarks(corners, box);
     }
+    const TextShapes& texts = sheet.Texts();
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const QRect& box = boxes[i];
         if (layout[i].kind != ElementKind::Label || outside(box)) continue;
-        painter.drawText(QPointF(box.left(), box.top() + ascent), sheet.Text(static_cast<int>(i)));
+        texts.Draw(painter, QPointF(box.left(), box.top() + ascent),
+                   sheet.Text(static_cast<int>(i)));
     }
     if (!corners.isEmpty())
         painter.drawLines(corners.constData(), static_cast<int>(corners.size()));
