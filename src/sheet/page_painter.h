@@ -43,7 +43,7 @@ class PagePainter {
     const ClassSet& set_;
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
-    std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
+    std::vector<KeyPage> keys_;            // laid out at once: their count depends on it
     std::optional<TextShapes> markTexts_;  // made with the first mark
 };
 
