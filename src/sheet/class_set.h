@@ -36,6 +36,8 @@ struct SetChoices {
     bool Marked() const {
         return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All;
     }
+
+    friend bool operator==(const SetChoices&, const SetChoices&) = default;
 };
 
 struct ClassSetRequest {
