@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "ui/libcups.h"
 #include "sheet/russian_count.h"
+#include "ui/libcups.h"
 
 using namespace Qt::StringLiterals;
 
