@@ -50,10 +50,13 @@ void CloseAfter() {
     if (t_connection != nullptr) t_connection->closeAfter = true;
 }
 
-// The answer says the connection ends when it does.
+// After a request the server could not take as it came, nothing more of the
+// connection is trusted to start a request; "no such page" and "no such
+// set" were well asked. The answer says the connection ends when it does.
 void SayWhetherItCloses(Response& res, bool stopping) {
     if (t_connection == nullptr) return;
-    t_connection->closeAfter = t_connection->closeAfter || stopping;
+    const bool refused = res.status >= 400 && res.status != 404 && res.status != 422;
+    t_connection->closeAfter = t_connection->closeAfter || stopping || refused;
     if (!t_connection->closeAfter) return;
     res.headers.erase("Keep-Alive");
     res.headers.erase("Connection");
@@ -83,13 +86,16 @@ QString StatusText(int status) {
     }
 }
 
-httplib::Headers SecurityHeaders() {
+// On every answer: what a browser may do with the page, and that an answer
+// may come compressed as the client asked.
+httplib::Headers EveryAnswersHeaders() {
     return {
         {"Content-Security-Policy",
          "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
          "connect-src 'self'; form-action 'self'; base-uri 'none'; frame-ancestors 'none'"},
         {"X-Content-Type-Options", "nosniff"},
         {"Referrer-Policy", "no-referrer"},
+        {"Vary", "Accept-Encoding"},
     };
 }
 
@@ -97,7 +103,7 @@ std::string BusyAnswer(int retryAfter) {
     const std::string body =
         QString(u"Сервер занят: повторите запрос через %1 с.\n"_s.arg(retryAfter)).toStdString();
     std::string head = "HTTP/1.1 503 Service Unavailable\r\n";
-    for (const auto& [name, value] : SecurityHeaders()) head += name + ": " + value + "\r\n";
+    for (const auto& [name, value] : EveryAnswersHeaders()) head += name + ": " + value + "\r\n";
     return head + "Retry-After: " + std::to_string(retryAfter) +
            "\r\nCache-Control: no-store\r\nContent-Type: text/plain; charset=utf-8\r\n"
            "Content-Length: " +
@@ -121,7 +127,7 @@ class WebServer::Http final : public httplib::Server {
         // What the answers' Keep-Alive header tells the client.
         set_keep_alive_max_count(static_cast<std::size_t>(limits_.requestsPerConnection));
         set_keep_alive_timeout(limits_.idle.count());
-        set_default_headers(SecurityHeaders());
+        set_default_headers(EveryAnswersHeaders());
         set_pre_routing_handler([](const Request& req, Response& res) {
             if (t_connection != nullptr && t_connection->malformed) {
                 CloseAfter();

@@ -65,6 +65,13 @@ const QString kDrawingWithLoad =
     u"параметры листов не действуют вместе с «--load»: лист берётся из файла"_s;
 const QString kBothOnStandardOutput =
     u"«--json» и «--pdf» не могут писать оба на стандартный вывод"_s;
+QString NotAnAddress(const QString& value) {
+    return u"параметр «--serve»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес цифрами "
+           u"(127.0.0.1, 0.0.0.0, [::1]), а не «%1»"_s.arg(value);
+}
+const QString kServeWithOthers =
+    u"«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт каждый запрос"_s;
+
 const QString kSheetOptionsAlone =
     u"параметры листов действуют только вместе с «--pdf», «--odt» или «--json»; справка: quadcards --help"_s;
 
@@ -189,6 +196,25 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
          u"параметр «--title»: в заголовке недопустимый символ U+001B"_s},
         {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--title"_s, u"a\u200Bb"_s},
          u"параметр «--title»: в заголовке недопустимый символ U+200B"_s},
+        {{u"--serve"_s}, NoValue(u"--serve"_s)},
+        {{u"--serve"_s, u""_s}, NotAnAddress(u""_s)},
+        {{u"--serve"_s, u"http"_s}, NotAnAddress(u"http"_s)},
+        {{u"--serve"_s, u"65536"_s}, NotAnAddress(u"65536"_s)},
+        {{u"--serve"_s, u"+80"_s}, NotAnAddress(u"+80"_s)},
+        {{u"--serve"_s, u"localhost:8080"_s}, NotAnAddress(u"localhost:8080"_s)},
+        {{u"--serve"_s, u"127.0.0.1:"_s}, NotAnAddress(u"127.0.0.1:"_s)},
+        {{u"--serve"_s, u"256.0.0.1:80"_s}, NotAnAddress(u"256.0.0.1:80"_s)},
+        {{u"--serve"_s, u"::1:8080"_s}, NotAnAddress(u"::1:8080"_s)},
+        {{u"--serve"_s, u"[127.0.0.1]:80"_s}, NotAnAddress(u"[127.0.0.1]:80"_s)},
+        {{u"--serve"_s, u"8080\n"_s}, NotAnAddress(u"8080?"_s)},
+        {{u"--serve-max-sheets"_s, u"5"_s},
+         u"«--serve-max-sheets» действует только вместе с «--serve»"_s},
+        {{u"--serve"_s, u"8080"_s, u"--serve-max-sheets"_s, u"0"_s},
+         NotInRange(u"--serve-max-sheets"_s, 1, 1000, u"0"_s)},
+        {{u"--serve"_s, u"8080"_s, u"--json"_s}, kServeWithOthers},
+        {{u"--serve"_s, u"8080"_s, u"--sheets"_s, u"3"_s}, kServeWithOthers},
+        {{u"--serve"_s, u"8080"_s, u"--answers"_s, u"separate"_s}, kServeWithOthers},
+        {{u"--serve"_s, u"8080"_s, u"--load"_s, u"a.json"_s}, kServeWithOthers},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

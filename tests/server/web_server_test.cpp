@@ -73,13 +73,14 @@ bool Eventually(Condition condition) {
     return condition();
 }
 
-void ExpectSecurityHeaders(const HttpAnswer& answer) {
+void ExpectEveryAnswersHeaders(const HttpAnswer& answer) {
     EXPECT_EQ(answer.Header("x-content-type-options"), "nosniff");
     EXPECT_EQ(answer.Header("referrer-policy"), "no-referrer");
     const std::string policy = answer.Header("content-security-policy");
     EXPECT_NE(policy.find("default-src 'none'"), std::string::npos) << policy;
     EXPECT_NE(policy.find("script-src 'self'"), std::string::npos) << policy;
     EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos) << policy;
+    EXPECT_EQ(answer.Header("vary"), "Accept-Encoding");
 }
 
 // A request and what the server answers it.
@@ -153,7 +154,7 @@ TEST_P(Routes, AnswerWithTheirStatusTypeAndBody) {
     } else {
         EXPECT_TRUE(answer.body.contains(starting)) << answer.Text().toStdString();
     }
-    ExpectSecurityHeaders(answer);
+    ExpectEveryAnswersHeaders(answer);
     if (r.status == 405) {
         EXPECT_EQ(answer.Header("allow"), "GET, HEAD");
     }
@@ -223,6 +224,30 @@ TEST_F(Served, OneConnectionServesRequestAfterRequest) {
     EXPECT_EQ(health.Header("keep-alive"), "timeout=5, max=100");
 }
 
+// A request the server refuses ends its connection, what follows unread;
+// a page or a set that is not there was well asked, and the next request is
+// answered.
+TEST_F(Served, ARefusedRequestEndsItsConnection) {
+    Start();
+    HttpConnection refused(port_);
+    ASSERT_TRUE(refused.Send(
+        "GET /set.pdf?sheets=abc HTTP/1.1\r\nHost: a\r\n\r\nGET /healthz HTTP/1.1\r\n\r\n"));
+    const HttpAnswer bad = refused.Read();
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_EQ(bad.Header("connection"), "close");
+    EXPECT_EQ(refused.Read().status, 0);
+    EXPECT_TRUE(refused.ClosedByServer());
+
+    HttpConnection missing(port_);
+    ASSERT_TRUE(
+        missing.Send("GET /nothing HTTP/1.1\r\nHost: a\r\n\r\n"
+                     "GET /set.pdf?a-lower=0&a-upper=0 HTTP/1.1\r\nHost: a\r\n\r\n"
+                     "GET /healthz HTTP/1.1\r\nHost: a\r\n\r\n"));
+    EXPECT_EQ(missing.Read().status, 404);
+    EXPECT_EQ(missing.Read().status, 422);
+    EXPECT_EQ(missing.Read().status, 200);
+}
+
 namespace {
 
 // Bytes no client should send, and what the server may do: answer 400 (or
@@ -280,7 +305,7 @@ TEST_P(MalformedRequests, AreRefusedOrClosedAndTheServerGoesOn) {
     const HttpAnswer answer = connection.Read();
     if (answer.status != 0) {
         EXPECT_EQ(answer.status, GetParam().status) << answer.Text().toStdString();
-        ExpectSecurityHeaders(answer);
+        ExpectEveryAnswersHeaders(answer);
     }
     // Nothing of the request is taken as the next one.
     EXPECT_TRUE(connection.ClosedByServer());
@@ -300,7 +325,7 @@ TEST_F(Served, AFullRenderQueueAnswers503WithRetryAfter) {
         EXPECT_EQ(refused.status, 503);
         EXPECT_EQ(refused.Header("retry-after"), "1");
         EXPECT_EQ(refused.Text(), u"Сервер занят: повторите запрос через 1 с."_s);
-        ExpectSecurityHeaders(refused);
+        ExpectEveryAnswersHeaders(refused);
         // What needs no render thread is still answered.
         EXPECT_EQ(Fetch(port_, "/healthz").status, 200);
         EXPECT_EQ(Fetch(port_, "/").status, 200);
@@ -354,7 +379,7 @@ TEST_F(Served, AConnectionBeyondTheCapIsTold503AndClosed) {
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.Header("retry-after"), "1");
     EXPECT_EQ(refused.Header("connection"), "close");
-    ExpectSecurityHeaders(refused);
+    ExpectEveryAnswersHeaders(refused);
     EXPECT_TRUE(third.ClosedByServer());
 
     open.pop_back();  // a place comes free
