@@ -41,6 +41,9 @@ struct Parameter {
 using namespace settings_limits;
 
 constexpr const char* kAnswerWords[] = {"beside", "separate", "solutions"};
+// In the order of CardLook and CardFontSize.
+constexpr const char* kLookWords[] = {"classic", "textbook"};
+constexpr const char* kFontSizeWords[] = {"normal", "large"};
 constexpr AnswerPlacement kAnswerPlaces[] = {AnswerPlacement::Beside, AnswerPlacement::Separate,
                                              AnswerPlacement::Solutions};
 
@@ -102,6 +105,12 @@ const Parameter kParameters[] = {
      }},
     {"name-line", Flag{}, [](SetQuery& query, int on) { query.request.choices.nameLine = on != 0; },
      [](const SetQuery& query) { return int{query.request.choices.nameLine}; }},
+    {"look", Choice{kLookWords},
+     [](SetQuery& query, int place) { query.request.choices.style.look = CardLook(place); },
+     [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.look); }},
+    {"font-size", Choice{kFontSizeWords},
+     [](SetQuery& query, int place) { query.request.choices.style.fontSize = CardFontSize(place); },
+     [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.fontSize); }},
     kLower<&GeneratorSettings::AMin>("a-lower"),
     kUpper<&GeneratorSettings::AMax>("a-upper"),
     kLower<&GeneratorSettings::BMin>("b-lower"),
@@ -212,6 +221,9 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
         return QueryRefusal{
             u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
             u"рядом с ответами места для строки нет"_s};
+    if (read.request.choices.style.fontSize != CardFontSize::Normal &&
+        read.request.choices.style.look != CardLook::Textbook)
+        return QueryRefusal{u"«font-size» действует только вместе с «look=textbook»"_s};
     read.canonical = Canonical(read);
     return read;
 }
