@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Answer</name>
+    <message>
+        <source>%1;       корней нет</source>
+        <translation>%1;       no real roots</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Карточка</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Ответы к карточке</source>
+        <translation>Answers to card</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя ____________________</source>
+        <translation>Name ____________________</translation>
+    </message>
+    <message>
+        <source>Класс _______</source>
+        <translation>Class _______</translation>
+    </message>
+    <message>
+        <source>Ответ: ______________</source>
+        <translation>Answer: ______________</translation>
+    </message>
+    <message>
+        <source>Сколько корней имеет уравнение?</source>
+        <translation>How many real roots does each equation have?</translation>
+    </message>
+    <message>
+        <source>Решите уравнения:</source>
+        <translation>Solve each equation.</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Показать эту справку.</source>
@@ -255,6 +297,154 @@ export sheets without a window.</translation>
     <message>
         <source>не заданы DISPLAY и WAYLAND_DISPLAY</source>
         <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>Карточки: квадратные уравнения</source>
+        <translation>Task cards: quadratic equations</translation>
+    </message>
+    <message>
+        <source>Квадрат</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Строка комплекта</source>
+        <translation>Set line</translation>
+    </message>
+    <message>
+        <source>Заголовок карточки</source>
+        <translation>Card heading</translation>
+    </message>
+    <message>
+        <source>Уравнение</source>
+        <translation>Equation</translation>
+    </message>
+    <message>
+        <source>Заголовок ответов</source>
+        <translation>Answers heading</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Заголовок ключа</source>
+        <translation>Key title</translation>
+    </message>
+    <message>
+        <source>Заголовок ответов в ключе</source>
+        <translation>Key answers heading</translation>
+    </message>
+    <message>
+        <source>Ответ в ключе</source>
+        <translation>Key answer</translation>
+    </message>
+    <message>
+        <source>Уравнение в решениях</source>
+        <translation>Solution equation</translation>
+    </message>
+    <message>
+        <source>Шаг решения</source>
+        <translation>Solution step</translation>
+    </message>
+    <message>
+        <source>Карточки</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>Ответы к карточкам %1 – %2</source>
+        <translation>Answers to cards %1 – %2</translation>
+    </message>
+    <message>
+        <source>Ответы к карточке %1</source>
+        <translation>Answers to card %1</translation>
+    </message>
+    <message>
+        <source>Решения к карточке %1</source>
+        <translation>Solutions to card %1</translation>
+    </message>
+    <message>
+        <source>Решения к карточкам %1 – %2</source>
+        <translation>Solutions to cards %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kind</name>
+    <message>
+        <source>все, как в основном окне</source>
+        <translation>all, as in the main window</translation>
+    </message>
+    <message>
+        <source>полные</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>неполные</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>приведённые (A = 1)</source>
+        <translation>reduced (a = 1)</translation>
+    </message>
+    <message>
+        <source>с чётным B (через D1)</source>
+        <translation>even b (via D₁)</translation>
+    </message>
+    <message>
+        <source>сколько корней</source>
+        <translation>how many roots</translation>
+    </message>
+</context>
+<context>
+    <name>Mark</name>
+    <message>
+        <source>%1 от %2 до %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Комплект %1, %2; %3, %4, %5</source>
+        <translation>Set %1, %2; %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>без повторов</source>
+        <translation>no repeats</translation>
+    </message>
+    <message>
+        <source>повторы разрешены</source>
+        <translation>repeats allowed</translation>
+    </message>
+    <message>
+        <source>; уравнения «%1»</source>
+        <translation>; equations “%1”</translation>
+    </message>
+    <message>
+        <source>; строка для фамилии</source>
+        <translation>; name line</translation>
+    </message>
+    <message>
+        <source>решения, страница %1 из %2</source>
+        <translation>solutions, page %1 of %2</translation>
+    </message>
+    <message>
+        <source>ответы, страница %1 из %2</source>
+        <translation>answers, page %1 of %2</translation>
+    </message>
+    <message>
+        <source>лист %1 из %2</source>
+        <translation>sheet %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -595,6 +785,33 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Нет шрифта</source>
         <translation>Font missing</translation>
+    </message>
+</context>
+<context>
+    <name>Solution</name>
+    <message>
+        <source>%1, корней нет</source>
+        <translation>%1, no real roots</translation>
+    </message>
+    <message>
+        <source>%1, уравнение имеет один корень: %2</source>
+        <translation>%1, the equation has one root: %2</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Ответ: %1; %2.</source>
+        <translation>Answer: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Ответ: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Ответ: корней нет.</source>
+        <translation>Answer: no real roots.</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ int Export(int argc, char* argv[], const CommandLine& line, Language language) {
     if (line.pdfPath.isEmpty() && line.odtPath.isEmpty()) {
         const QCoreApplication app(argc, argv);
         InstallProgramTexts(language);
-        return RunExport(line);
+        return RunExport(line, language);
     }
     // The PDF engine takes two buffers of 16 MB for every page it compresses,
     // which glibc would map and unmap, or grow and trim the heap for, page
@@ -55,7 +55,7 @@ int Export(int argc, char* argv[], const CommandLine& line, Language language) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const auto app = StartExportApplication(argc, argv);
     InstallProgramTexts(language);
-    return RunExport(line);
+    return RunExport(line, language);
 }
 
 // An application object for the catalog of a run that only tells something.
@@ -95,7 +95,7 @@ int RunWindows(int argc, char* argv[], Language language) {
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook(language);
     fonts.wait();
-    MainWindows windows;
+    MainWindows windows(language);
     windows.form1.showMaximized();
     QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
     return QApplication::exec();

@@ -6,6 +6,7 @@
 
 #include "generator/empty_cause.h"
 #include "generator/pool.h"
+#include "sheet/kind_name.h"
 #include "sheet/number_text.h"
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,7 @@ namespace {
 QString EquationsOf(RowRule rule) {
     if (rule.kind == EquationKind::All)
         return u"с двумя различными корнями, целыми или половинными"_s;
-    const QString kind = u"вида «%1»"_s.arg(QString::fromUtf8(NamesOf(rule.kind).window));
+    const QString kind = u"вида «%1»"_s.arg(KindWindowName(rule.kind));
     if (rule.kind != EquationKind::Roots) return kind;
     switch (rule.target) {
         case RootCount::Two:

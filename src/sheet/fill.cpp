@@ -1,6 +1,7 @@
 #include "sheet/fill.h"
 
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
 
 std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& draw,
                                      std::string_view decimalSeparator, NoRepeatRule* noRepeat,
-                                     EquationKind kind) {
+                                     EquationKind kind, Language language) {
     if (PoolOf(settings, kind, draw).EmptyRule()) return std::nullopt;
     if (noRepeat != nullptr && noRepeat->Kind() != kind) return std::nullopt;
 
@@ -70,7 +71,7 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                    t.C,
                    draw.texts.Lead(t.A),
                    draw.texts.Tail(t.B, t.C),
-                   QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator))};
+                   AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language)};
         }
     return sheet;
 }

@@ -6,7 +6,8 @@
 
 #include "generator/equation.h"
 #include "generator/pool.h"
-#include "generator/texts.h"
+#include "sheet/answer_text.h"
+#include "sheet/kind_name.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +26,7 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
         const auto rules = RulesOf(kind_);
         if (std::none_of(rules.begin(), rules.end(),
                          [&](RowRule rule) { return Admits(rule, row.a, row.b, row.c); }))
-            return u"уравнение не подходит к виду «%1»"_s.arg(
-                QString::fromUtf8(NamesOf(kind_).window));
+            return u"уравнение не подходит к виду «%1»"_s.arg(KindWindowName(kind_));
         return {};
     }
     if (const std::int64_t d = Discriminant(row.a, row.b, row.c); d <= 0)
@@ -40,14 +40,12 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
 QString RowTextCheck::Check(const RowRecord& row) {
     if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
 
-    const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".");
-    if (const QString lead = QString::fromStdString(point.lead); row.lead != lead)
-        return Mismatch("lead", lead);
-    if (const QString tail = QString::fromStdString(point.tail); row.tail != tail)
-        return Mismatch("tail", tail);
+    const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".", language_);
+    if (row.lead != point.lead) return Mismatch("lead", point.lead);
+    if (row.tail != point.tail) return Mismatch("tail", point.tail);
 
-    const QString withPoint = QString::fromStdString(point.answer);
-    const QString withComma = QString::fromStdString(AnswerText(kind_, row.a, row.b, row.c, ","));
+    const QString& withPoint = point.answer;
+    const QString withComma = AnswerText(kind_, row.a, row.b, row.c, ",", language_);
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

@@ -5,6 +5,7 @@
 
 #include "generator/no_repeat.h"
 #include "sheet/empty_pool_message.h"
+#include "sheet/kind_name.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kTargetNames[] = {QT_TRANSLATE_NOOP("SetDialog", "два �
                                         QT_TRANSLATE_NOOP("SetDialog", "нет корней")};
 
 QString KindName(EquationKind kind) {
-    return QString::fromUtf8(NamesOf(kind).window);
+    return KindWindowName(kind);
 }
 
 // Qt counts in int: the widest ranges admit far fewer equations than it holds.

@@ -182,10 +182,17 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
     return {std::move(records), QString(), look_};
 }
 
-// Only what the program writes: a kind other than the main window's,
-// answers not beside the cards, the name line when it is on, a set's line.
+// Only what the program writes: a language other than Russian, a kind other
+// than the main window's, answers not beside the cards, the name line when
+// it is on, a set's line.
 void SheetReader::ReadLook(const QJsonObject& root) {
     if (Failed()) return;
+    if (root.contains(keys::kLang)) {
+        const std::optional<Language> language = LanguageNamed(root.value(keys::kLang).toString());
+        if (!root.value(keys::kLang).isString() || !language || *language == Language::Russian)
+            return Fail(u"«%1» — не язык листа: нужно en"_s.arg(keys::kLang));
+        look_.language = *language;
+    }
     if (root.contains(keys::kKind)) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
@@ -194,8 +201,8 @@ void SheetReader::ReadLook(const QJsonObject& root) {
                 u"«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
                 "even-b, roots"_s.arg(keys::kKind));
         look_.kind = *kind;
-        rowTexts_ = RowTextCheck(*kind);
     }
+    rowTexts_ = RowTextCheck(look_.kind, look_.language);
     if (root.contains(keys::kAnswers)) {
         const QJsonValue value = root.value(keys::kAnswers);
         if (value == QJsonValue(keys::kSeparate)) {

@@ -9,6 +9,7 @@
 #include "common/first_sheet.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 #include "sheet/layout.h"
@@ -364,7 +365,7 @@ WidestRowTexts WidestTexts() {
                 for (const KindNames& names : kKindNames)
                     for (const RowRule rule : RulesOf(names.kind)) {
                         if (!Admits(rule, a, b, c)) continue;
-                        std::string text = AnswerText(rule.kind, a, b, c, ",");
+                        std::string text = AnswerText(rule.kind, a, b, c, ",").toStdString();
                         if (text.size() + 2 < longestAnswer) continue;
                         longestAnswer = std::max(longestAnswer, text.size());
                         answers.push_back(std::move(text));

@@ -226,7 +226,7 @@ TEST(NameLine, InsideTheCardClearOfEveryLabel) {
             for (CardRecord& card : blank.cards)
                 for (RowRecord& row : card.rows) row.answer.clear();
             sheet.Show(blank);
-            const std::array<QRect, 4> places = NameLinePlaces(sheet);
+            const std::array<QRect, 4> places = NameLinePlaces(sheet, Language::Russian);
             for (int card = 0; card < 4; ++card) {
                 const QRect place = places[static_cast<std::size_t>(card)];
                 EXPECT_TRUE(CardFrame(card).contains(place)) << card;
