@@ -54,10 +54,6 @@
         <translation>Show the program&apos;s version.</translation>
     </message>
     <message>
-        <source>Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
-        <translation>The program&apos;s language: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
-    </message>
-    <message>
         <source>Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.</source>
         <translation>Write the sheets to the PDF file FILE, one sheet to an A4 page; &quot;-&quot; is standard output.</translation>
     </message>
@@ -294,6 +290,10 @@ export sheets without a window.</translation>
     <message>
         <source>«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт каждый запрос</source>
         <translation>&quot;--serve&quot; does not go with exports and sheet options: every request gives its own</translation>
+    </message>
+    <message>
+        <source>Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
+        <translation>The language of the program, its pages and files: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
     </message>
 </context>
 <context>

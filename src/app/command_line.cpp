@@ -132,8 +132,8 @@ constexpr Option kOptions[] = {
     {"lang", Role::Texts, "LANG",
      QT_TRANSLATE_NOOP(
          "CommandLine",
-         "Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из "
-         "этих, иначе русский)."),
+         "Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык "
+         "системы, если он из этих, иначе русский)."),
      Choice{kLanguages}},
     {"pdf", Role::Output, "FILE",
      QT_TRANSLATE_NOOP(
