@@ -1,7 +1,7 @@
 #include "document/odt_styles.h"
 
 #include "document/odf_xml.h"
-#include "sheet/page_text.h"
+#include "sheet/page_place.h"
 
 using namespace Qt::StringLiterals;
 using namespace odf;
@@ -179,8 +179,7 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, int keyPages) 
     WriteMasterPage(xml, odt_style::kCardPages,
                     Name(language, QT_TRANSLATE_NOOP("Document", "Карточки")));
     if (!set.mark.isEmpty())
-        WriteMarkFooter(xml, set.mark,
-                        PageText(language, "Mark", QT_TRANSLATE_NOOP("Mark", "лист %1 из %2")),
+        WriteMarkFooter(xml, set.mark, SheetPlaceText(language),
                         static_cast<int>(set.sheets.size()));
     xml.writeEndElement();
     if (set.answers != AnswerPlacement::Beside) {
@@ -189,12 +188,7 @@ void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, int keyPages) 
                         solutions ? Name(language, QT_TRANSLATE_NOOP("Document", "Решения"))
                                   : Name(language, QT_TRANSLATE_NOOP("Document", "Ответы")));
         if (!set.mark.isEmpty())
-            WriteMarkFooter(
-                xml, set.mark,
-                PageText(language, "Mark",
-                         solutions ? QT_TRANSLATE_NOOP("Mark", "решения, страница %1 из %2")
-                                   : QT_TRANSLATE_NOOP("Mark", "ответы, страница %1 из %2")),
-                keyPages);
+            WriteMarkFooter(xml, set.mark, KeyPlaceText(solutions, language), keyPages);
         xml.writeEndElement();
     }
     xml.writeEndElement();

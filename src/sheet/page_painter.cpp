@@ -8,7 +8,7 @@
 #include "os/export_output.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
-#include "sheet/page_text.h"
+#include "sheet/page_place.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/textbook_page.h"
@@ -103,10 +103,8 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
         shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
-    const char* place = solutions ? QT_TRANSLATE_NOOP("Mark", "решения, страница %1 из %2")
-                                  : QT_TRANSLATE_NOOP("Mark", "ответы, страница %1 из %2");
     PaintMark(painter, device,
-              PageText(set_.language, "Mark", place).arg(index + 1).arg(keys_.size()));
+              KeyPlaceText(solutions, set_.language).arg(index + 1).arg(keys_.size()));
 }
 
 void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {
@@ -129,9 +127,7 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
 }
 
 QString PagePainter::SheetPlace(int index) const {
-    return PageText(set_.language, "Mark", QT_TRANSLATE_NOOP("Mark", "лист %1 из %2"))
-        .arg(index + 1)
-        .arg(cardPages_);
+    return SheetPlaceText(set_.language).arg(index + 1).arg(cardPages_);
 }
 
 void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place) {

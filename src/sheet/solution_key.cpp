@@ -74,18 +74,14 @@ struct CardBlock {
     int height;
 };
 
-QString Title(Language language, const char* source) {
-    return PageText(language, "Key", source);
+// "Решения к карточке 40": a card's header, and the title of a page of it alone.
+QString CardTitle(int card, Language language) {
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(card);
 }
 
 CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
                   const QFontMetrics& metrics, Language language) {
-    CardBlock block{
-        {card.number,
-         {{0, 0},
-          Title(language, QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(card.number)},
-         {}},
-        kLine};
+    CardBlock block{{card.number, {{0, 0}, CardTitle(card.number, language)}, {}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
         const QString equation =
@@ -108,9 +104,8 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
 
 // "Решения к карточкам 1 – 4", or for a page of one card "Решения к карточке 40".
 QString PageTitle(int first, int last, Language language) {
-    if (first == last)
-        return Title(language, QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(first);
-    return Title(language, QT_TRANSLATE_NOOP("Key", "Решения к карточкам %1 – %2"))
+    if (first == last) return CardTitle(first, language);
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточкам %1 – %2"))
         .arg(first)
         .arg(last);
 }
