@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -33,6 +34,10 @@ constexpr qsizetype kPdfBytesASheet = 24 * 1024;
 
 QDateTime ServedFilesDate() {
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+void UseServedPagesLocale() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
 std::optional<ClassSet> ServedSet(const ClassSetRequest& request) {
