@@ -3,12 +3,10 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
-#include <future>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
@@ -89,12 +87,13 @@ int RunWindows(int argc, char* argv[], Language language) {
     // user's configuration folder.
     QCoreApplication::setOrganizationName(u"quadcards"_s);
     QCoreApplication::setApplicationName(u"quadcards"_s);
-    // Most of the fonts' first use is fontconfig reading its configuration
-    // and caches: done meanwhile, the application connects to the display.
-    std::future<FcBool> fonts = std::async(std::launch::async, FcInit);
+    // One heap for every thread: the window's few threads allocate little,
+    // and an arena of their own each would hold pages of its own.
+    mallopt(M_ARENA_MAX, 1);
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook(language);
-    fonts.wait();
+    // Nothing looks up a font before the window is on its way to the screen:
+    // fontconfig and Qt's font database are set up for the first text drawn.
     MainWindows windows;
     windows.form1.showMaximized();
     QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
