@@ -7,14 +7,16 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "app/export_run.h"
 #include "app/main_windows.h"
-#include "app/serve_run.h"
+#include "app/serve_module.h"
 #include "app/sheet_font_warning.h"
+#include "os/shown_text.h"
 #include "ui/program_language.h"
 #include "ui/program_look.h"
 
@@ -69,6 +71,19 @@ class TextsOnly {
     QCoreApplication app_{argc_, argv_};
 };
 
+// The web edition, or why it cannot start.
+int Serve(int argc, char* argv[], const CommandLine& line, Language language) {
+    QString why;
+    if (const std::optional<int> status = RunServerModule(argc, argv, line, &why)) return *status;
+    const TextsOnly texts(language);
+    Print(stderr, u"quadcards: "_s +
+                      QCoreApplication::translate("ServeModule",
+                                                  "не удалось загрузить веб-версию программы: %1")
+                          .arg(ShownText(why)) +
+                      u'\n');
+    return kExitWriteFailed;
+}
+
 // The help, or why the line is refused, in the language: read again once
 // the catalog is in place.
 int Answer(const QStringList& arguments, Language language) {
@@ -119,7 +134,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Export:
             return Export(argc, argv, line, language);
         case CommandLine::Action::Serve:
-            return RunServer(argc, argv, line);
+            return Serve(argc, argv, line, language);
         case CommandLine::Action::Windows:
             break;
     }

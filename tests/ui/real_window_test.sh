@@ -34,9 +34,12 @@ main=$(window_of 'v 1\.0')
 # With no window manager the window keeps its restored size: spread it over the screen.
 xdotool windowmove "$main" 0 0 windowsize "$main" 1280 1024
 sleep 1
-# The print server's library (and what it brings) waits for the first preview.
+# The print server's library (and what it brings) waits for the first
+# preview, and the web edition's HTTP library and OpenSSL for --serve.
 cups_mapped() { grep -q 'libcups\.so' "/proc/$pid/maps"; }
 cups_mapped && fail "libcups loaded at start, before any preview"
+grep -q -e 'libcpp-httplib\.so' -e 'libssl\.so' "/proc/$pid/maps" &&
+  fail "the web edition's libraries loaded by the window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # The content starts scrolled down by 19 pixels.
 top=$((Y - 19))
