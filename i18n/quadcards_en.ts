@@ -758,6 +758,13 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     </message>
 </context>
 <context>
+    <name>ServeModule</name>
+    <message>
+        <source>не удалось загрузить веб-версию программы: %1</source>
+        <translation>could not load the program&apos;s web edition: %1</translation>
+    </message>
+</context>
+<context>
     <name>SetDialog</name>
     <message>
         <source>два корня</source>

@@ -40,6 +40,7 @@ const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, Dra
 
 QString TermTexts::Lead(std::int32_t a) {
     if (!Cached(a)) return QString::fromStdString(FormatATerm(a));
+    if (leads_.empty()) leads_.resize(kCount);
     QString& text = leads_[static_cast<std::size_t>(a - kFirst)];
     if (text.isNull()) text = QString::fromStdString(FormatATerm(a));
     return text;
@@ -47,6 +48,7 @@ QString TermTexts::Lead(std::int32_t a) {
 
 QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
     if (!Cached(b) || !Cached(c)) return QString::fromStdString(TailText(b, c));
+    if (tails_.empty()) tails_.resize(kCount * kCount);
     QString& text = tails_[static_cast<std::size_t>((b - kFirst) * kCount + (c - kFirst))];
     if (text.isNull()) text = QString::fromStdString(TailText(b, c));
     return text;

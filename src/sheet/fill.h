@@ -30,8 +30,9 @@ class TermTexts {
         settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - kFirst;
     static bool Cached(std::int32_t v) { return v >= kFirst && v < kFirst + kCount; }
 
-    std::vector<QString> leads_ = std::vector<QString>(kCount);
-    std::vector<QString> tails_ = std::vector<QString>(kCount * kCount);
+    // Made with the first sheet filled: a start that fills none holds none.
+    std::vector<QString> leads_;
+    std::vector<QString> tails_;
 };
 
 // The draw state a run keeps from sheet to sheet.
