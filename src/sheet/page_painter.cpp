@@ -100,8 +100,15 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const TextShapes& shapes = sheet_.Texts();
-    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
-        shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)])) {
+        const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
+        // Nearly every line of worked solutions is drawn once: shaped to be
+        // kept, it would cost more than it saves, and push the sheet's texts out.
+        if (solutions)
+            painter.drawText(baseline, text.text);
+        else
+            shapes.Draw(painter, baseline, text.text);
+    }
     painter.restore();
     PaintMark(painter, device,
               KeyPlaceText(solutions, set_.language).arg(index + 1).arg(keys_.size()));
