@@ -32,10 +32,6 @@
         <translation>No repeats: an equation that is a multiple of one already given does not come again until the ranges are used up, and never on one sheet.</translation>
     </message>
     <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного).</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none).</translation>
-    </message>
-    <message>
         <source>Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными страницами после листов, solutions — там же, с решениями.</source>
         <translation>Answers in the PDF: beside - beside the cards (default), separate - on pages of their own after the sheets, solutions - there too, with worked solutions.</translation>
     </message>
@@ -244,6 +240,14 @@ export sheets without a window.</translation>
     <message>
         <source>параметр «--%1»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес цифрами (127.0.0.1, 0.0.0.0, [::1]), а не «%2»</source>
         <translation>option &quot;--%1&quot;: needs [ADDRESS:]PORT — a port from 0 to 65535, an address in digits (127.0.0.1, 0.0.0.0, [::1]), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором.</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection.</translation>
+    </message>
+    <message>
+        <source>«--kind %1»: задания в предложениях ставятся только в оформлении учебника, «--look classic» для них нет</source>
+        <translation>&quot;--kind %1&quot;: tasks in sentences are set only in the textbook look, there is no &quot;--look classic&quot; for them</translation>
     </message>
 </context>
 <context>
@@ -588,6 +592,28 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Такой заголовок не напечатать: %1.</source>
         <translation>This heading cannot be printed: %1.</translation>
+    </message>
+    <message>
+        <source>Задания в предложениях ставятся только как в учебнике.</source>
+        <translation>Tasks in sentences are set only as in the textbook.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n разных заданий</source>
+        <translation>
+            <numerusform>%n different task</numerusform>
+            <numerusform>%n different tasks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: меньше, чем строк на листе, задания повторятся и на одном листе.</source>
+        <translation>%1: fewer than the rows of a sheet, tasks will repeat on one sheet too.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: без повторов хватит на %n листов, дальше задания повторятся, но не на одном листе.</source>
+        <translation>
+            <numerusform>%1: enough for %n sheet without repeats, then tasks repeat, but not on one sheet.</numerusform>
+            <numerusform>%1: enough for %n sheets without repeats, then tasks repeat, but not on one sheet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

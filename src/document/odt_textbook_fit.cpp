@@ -50,7 +50,7 @@ Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasu
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
                 const QString answer = set.answers == AnswerPlacement::Beside
                                            ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.kind);
+                                           : TextbookAnswerBlank(set.kind, row);
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }

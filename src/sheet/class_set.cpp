@@ -44,7 +44,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     set.kind = kind;
     set.answers = request.choices.answers;
     set.nameLine = request.choices.nameLine;
-    set.style = request.choices.style;
+    set.style = StyleOfKind(kind, request.choices.style);
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     for (int k = 0; k < request.sheets; ++k)

@@ -7,6 +7,8 @@
 #include "generator/equation.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/task_text.h"
+#include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +19,23 @@ QString Mismatch(const char* key, const QString& expected) {
                                                                                 expected);
 }
 
+QString TaskMismatch(const char* key, const QString& expected) {
+    return u"текст «%1» не соответствует данным задания: должно быть «%2»"_s.arg(QLatin1String(key),
+                                                                                 expected);
+}
+
 }  // namespace
+
+QString RowTextCheck::TaskFault(const RowRecord& row) const {
+    if (!GivenFits(kind_, row.b, row.c, row.given))
+        return u"%1 — не корень уравнения"_s.arg(NumberWithTrueMinus(row.given.root));
+    if (const QString task = TaskSentence(kind_, row.b, row.c, row.given); row.task != task)
+        return TaskMismatch("task", task);
+    if (const QString answer = FromUtf8(TaskAnswer(kind_, row.b, row.c, row.given));
+        row.answer != answer)
+        return TaskMismatch("answer", answer);
+    return {};
+}
 
 QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     if (row.a == 0) return u"коэффициент «a» равен нулю"_s;
@@ -39,6 +57,7 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
 
 QString RowTextCheck::Check(const RowRecord& row) {
     if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
+    if (AsksTasks(kind_)) return TaskFault(row);
 
     const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".");
     if (const QString lead = QString::fromStdString(point.lead); row.lead != lead)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generator/solution.h"
+#include "generator/vieta.h"
 #include "sheet/solution_text.h"
 #include "sheet/utf8.h"
 
@@ -79,10 +80,15 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
                     kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
+        // A task is headed by what it gives, and solved by the theorem.
+        const bool task = AsksTasks(kind);
         const QString equation =
-            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)));
+            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(task ? TaskStatement(kind, row.b, row.c, row.given)
+                                                      : TextbookEquation(row.a, row.b, row.c)));
         const QStringList lines =
-            PackedRow(equation, WorkedSolution(row.a, row.b, row.c, kind, separator),
+            PackedRow(equation,
+                      task ? TaskSolution(kind, row.b, row.c, row.given)
+                           : WorkedSolution(row.a, row.b, row.c, kind, separator),
                       width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.

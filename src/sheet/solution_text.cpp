@@ -23,6 +23,12 @@ QString Sentence(Phrase phrase) {
             return u"Ответ: %1."_s;
         case Phrase::AnswerNoRoots:
             return u"Ответ: корней нет."_s;
+        case Phrase::ByVieta:
+            return u"По теореме Виета %1, %2"_s;
+        case Phrase::GuessedRoots:
+            return u"%1: %2 и %3"_s;
+        case Phrase::Answer:
+            return u"Ответ: %1."_s;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "generator/solution.h"
+#include "sheet/task_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,8 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
-QString TextbookAnswerBlank(EquationKind kind) {
+QString TextbookAnswerBlank(EquationKind kind, const RowRecord& row) {
+    if (AsksTasks(kind)) return TaskAnswerBlank(kind, row);
     // How many roots is answered in words, or by the roots themselves.
     if (kind == EquationKind::Roots) return u"Ответ: ______________"_s;
     return u"x₁ = ______  x₂ = ______"_s;
@@ -30,6 +32,7 @@ QString TextbookAnswerBlank(EquationKind kind) {
 
 QString TextbookTask(EquationKind kind) {
     if (kind == EquationKind::Roots) return u"Сколько корней имеет уравнение?"_s;
+    if (AsksTasks(kind)) return u"Примените теорему Виета:"_s;
     return u"Решите уравнения:"_s;
 }
 

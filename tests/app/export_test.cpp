@@ -22,6 +22,8 @@
 #include "generator/kind.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "generator/vieta.h"
+#include "sheet/task_text.h"
 
 namespace {
 
@@ -283,6 +285,18 @@ TEST(Export, EveryKindAsAsked) {
                     EXPECT_TRUE(std::ranges::any_of(
                         RulesOf(names.kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
                         << a << " " << b << " " << c;
+                    if (AsksTasks(names.kind)) {  // a sentence and its answer instead
+                        const QString hidden = row.value("hidden").toString();
+                        const TaskGiven given{hidden == "p"   ? HiddenCoefficient::P
+                                              : hidden == "q" ? HiddenCoefficient::Q
+                                                              : HiddenCoefficient::None,
+                                              row.value("given").toInt()};
+                        EXPECT_TRUE(GivenFits(names.kind, b, c, given)) << b << " " << c;
+                        const RowRecord task = TaskRow(names.kind, b, c, given);
+                        EXPECT_EQ(row.value("task").toString(), task.task);
+                        EXPECT_EQ(row.value("answer").toString(), task.answer);
+                        continue;
+                    }
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
                     EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
                     EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
@@ -292,7 +306,9 @@ TEST(Export, EveryKindAsAsked) {
     }
     const ProgramRun noKind = Quadcards({"--json", "--kind", "cubic"});
     EXPECT_EQ(noKind.status, 2);
-    EXPECT_TRUE(noKind.err.contains("all, complete, incomplete, reduced, even-b или roots"))
+    EXPECT_TRUE(
+        noKind.err.contains("all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+                            "vieta-compose, vieta-other или vieta-guess"))
         << noKind.err.toStdString();
     // A from -10 to -1: no reduced equation; B fixed at 0: no equation of one root.
     const ProgramRun noReduced =

@@ -87,6 +87,14 @@ bool ExactlyAdmits(RowRule rule, int a, int b, int c) {
                 case RootCount::None:
                     return e.roots == 0;
             }
+            break;
+        case EquationKind::VietaSum:
+            return a == 1 && b != 0 && c != 0 && e.roots == 2;
+        case EquationKind::VietaCompose:
+            return a == 1 && two;
+        case EquationKind::VietaOther:
+        case EquationKind::VietaGuess:
+            return a == 1 && b != 0 && c != 0 && two;
     }
     return false;
 }
@@ -115,6 +123,10 @@ TEST(Kinds, NamesOnTheCommandLineAndInTheWindows) {
         {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
         {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
         {EquationKind::Roots, "roots", "сколько корней"},
+        {EquationKind::VietaSum, "vieta-sum", "Виет: сумма и произведение"},
+        {EquationKind::VietaCompose, "vieta-compose", "Виет: уравнение по корням"},
+        {EquationKind::VietaOther, "vieta-other", "Виет: корень и коэффициент"},
+        {EquationKind::VietaGuess, "vieta-guess", "Виет: корни подбором"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -217,6 +229,7 @@ TEST(Kinds, RulesAndAnswersAgreeWithExactArithmeticOverTheWidestRanges) {
                             << a << " " << b << " " << c;
                         if (!admits) continue;
                         ++admitted;
+                        if (AsksTasks(rule.kind)) continue;  // answered by the theorem
                         ASSERT_EQ(AnswerText(rule.kind, a, b, c, ","),
                                   ExactAnswer(rule.kind, a, b, c))
                             << a << " " << b << " " << c;
