@@ -70,6 +70,9 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
+    // Tasks are set only as a textbook sets them: the window's look leaves
+    // them as saved.
+    if (style && style->look == CardLook::Classic && AsksTasks(pages.kind)) style.reset();
     pages.style = StyleOfKind(pages.kind, std::move(style).value_or(std::move(loaded.look.style)));
     Show(std::move(pages));
     return {};
