@@ -35,27 +35,26 @@ enum class RootCount { Two, One, None };
 // sentences of their own, which only the textbook look sets.
 enum class RowForm { Equations, Tasks };
 
-// How a kind is called on the command line and in the windows, and how its
+// How a kind is called on the command line and in sheet files, and how its
 // rows read.
 struct KindNames {
     EquationKind kind;
     std::string_view option;
-    std::string_view window;
     RowForm form = RowForm::Equations;
 };
 
 // Every kind, in the order the windows list them.
 inline constexpr std::array<KindNames, 10> kKindNames{{
-    {EquationKind::All, "all", "все, как в основном окне"},
-    {EquationKind::Complete, "complete", "полные"},
-    {EquationKind::Incomplete, "incomplete", "неполные"},
-    {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
-    {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
-    {EquationKind::Roots, "roots", "сколько корней"},
-    {EquationKind::VietaSum, "vieta-sum", "Виет: сумма и произведение", RowForm::Tasks},
-    {EquationKind::VietaCompose, "vieta-compose", "Виет: уравнение по корням", RowForm::Tasks},
-    {EquationKind::VietaOther, "vieta-other", "Виет: корень и коэффициент", RowForm::Tasks},
-    {EquationKind::VietaGuess, "vieta-guess", "Виет: корни подбором", RowForm::Tasks},
+    {EquationKind::All, "all"},
+    {EquationKind::Complete, "complete"},
+    {EquationKind::Incomplete, "incomplete"},
+    {EquationKind::Reduced, "reduced"},
+    {EquationKind::EvenB, "even-b"},
+    {EquationKind::Roots, "roots"},
+    {EquationKind::VietaSum, "vieta-sum", RowForm::Tasks},
+    {EquationKind::VietaCompose, "vieta-compose", RowForm::Tasks},
+    {EquationKind::VietaOther, "vieta-other", RowForm::Tasks},
+    {EquationKind::VietaGuess, "vieta-guess", RowForm::Tasks},
 }};
 
 const KindNames& NamesOf(EquationKind kind);

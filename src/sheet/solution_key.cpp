@@ -7,6 +7,7 @@
 
 #include "generator/solution.h"
 #include "generator/vieta.h"
+#include "sheet/page_text.h"
 #include "sheet/solution_text.h"
 #include "sheet/utf8.h"
 
@@ -60,9 +61,9 @@ QStringList Packed(const QString& equation, const QStringList& steps, bool inner
 
 // A step is split between lines only where that saves a line.
 QStringList PackedRow(const QString& equation, const std::vector<SolutionStep>& steps,
-                      int firstWidth, int width, const QFontMetrics& metrics) {
+                      int firstWidth, int width, const QFontMetrics& metrics, Language language) {
     QStringList texts;
-    for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step));
+    for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step, language));
     const QStringList whole = Packed(equation, texts, false, firstWidth, width, metrics);
     const QStringList split = Packed(equation, texts, true, firstWidth, width, metrics);
     return split.size() < whole.size() ? split : whole;
@@ -74,10 +75,14 @@ struct CardBlock {
     int height;
 };
 
+// "Решения к карточке 40": a card's header, and the title of a page of it alone.
+QString CardTitle(int card, Language language) {
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(card);
+}
+
 CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
-                  const QFontMetrics& metrics) {
-    CardBlock block{{card.number, {{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}, {}},
-                    kLine};
+                  const QFontMetrics& metrics, Language language) {
+    CardBlock block{{card.number, {{0, 0}, CardTitle(card.number, language)}, {}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
         // A task is headed by what it gives, and solved by the theorem.
@@ -89,7 +94,8 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
             PackedRow(equation,
                       task ? TaskSolution(kind, row.b, row.c, row.given)
                            : WorkedSolution(row.a, row.b, row.c, kind, separator),
-                      width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
+                      width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics,
+                      language);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.
             const bool first = k == 0;
@@ -104,9 +110,11 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
 }
 
 // "Решения к карточкам 1 – 4", or for a page of one card "Решения к карточке 40".
-QString PageTitle(int first, int last) {
-    return first == last ? u"Решения к карточке %1"_s.arg(first)
-                         : u"Решения к карточкам %1 – %2"_s.arg(first).arg(last);
+QString PageTitle(int first, int last, Language language) {
+    if (first == last) return CardTitle(first, language);
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточкам %1 – %2"))
+        .arg(first)
+        .arg(last);
 }
 
 }  // namespace
@@ -119,14 +127,15 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
 
     std::vector<KeyPage> pages;
     int y = bottom;  // no page open yet
-    const auto closePage = [&pages] {
+    const auto closePage = [&pages, &set] {
         if (pages.empty()) return;
         KeyPage& last = pages.back();
-        last.title = {kTitle, PageTitle(last.cards.front().number, last.cards.back().number)};
+        last.title = {kTitle,
+                      PageTitle(last.cards.front().number, last.cards.back().number, set.language)};
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
-            CardBlock block = BlockOf(card, set.kind, width, separator, metrics);
+            CardBlock block = BlockOf(card, set.kind, width, separator, metrics, set.language);
             if (y + block.height > bottom) {
                 closePage();
                 pages.emplace_back();

@@ -23,6 +23,7 @@
 #include "generator/pool.h"
 #include "generator/texts.h"
 #include "generator/vieta.h"
+#include "sheet/answer_text.h"
 #include "sheet/task_text.h"
 
 namespace {
@@ -331,9 +332,9 @@ TEST(Export, EveryKindAsAsked) {
                         continue;
                     }
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
-                    EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
-                    EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
-                    EXPECT_EQ(row.value("answer").toString().toStdString(), texts.answer);
+                    EXPECT_EQ(row.value("lead").toString(), texts.lead);
+                    EXPECT_EQ(row.value("tail").toString(), texts.tail);
+                    EXPECT_EQ(row.value("answer").toString(), texts.answer);
                 }
             }
     }

@@ -8,6 +8,7 @@
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/fill.h"
 #include "sheet/task_text.h"
 
@@ -93,9 +94,9 @@ TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
                     continue;
                 }
                 const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
-                ASSERT_EQ(row.lead.toStdString(), texts.lead);
-                ASSERT_EQ(row.tail.toStdString(), texts.tail);
-                ASSERT_EQ(row.answer.toStdString(), texts.answer);
+                ASSERT_EQ(row.lead, texts.lead);
+                ASSERT_EQ(row.tail, texts.tail);
+                ASSERT_EQ(row.answer, texts.answer);
             }
         }
     }
