@@ -61,9 +61,8 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
         return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
     if (pool.kind != EquationKind::Roots)
         return Text::tr("«%1»: %2")
-            .arg(KindWindowName(pool.kind),
-                 SetCountText(pool.admitted[0].equations, sheets, noRepeat,
-                              NamesOf(pool.kind).form));
+            .arg(KindWindowName(pool.kind), SetCountText(pool.admitted[0].equations, sheets,
+                                                         noRepeat, NamesOf(pool.kind).form));
     // Each target takes about a third of the rows, and keeps its own list.
     const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
     QStringList counts;
