@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kNormalPoints = 14;
 constexpr int kLargePoints = 18;
-constexpr int kSmallestTaskPoints = 10;  // tasks' sentences take lines of their own
-constexpr double kLineInSizes = 1.17;    // a reader's line of the sheet's font
-constexpr double kSlackMm = 1.0;         // a reader's rounding within a column
+constexpr int kSmallestTaskPoints = 8;  // tasks' sentences take lines of their own
+constexpr double kLineInSizes = 1.17;   // a reader's line of the sheet's font
+constexpr double kSlackMm = 1.0;        // a reader's rounding within a column
 
 double PixelsOfMm(double mm) {
     return mm * 96.0 / 25.4;
@@ -59,17 +59,24 @@ Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasu
     return widest;
 }
 
-// The lines the tasks of the set's fullest card take across the card, each
-// its sentence after the row's tab and its answer on a line under it.
-int TaskLines(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m, double room) {
+// The height the tasks of the set's fullest card take across the card, each
+// its sentence after the row's tab and its answer on a line under it; a
+// reader breaks lines between words, so a line holds somewhat less than
+// the room.
+double TasksHeight(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m,
+                   double room, double line) {
+    constexpr double kWordSlack = 0.85;
     const double tab = PixelsOfMm(m.tailTab);
-    int most = 0;
+    double most = 0;
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
-            int lines = 0;
-            for (const RowRecord& row : card.rows)
-                lines += 2 + static_cast<int>((tab + metrics.horizontalAdvance(row.task)) / room);
-            most = std::max(most, lines);
+            double height = 0;
+            for (const RowRecord& row : card.rows) {
+                const int lines = 2 + static_cast<int>((tab + metrics.horizontalAdvance(row.task)) /
+                                                       (kWordSlack * room));
+                height += std::max(m.equationRow, lines * line);
+            }
+            most = std::max(most, height);
         }
     return most;
 }
@@ -103,7 +110,7 @@ OdtTextbookFit FitTextbook(const ClassSet& set, const OdtMeasures& m) {
         const double header = std::max(m.headerRow, headerLines * line);
         if (tasks) {
             const double across = room.card + PixelsOfMm(m.answerColumn);
-            if (header + TaskLines(metrics, set, m, across) * line <= cardHeight) break;
+            if (header + TasksHeight(metrics, set, m, across, line) <= cardHeight) break;
             continue;
         }
         const double height = header + 5 * std::max(m.equationRow, line);
