@@ -20,6 +20,7 @@
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
+#include "sheet/sheet_json_edits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -342,11 +343,11 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
          u""_s},  // reduced rows with two roots are the main window's too
         {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
         {"the main window's kind named",
          QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
         {"a name line said off",
          QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
          u"Файл: «nameLine» — не true."_s},
@@ -364,4 +365,63 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
     EXPECT_TRUE(ParseSheetSetFile(rootsJson).error.isEmpty());
     EXPECT_TRUE(ParseSheetSetFile(QByteArray(rootsJson).replace("\"roots\"", "\"complete\""))
                     .error.contains(u"уравнение не подходит к виду «полные»"_s));
+}
+
+// A task's row is what its data makes it: a sentence and an answer that do
+// not follow from them, a root that is none, a coefficient no task hides,
+// or the keys of another row are refused, naming the card and the row.
+TEST(ClassSet, AFileOfTasksRefusesATaskThatDoesNotFollowFromItsData) {
+    const ClassSet other = Make(1, {.kind = EquationKind::VietaOther});
+    const QByteArray json = SheetsToJson(other.sheets, LookOf(other));
+    ASSERT_TRUE(ParseSheetSetFile(json).error.isEmpty());
+    const RowRecord& row = other.sheets[0].cards[0].rows[1];
+    const QString place = u"Карточка 1, строка 2: "_s;
+    const QString at = u"sheets/0/cards/0/rows/1/"_s;
+    const int notRoot = row.given.root + 1;
+    const ClassSet sum = Make(1, {.kind = EquationKind::VietaSum});
+    const QByteArray sumJson = SheetsToJson(sum.sheets, LookOf(sum));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"another answer", With(at + u"answer"_s, u"x₂ = 0; p = 0"_s, json),
+         place + u"текст «answer» не соответствует данным задания: должно быть «%1»."_s.arg(
+                     row.answer)},
+        {"another sentence", With(at + u"task"_s, row.task + u" "_s, json),
+         place +
+             u"текст «task» не соответствует данным задания: должно быть «%1»."_s.arg(row.task)},
+        {"a root that is none", With(at + u"given"_s, notRoot, json),
+         place + u"%1 — не корень уравнения."_s.arg(QString::number(notRoot).replace(u'-', u'−'))},
+        {"no coefficient hidden", With(at + u"hidden"_s, u"r"_s, json),
+         place + u"«hidden» — не коэффициент: нужно p или q."_s},
+        {"the given root missing", With(at + u"given"_s, QJsonValue(QJsonValue::Undefined), json),
+         place + u"нет ключа «given»."_s},
+        {"an equation's texts", With(at + u"lead"_s, u"x"_s, json),
+         place + u"лишний ключ «lead»."_s},
+        {"not reduced", With(at + u"a"_s, 2, json),
+         place + u"уравнение не подходит к виду «Виет: корень и коэффициент»."_s},
+        {"a given root where the kind gives none", With(at + u"given"_s, 3, sumJson),
+         place + u"лишний ключ «given»."_s},
+        {"the other kind's answer", QByteArray(json).replace("\"vieta-other\"", "\"vieta-guess\""),
+         u"Карточка 1, строка 1: лишний ключ «given»."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetSetFileResult loaded = ParseSheetSetFile(c.bytes);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_TRUE(loaded.sheets.empty());
+    }
+}
+
+// A set of tasks is always set in the textbook look, however it is asked
+// for, and its file says so.
+TEST(ClassSet, TasksAreSetInTheTextbookLook) {
+    for (const KindNames& names : kKindNames) {
+        SCOPED_TRACE(std::string(names.option));
+        const ClassSet set = Make(1, {.kind = names.kind});
+        EXPECT_EQ(set.style.look == CardLook::Textbook, names.form == RowForm::Tasks);
+        EXPECT_EQ(SheetsToJson(set.sheets, LookOf(set)).contains("\"look\":\"textbook\""),
+                  names.form == RowForm::Tasks);
+    }
 }
