@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 
+#include "sheet/kept_shapes.h"
+
 namespace {
 
 QFont SheetFontOf(const QString& family) {
@@ -33,8 +35,12 @@ CardSheet::CardSheet() {
 }
 
 const TextShapes& CardSheet::Texts() const {
-    if (!texts_) texts_.emplace(SheetFont());
-    return *texts_;
+    if (!keptTexts_ && !texts_) {
+        const QFont font = SheetFont();
+        keptTexts_ = KeptShapes::Of(font);
+        if (!keptTexts_) texts_.emplace(font);
+    }
+    return keptTexts_ ? *keptTexts_ : *texts_;
 }
 
 void CardSheet::SetText(int element, const QString& text) {
