@@ -86,3 +86,7 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     PrintLine(u"сервер остановился сам: не удалось принять соединение"_s);
     return kExitWriteFailed;
 }
+
+extern "C" int QuadcardsRunServer(int& argc, char** argv, const CommandLine& line) {
+    return RunServer(argc, argv, line);
+}

@@ -52,7 +52,7 @@ QByteArray ServedPdf(const ClassSet& set) {
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        SheetPdfWriter writer(buffer);
+        SheetPdfWriter writer(buffer, set.language);
         PagePainter pages(set, kOrientation);
         AddPages(writer, pages);
         writer.Finish();

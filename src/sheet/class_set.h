@@ -9,6 +9,7 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/answer_placement.h"
 #include "sheet/card_style.h"
 #include "sheet/sheet_file.h"
@@ -44,6 +45,7 @@ struct ClassSetRequest {
     GeneratorSettings settings;  // the ranges; CardCounter + 1 is the first card
     int sheets = 1;
     SetChoices choices;
+    Language language = Language::Russian;  // of the pages' words
 };
 
 // Pages to print as data: a set's sheets in order and how they are shown.
@@ -61,13 +63,15 @@ struct ClassSet {
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
     CardStyle style{};  // how its cards are set
+    // The words of its pages and files; the answers are written in it.
+    Language language = Language::Russian;
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark, set.style};
+    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.language};
 }
 
 // Makes the set afresh from the request alone; none when the ranges admit
@@ -78,5 +82,6 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
 // The rule of the request's kind that the ranges admit nothing of, if any.
 std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request);
 
-// What makes the same pages again, less the page's own place.
-QString SetMark(const GeneratorSettings& settings, const SetChoices& choices);
+// What makes the same pages again, less the page's own place, in the language.
+QString SetMark(const GeneratorSettings& settings, const SetChoices& choices,
+                Language language = Language::Russian);

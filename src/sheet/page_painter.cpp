@@ -9,6 +9,7 @@
 #include "sheet/kept_shapes.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
+#include "sheet/page_place.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/textbook_page.h"
@@ -41,7 +42,9 @@ SheetRecord WithoutAnswers(SheetRecord record) {
 
 PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
     // The blank sheet is one page of its own.
-    : set_(set), cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
+    : set_(set),
+      sheet_(set.language),
+      cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
     keys_ = KeyPagesOf(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
 }
@@ -61,13 +64,13 @@ void PagePainter::PaintCards(QPainter& painter, const QPaintDevice& device, int 
     const SheetRecord& record = set_.sheets[static_cast<std::size_t>(index)];
     if (set_.style.look == CardLook::Textbook) {
         PaintTextbookCards(painter, device, record);
-        PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+        PaintMark(painter, device, SheetPlace(index));
         return;
     }
     sheet_.Show(set_.answers == AnswerPlacement::Beside ? record : WithoutAnswers(record));
     PaintPage(painter, device, sheet_);
     if (set_.NameLineShown()) PaintNameLines(painter, device);
-    PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+    PaintMark(painter, device, SheetPlace(index));
 }
 
 void PagePainter::PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
@@ -98,13 +101,18 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const TextShapes& shapes = sheet_.Texts();
-    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
-        shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)])) {
+        const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
+        // Nearly every line of worked solutions is drawn once: shaped to be
+        // kept, it would cost more than it saves, and push the sheet's texts out.
+        if (solutions)
+            painter.drawText(baseline, text.text);
+        else
+            shapes.Draw(painter, baseline, text.text);
+    }
     painter.restore();
     PaintMark(painter, device,
-              u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
-                  .arg(index + 1)
-                  .arg(keys_.size()));
+              KeyPlaceText(solutions, set_.language).arg(index + 1).arg(keys_.size()));
 }
 
 void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {
@@ -115,9 +123,10 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     const int ascent = sheet_.TextAscent();
     const int spacing = NameLineSpacing();
     const TextShapes& shapes = sheet_.Texts();
-    for (const QRect& place : NameLinePlaces(sheet_)) {
+    const auto texts = NameLineTexts(set_.language);
+    for (const QRect& place : NameLinePlaces(sheet_, set_.language)) {
         int top = place.top();
-        for (const QString& text : NameLineTexts()) {
+        for (const QString& text : texts) {
             shapes.Draw(painter, QPointF(place.left(), top + ascent), text);
             top += spacing;
         }
@@ -132,6 +141,10 @@ const TextShapes& PagePainter::MarkTexts() {
         if (!keptMarkTexts_) markTexts_.emplace(font);
     }
     return keptMarkTexts_ ? *keptMarkTexts_ : *markTexts_;
+}
+
+QString PagePainter::SheetPlace(int index) const {
+    return SheetPlaceText(set_.language).arg(index + 1).arg(cardPages_);
 }
 
 void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place) {
@@ -157,7 +170,7 @@ void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span) {
 
 void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
                    PageSpan pages) {
-    SheetPdfWriter writer(output.Device());
+    SheetPdfWriter writer(output.Device(), set.language);
     PagePainter painter(set, orientation);
     AddPages(writer, painter, pages);
 }

@@ -17,9 +17,11 @@ inline constexpr QLatin1String kC("c");
 inline constexpr QLatin1String kLead("lead");
 inline constexpr QLatin1String kTail("tail");
 inline constexpr QLatin1String kAnswer("answer");
-// Given only when they say something: a set of another kind than the main
+// Given only when they say something: pages in another language than
+// Russian (its code, in which the rows' answers are written), a set of another kind than the main
 // window's, answers not beside the cards, cards with the name line, pages
 // with the set's line.
+inline constexpr QLatin1String kLang("lang");
 inline constexpr QLatin1String kKind("kind");
 inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
@@ -38,8 +40,8 @@ inline constexpr QLatin1String kTextbook("textbook");
 inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kMark,
-                                                  kLook, kTitle,   kDate,     kFontSize};
+inline constexpr std::array kOptionalDocumentKeys{kLang, kKind,  kAnswers, kNameLine, kMark,
+                                                  kLook, kTitle, kDate,    kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

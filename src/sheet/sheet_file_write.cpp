@@ -127,6 +127,11 @@ void AppendStyle(QByteArray& out, char& before, const CardStyle& style) {
 QByteArray DocumentStart(SheetFileLook look) {
     QByteArray out;
     char before = '{';
+    if (look.language != Language::Russian) {
+        AppendKey(out, before, keys::kLang);
+        AppendString(out, LanguageCode(look.language).toString());
+        before = ',';
+    }
     if (look.kind != EquationKind::All) {
         AppendKey(out, before, keys::kKind);
         AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "generator/solution.h"
+#include "sheet/page_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -22,17 +23,20 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
-QString TextbookAnswerBlank(EquationKind kind) {
+QString TextbookAnswerBlank(EquationKind kind, Language language) {
     // How many roots is answered in words, or by the roots themselves.
-    if (kind == EquationKind::Roots) return u"Ответ: ______________"_s;
+    if (kind == EquationKind::Roots)
+        return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
     return u"x₁ = ______  x₂ = ______"_s;
 }
 
-QString TextbookTask(EquationKind kind) {
-    if (kind == EquationKind::Roots) return u"Сколько корней имеет уравнение?"_s;
-    return u"Решите уравнения:"_s;
+QString TextbookTask(EquationKind kind, Language language) {
+    if (kind == EquationKind::Roots)
+        return PageText(language, "Card",
+                        QT_TRANSLATE_NOOP("Card", "Сколько корней имеет уравнение?"));
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Решите уравнения:"));
 }
 
-QString VariantText(int card) {
-    return u"Вариант %1"_s.arg(card);
+QString VariantText(int card, Language language) {
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Вариант %1")).arg(card);
 }

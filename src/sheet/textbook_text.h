@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "generator/kind.h"
+#include "os/language.h"
 #include "sheet/sheet_record.h"
 
 // The texts of a card in the textbook look, typeset as the key sets them.
@@ -14,8 +15,8 @@ QString TextbookEquationText(const RowRecord& row);
 // "D = 64; x₁ = −1,5; x₂ = 0,5".
 QString TextbookAnswerText(const QString& answer);
 // What a student fills in where the answers are not beside the card.
-QString TextbookAnswerBlank(EquationKind kind);
+QString TextbookAnswerBlank(EquationKind kind, Language language);
 // The line above the equations: «Решите уравнения:».
-QString TextbookTask(EquationKind kind);
+QString TextbookTask(EquationKind kind, Language language);
 // The card's heading: «Вариант 40».
-QString VariantText(int card);
+QString VariantText(int card, Language language);

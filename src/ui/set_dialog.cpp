@@ -19,6 +19,7 @@
 #include "os/today.h"
 #include "sheet/card_title.h"
 #include "sheet/fill.h"
+#include "sheet/kind_name.h"
 #include "sheet/set_count.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog_memory.h"
@@ -56,7 +57,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
         tr("С другим номером другие листы; 0 — листы кнопки «Создать карточки»."));
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
-    for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
+    for (const KindNames& kind : kKindNames) KindBox->addItem(KindWindowName(kind.kind));
     KindBox->setCurrentIndex(static_cast<int>(
         std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) - kKindNames.begin()));
     NoRepeatBox = new QCheckBox(tr("Без повторов"), this);

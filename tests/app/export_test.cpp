@@ -22,6 +22,7 @@
 #include "generator/kind.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 
 namespace {
 
@@ -284,9 +285,9 @@ TEST(Export, EveryKindAsAsked) {
                         RulesOf(names.kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
                         << a << " " << b << " " << c;
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
-                    EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
-                    EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
-                    EXPECT_EQ(row.value("answer").toString().toStdString(), texts.answer);
+                    EXPECT_EQ(row.value("lead").toString(), texts.lead);
+                    EXPECT_EQ(row.value("tail").toString(), texts.tail);
+                    EXPECT_EQ(row.value("answer").toString(), texts.answer);
                 }
             }
     }
