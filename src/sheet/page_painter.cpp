@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "os/export_output.h"
+#include "sheet/kept_shapes.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
 #include "sheet/page_place.h"
@@ -133,6 +134,15 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     painter.restore();
 }
 
+const TextShapes& PagePainter::MarkTexts() {
+    if (!keptMarkTexts_ && !markTexts_) {
+        const QFont font = MarkFont();
+        keptMarkTexts_ = KeptShapes::Of(font);
+        if (!keptMarkTexts_) markTexts_.emplace(font);
+    }
+    return keptMarkTexts_ ? *keptMarkTexts_ : *markTexts_;
+}
+
 QString PagePainter::SheetPlace(int index) const {
     return SheetPlaceText(set_.language).arg(index + 1).arg(cardPages_);
 }
@@ -141,15 +151,13 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     if (set_.mark.isEmpty()) return;
     painter.save();
     ScaleToPage(painter, device);
-    if (!markTexts_) markTexts_.emplace(MarkFont());
-    painter.setFont(markTexts_->Font());
+    const TextShapes& texts = MarkTexts();
+    painter.setFont(texts.Font());
     painter.setPen(Qt::black);
     const QSize page = sheet_.PageSize();
-    markTexts_->Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom),
-                     set_.mark);
-    const int placeWidth = markTexts_->Width(place);
-    markTexts_->Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline),
-                     place);
+    texts.Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
+    const int placeWidth = texts.Width(place);
+    texts.Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
     painter.restore();
 }
 
