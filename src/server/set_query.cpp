@@ -53,6 +53,8 @@ constexpr const char* kAnswerWords[] = {"beside", "separate", "solutions"};
 // In the order of CardLook and CardFontSize.
 constexpr const char* kLookWords[] = {"classic", "textbook"};
 constexpr const char* kFontSizeWords[] = {"normal", "large"};
+// In the order of Language.
+constexpr const char* kLanguageWords[] = {"ru", "en"};
 constexpr AnswerPlacement kAnswerPlaces[] = {AnswerPlacement::Beside, AnswerPlacement::Separate,
                                              AnswerPlacement::Solutions};
 
@@ -138,6 +140,9 @@ const Parameter kParameters[] = {
     {"font-size", Choice{kFontSizeWords},
      [](SetQuery& query, int place) { query.request.choices.style.fontSize = CardFontSize(place); },
      [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.fontSize); }},
+    {"lang", Choice{kLanguageWords},
+     [](SetQuery& query, int place) { query.request.language = Language(place); },
+     [](const SetQuery& query) { return static_cast<int>(query.request.language); }},
     kLower<&GeneratorSettings::AMin>("a-lower"),
     kUpper<&GeneratorSettings::AMax>("a-upper"),
     kLower<&GeneratorSettings::BMin>("b-lower"),

@@ -37,7 +37,8 @@ struct QueryRefusal {
 // Reads a URL's query string (what follows "?") as the command line reads
 // its class-set options, each parameter named as the option without its
 // dashes: sheets, first-card, set, no-repeat, kind, answers, name-line,
-// look, title, font-size, a-lower ... c-upper, and dpi for a page image; and
+// look, title, font-size, lang (the pages' words, ru or en), a-lower ...
+// c-upper, and dpi for a page image; and
 // date, which names its day (YYYY-MM-DD) where the command line takes today,
 // so that a link gives the same pages on any day. A flag is given bare or as
 // "1" or "on" (what a form's check box sends), or turned off by "0"; a text

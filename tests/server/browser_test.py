@@ -157,7 +157,7 @@ def fill_and_download(driver, server, folder):
     first_card.send_keys(Keys.ARROW_UP)  # 6
 
     query = {"sheets": "3", "first-card": "6", "set": "17", "kind": "reduced",
-             "no-repeat": "1", "answers": "separate", "name-line": "1"}
+             "no-repeat": "1", "answers": "separate", "name-line": "1", "lang": "ru"}
     expected, _ = fetch(server.url + "/count?" + urllib.parse.urlencode(query))
     expected = json.loads(expected)
     shown = wait(driver, lambda d: count.text.strip() == expected["line"] or None,
@@ -256,7 +256,7 @@ def textbook_heading(driver, server, folder):
     check(date.get_attribute("value") == today,
           "ticking the date fills in today: %r, not %r" % (date.get_attribute("value"), today))
 
-    query = {"look": "textbook", "title": "Самостоятельная № 2", "date": today}
+    query = {"look": "textbook", "title": "Самостоятельная № 2", "date": today, "lang": "ru"}
     link = driver.find_element(By.ID, "set-link")
     asked = wait(driver, lambda d: dict(urllib.parse.parse_qsl(
         urllib.parse.urlsplit(link.get_attribute("href")).query)) == query or None,

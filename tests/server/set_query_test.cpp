@@ -39,6 +39,11 @@ CardStyle Textbook(const QString& title, QDate date = {}) {
     return {.look = CardLook::Textbook, .title = title, .date = date, .fontSize = {}};
 }
 
+ClassSetRequest English(ClassSetRequest request) {
+    request.language = Language::English;
+    return request;
+}
+
 constexpr int kDpi = query_limits::kDefaultDpi;
 
 const GoodQuery kGood[] = {
@@ -91,6 +96,9 @@ const GoodQuery kGood[] = {
      "abcdefghij"},
     {"TitleAndDateLeftEmptyAreNotGiven", "title=&date=&look=classic", QueryUse::SetFile, Request(1),
      kDpi, ""},
+    {"EnglishPages", "lang=en&sheets=2", QueryUse::SetFile, English(Request(2)), kDpi,
+     "sheets=2&lang=en"},
+    {"RussianPagesByDefault", "lang=ru", QueryUse::PageImage, Request(1), kDpi, ""},
     {"PercentAndPlus", "kind=%72educed&sheets=+2", QueryUse::Count,
      Request(2, {.kind = EquationKind::Reduced}), kDpi, "sheets=2&kind=reduced"},
     {"EmptyPiecesSkipped", "&&sheets=2&", QueryUse::SetFile, Request(2), kDpi, "sheets=2"},
@@ -176,6 +184,9 @@ const BadQuery kBad[] = {
      u"параметр «date»: нужна дата вида 2026-12-25, а не «25.12.2026»"},
     {"DateOfTheServersDay", "look=textbook&date=today", QueryUse::SetFile,
      u"параметр «date»: нужна дата вида 2026-12-25, а не «today»"},
+    {"UnknownLanguage", "lang=de", QueryUse::Count, u"параметр «lang»: нужно ru или en, а не «de»"},
+    {"LanguageAsABrowserNamesIt", "lang=en-US", QueryUse::SetFile,
+     u"параметр «lang»: нужно ru или en, а не «en-US»"},
     {"DpiOfAFile", "dpi=96", QueryUse::SetFile,
      u"параметр «dpi» действует только для изображения страницы"},
     {"DpiTooFine", "dpi=600", QueryUse::PageImage,
@@ -215,6 +226,7 @@ TEST_P(GoodQueries, ReadAsTheRequestTheyName) {
     EXPECT_EQ(query.request.choices.answers, c.request.choices.answers);
     EXPECT_EQ(query.request.choices.nameLine, c.request.choices.nameLine);
     EXPECT_EQ(query.request.choices.style, c.request.choices.style);
+    EXPECT_EQ(query.request.language, c.request.language);
     EXPECT_EQ(query.dpi, c.dpi);
     EXPECT_EQ(query.canonical, c.canonical);
     // The canonical text is itself a query for the same request.

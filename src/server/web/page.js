@@ -27,12 +27,15 @@
     let asked = 0; // the latest count asked for: older answers are dropped
     let timer = 0;
 
-    // The form's values that differ from their defaults, as a query.
+    // The form's values that differ from their defaults, as a query; the
+    // language always, since a page's own follows its reader's browser.
     function query() {
         const params = new URLSearchParams();
         for (const field of form.elements) {
             if (!field.name || field.disabled) continue;
-            if (field.type === "checkbox") {
+            if (field.name === "lang") {
+                params.append(field.name, field.value);
+            } else if (field.type === "checkbox") {
                 if (field.checked) params.append(field.name, "1");
             } else if (field.type === "radio") {
                 if (field.checked && !field.defaultChecked) params.append(field.name, field.value);
