@@ -450,15 +450,15 @@ export sheets without a window.</translation>
     </message>
     <message>
         <source>При %1 таких уравнений нет, как ни задать %2 %3.</source>
-        <translation>With %1 there are no such equations, however %2 %3 is set.</translation>
+        <translation>With %1 there are no such equations, whatever %2 %3.</translation>
     </message>
     <message>
         <source>диапазон</source>
-        <translation>the range</translation>
+        <translation>the range of</translation>
     </message>
     <message>
         <source>диапазоны</source>
-        <translation>the ranges</translation>
+        <translation>the ranges of</translation>
     </message>
     <message>
         <source>Измените диапазон %1 в окне «Настройки».</source>

@@ -94,12 +94,14 @@ echo "== 4 malformed requests" >&2
 echo "4 $(python3 bench/web/clients.py malformed "$port" 2000)"
 
 echo "== 5 a 4-sheet PDF: server against the command line" >&2
-# Sets never asked before, one at a time: each is rendered.
+# Sets never asked before, one at a time: each is rendered (the median of
+# the hundreds asked in 10 s).
 wrk -t 1 -c 1 -d 10s -s bench/web/mixed.lua "$url" -- fresh4 >"$work/fresh.txt"
-fresh=$(grep -o 'mean_ms=[0-9.]*' "$work/fresh.txt" | cut -d= -f2)
-# One set asked again and again: kept, after the first.
+fresh=$(grep -o 'p50_ms=[0-9.]*' "$work/fresh.txt" | cut -d= -f2)
+fresh_count=$(grep -o '^requests=[0-9]*' "$work/fresh.txt" | cut -d= -f2)
+# One set asked again and again: kept, after the first (the median of 400).
 hey -n 400 -c 1 "$url/set.pdf?sheets=4&set=5" >"$work/pdf.txt"
-kept=$(awk '/Average:/ { printf "%.2f", $2 * 1000; exit }' "$work/pdf.txt")
+kept=$(awk '/  50% in/ { printf "%.2f", $3 * 1000; exit }' "$work/pdf.txt")
 runs=()
 for _ in $(seq 21); do
     start=$EPOCHREALTIME
@@ -108,7 +110,7 @@ for _ in $(seq 21); do
 done
 cli=$(printf '%s\n' "${runs[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
-echo "5 command line ${cli} ms (median of 21 starts); server, a set never asked: ${fresh} ms ($(ratio "$cli" "$fresh") times), the same set again: ${kept} ms ($(ratio "$cli" "$kept") times)"
+echo "5 command line ${cli} ms (median of 21 starts); server, a set never asked: ${fresh} ms (median of ${fresh_count}; $(ratio "$cli" "$fresh") times, goal >= 5), the same set again: ${kept} ms (median of 400; $(ratio "$cli" "$kept") times)"
 
 echo "== 6 SIGTERM under load" >&2
 wrk -t 2 -c 32 -d 10s --timeout 30s -s bench/web/mixed.lua "$url" >/dev/null &

@@ -102,9 +102,6 @@ int RunWindows(int argc, char* argv[], Language language) {
     // user's configuration folder.
     QCoreApplication::setOrganizationName(u"quadcards"_s);
     QCoreApplication::setApplicationName(u"quadcards"_s);
-    // One heap for every thread: the window's few threads allocate little,
-    // and an arena of their own each would hold pages of its own.
-    mallopt(M_ARENA_MAX, 1);
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook(language);
     // Nothing looks up a font before the window is on its way to the screen:

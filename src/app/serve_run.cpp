@@ -57,7 +57,7 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     // Renders one a core, and a short queue: four jobs a thread wait a
     // fraction of a second (most take a few milliseconds, a 100-sheet PDF
     // about 100); beyond them a client hears 503 at once.
-    RenderPool renders(cores, 4 * cores);
+    RenderPool renders(cores, 4 * cores, WarmRenderThread);
     ServerLimits limits;
     limits.maxSheets = line.serveMaxSheets;
     WebServer server(limits, renders);

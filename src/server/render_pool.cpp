@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "sheet/kept_shapes.h"
+
 struct RenderPool::Job {
     const std::function<void()>* run;
     bool started = false;
@@ -11,11 +13,16 @@ struct RenderPool::Job {
     std::condition_variable finished;
 };
 
-RenderPool::RenderPool(int threads, int queue) : queue_(queue) {
+RenderPool::RenderPool(int threads, int queue, const std::function<void()>& warm) : queue_(queue) {
     const int count = std::max(1, threads);
     for (int k = 0; k < count; ++k) workers_.push_back(std::make_unique<Worker>());
     for (const std::unique_ptr<Worker>& worker : workers_)
-        worker->thread = std::thread([this, &me = *worker] { Work(me); });
+        worker->thread = std::thread([this, &me = *worker, &warm] {
+            // Ends with the thread, before the pool and the application do.
+            const KeptShapes kept;
+            if (warm) warm();
+            Work(me);
+        });
     // Ready once every thread rests: the first job too goes to the last of them.
     std::unique_lock lock(mutex_);
     rested_.wait(lock, [&] { return resting_.size() == workers_.size(); });

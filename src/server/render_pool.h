@@ -12,12 +12,14 @@
 // The threads that render: at most one job a thread at once, and a short
 // queue beyond them. Rendering stays on these few threads, so the fonts'
 // caches, which Qt keeps for each thread that draws text, stay few too
-// however many connections are open. The thread that rested last takes the
-// next job: its caches are the warmest.
+// however many connections are open; each thread keeps its texts' shapes
+// from one job to the next (KeptShapes). The thread that rested last takes
+// the next job: its caches are the warmest.
 class RenderPool {
   public:
-    // threads at least 1; queue may be 0 (no job waits).
-    RenderPool(int threads, int queue);
+    // threads at least 1; queue may be 0 (no job waits). Each thread runs
+    // `warm` first, if given, and the pool is ready once all have.
+    RenderPool(int threads, int queue, const std::function<void()>& warm = {});
     // Finishes the jobs taken, then ends the threads.
     ~RenderPool();
     RenderPool(const RenderPool&) = delete;

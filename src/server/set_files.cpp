@@ -12,6 +12,7 @@
 
 #include "document/set_odt.h"
 #include "generator/pool.h"
+#include "server/set_query.h"
 #include "sheet/card_sheet.h"
 #include "sheet/page_painter.h"
 #include "sheet/pdf_date.h"
@@ -62,6 +63,12 @@ QByteArray ServedPdf(const ClassSet& set) {
 
 std::optional<QByteArray> ServedOdt(const ClassSet& set, QString* error) {
     return SetOdt(set, kOrientation, error, {}, ServedFilesDate());
+}
+
+void WarmRenderThread() {
+    const ClassSet set = *ServedSet({});
+    ServedPdf(set);
+    ServedPageImage(set, 1, query_limits::kDefaultDpi);
 }
 
 int ServedPageCount(const ClassSet& set) {

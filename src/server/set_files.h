@@ -20,6 +20,11 @@ QDateTime ServedFilesDate();
 // (25.12.2026), whatever the server's own locale: once, before any render.
 void UseServedPagesLocale();
 
+// Makes the default set's PDF and first page image on this thread and
+// throws them away: the thread's fonts are then loaded, and its kept shapes
+// hold the texts every set repeats, before the first request.
+void WarmRenderThread();
+
 // The set of the request, its answers with a decimal comma as the page's
 // Russian has it; none when the ranges admit no equation of its kind.
 std::optional<ClassSet> ServedSet(const ClassSetRequest& request);

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 
+#include "sheet/kept_shapes.h"
 #include "sheet/page_text.h"
 
 namespace {
@@ -35,8 +36,12 @@ CardSheet::CardSheet(Language language) {
 }
 
 const TextShapes& CardSheet::Texts() const {
-    if (!texts_) texts_.emplace(SheetFont());
-    return *texts_;
+    if (!keptTexts_ && !texts_) {
+        const QFont font = SheetFont();
+        keptTexts_ = KeptShapes::Of(font);
+        if (!keptTexts_) texts_.emplace(font);
+    }
+    return keptTexts_ ? *keptTexts_ : *texts_;
 }
 
 void CardSheet::SetText(int element, const QString& text) {

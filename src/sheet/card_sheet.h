@@ -64,7 +64,9 @@ class CardSheet {
     SheetRecord record_;
     bool hasCards_ = false;
     PageOrientation orientation_ = PageOrientation::Portrait;
-    // Texts repeat a lot from sheet to sheet.
+    // Texts repeat a lot from sheet to sheet: the thread's kept shapes, or
+    // else the sheet's own.
+    mutable const TextShapes* keptTexts_ = nullptr;
     mutable std::optional<TextShapes> texts_;
     mutable int textHeight_ = kUnmeasured;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "os/export_output.h"
+#include "sheet/kept_shapes.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
 #include "sheet/page_place.h"
@@ -100,8 +101,15 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const TextShapes& shapes = sheet_.Texts();
-    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)]))
-        shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
+    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)])) {
+        const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
+        // Nearly every line of worked solutions is drawn once: shaped to be
+        // kept, it would cost more than it saves, and push the sheet's texts out.
+        if (solutions)
+            painter.drawText(baseline, text.text);
+        else
+            shapes.Draw(painter, baseline, text.text);
+    }
     painter.restore();
     PaintMark(painter, device,
               KeyPlaceText(solutions, set_.language).arg(index + 1).arg(keys_.size()));
@@ -126,6 +134,15 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     painter.restore();
 }
 
+const TextShapes& PagePainter::MarkTexts() {
+    if (!keptMarkTexts_ && !markTexts_) {
+        const QFont font = MarkFont();
+        keptMarkTexts_ = KeptShapes::Of(font);
+        if (!keptMarkTexts_) markTexts_.emplace(font);
+    }
+    return keptMarkTexts_ ? *keptMarkTexts_ : *markTexts_;
+}
+
 QString PagePainter::SheetPlace(int index) const {
     return SheetPlaceText(set_.language).arg(index + 1).arg(cardPages_);
 }
@@ -134,15 +151,13 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     if (set_.mark.isEmpty()) return;
     painter.save();
     ScaleToPage(painter, device);
-    if (!markTexts_) markTexts_.emplace(MarkFont());
-    painter.setFont(markTexts_->Font());
+    const TextShapes& texts = MarkTexts();
+    painter.setFont(texts.Font());
     painter.setPen(Qt::black);
     const QSize page = sheet_.PageSize();
-    markTexts_->Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom),
-                     set_.mark);
-    const int placeWidth = markTexts_->Width(place);
-    markTexts_->Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline),
-                     place);
+    texts.Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
+    const int placeWidth = texts.Width(place);
+    texts.Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
     painter.restore();
 }
 

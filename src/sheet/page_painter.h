@@ -39,14 +39,18 @@ class PagePainter {
     void PaintKey(QPainter& painter, const QPaintDevice& device, int index);
     void PaintNameLines(QPainter& painter, const QPaintDevice& device);
     void PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place);
+    const TextShapes& MarkTexts();
     // "лист 3 из 8": a card page's place in the set.
     QString SheetPlace(int index) const;
 
     const ClassSet& set_;
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
-    std::vector<KeyPage> keys_;            // laid out at once: their count depends on it
-    std::optional<TextShapes> markTexts_;  // made with the first mark
+    std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
+    // The mark's texts: the thread's kept shapes, or else the painter's own,
+    // made with the first mark.
+    const TextShapes* keptMarkTexts_ = nullptr;
+    std::optional<TextShapes> markTexts_;
 };
 
 // The pages of the span added to an open PDF, as they print.

@@ -3,7 +3,11 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "generator/solution.h"
 #include "generator/vieta.h"
@@ -39,18 +43,58 @@ QStringList Pieces(const QString& step) {
     return pieces;
 }
 
+// Widths of texts measured once: a set's rows of the same equation (at
+// another place on a card) and their steps come again and again.
+class Widths {
+  public:
+    explicit Widths(const QFontMetrics& metrics) : metrics_(metrics) {}
+    int Of(const QString& text) {
+        if (const auto it = widths_.find(text); it != widths_.end()) return it->second;
+        return widths_.emplace(text, metrics_.horizontalAdvance(text)).first->second;
+    }
+
+  private:
+    const QFontMetrics& metrics_;
+    std::unordered_map<QString, int> widths_;
+};
+
+// What a joint and the piece after it add to a line differs from their own
+// width by at most this many pixels: the kerning across the joint and the
+// rounding of either width.
+constexpr int kJointSlack = 4;
+
 // The equation and its steps packed greedily, the first line the
 // equation's, the others the steps'; with `inner`, a line may also end after
-// a comma inside a step.
+// a comma inside a step. A longer line is measured whole only where the sum
+// of its parts' widths comes near the limit: measuring a line again with
+// every piece took most of a key's time.
 QStringList Packed(const QString& equation, const QStringList& steps, bool inner, int firstWidth,
-                   int width, const QFontMetrics& metrics) {
+                   int width, Widths& widths) {
     QStringList lines{equation};
+    int lineWidth = widths.Of(equation);
+    int slack = 0;  // how far lineWidth may be from the line's own width
+    const auto start = [&](const QString& piece) {
+        lines.push_back(piece);
+        lineWidth = widths.Of(piece);
+        slack = 0;
+    };
     const auto add = [&](const QString& joint, const QString& piece) {
+        const int limit = lines.size() == 1 ? firstWidth : width;
+        const int guess = lineWidth + widths.Of(joint + piece);
+        const int bound = slack + kJointSlack;
+        if (guess - bound > limit) return start(piece);
         const QString longer = lines.back() + joint + piece;
-        if (metrics.horizontalAdvance(longer) <= (lines.size() == 1 ? firstWidth : width))
+        if (guess + bound <= limit) {
             lines.back() = longer;
-        else
-            lines.push_back(piece);
+            lineWidth = guess;
+            slack = bound;
+            return;
+        }
+        const int exact = widths.Of(longer);
+        if (exact > limit) return start(piece);
+        lines.back() = longer;
+        lineWidth = exact;
+        slack = 0;
     };
     for (const QString& step : steps) {
         const QStringList pieces = inner ? Pieces(step) : QStringList{step};
@@ -61,11 +105,11 @@ QStringList Packed(const QString& equation, const QStringList& steps, bool inner
 
 // A step is split between lines only where that saves a line.
 QStringList PackedRow(const QString& equation, const std::vector<SolutionStep>& steps,
-                      int firstWidth, int width, const QFontMetrics& metrics, Language language) {
+                      int firstWidth, int width, Widths& widths, Language language) {
     QStringList texts;
     for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step, language));
-    const QStringList whole = Packed(equation, texts, false, firstWidth, width, metrics);
-    const QStringList split = Packed(equation, texts, true, firstWidth, width, metrics);
+    const QStringList whole = Packed(equation, texts, false, firstWidth, width, widths);
+    const QStringList split = Packed(equation, texts, true, firstWidth, width, widths);
     return split.size() < whole.size() ? split : whole;
 }
 
@@ -80,22 +124,51 @@ QString CardTitle(int card, Language language) {
     return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(card);
 }
 
-CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
-                  const QFontMetrics& metrics, Language language) {
+// The lines of each row of a set's key, packed once for its place on the
+// card and its equation: a set repeats most of its equations.
+class RowLines {
+  public:
+    RowLines(EquationKind kind, int width, std::string_view separator, const QFontMetrics& metrics,
+             Language language)
+        : kind_(kind),
+          width_(width),
+          separator_(separator),
+          widths_(metrics),
+          language_(language) {}
+
+    const QStringList& Of(std::size_t r, const RowRecord& row) {
+        const auto key = std::make_tuple(r, row.a, row.b, row.c, row.given.hidden, row.given.root);
+        if (const auto it = packed_.find(key); it != packed_.end()) return it->second;
+        // A task is headed by what it gives, and solved by the theorem.
+        const bool task = AsksTasks(kind_);
+        const QString equation = u"%1)  %2"_s.arg(r + 1).arg(
+            FromUtf8(task ? TaskStatement(kind_, row.b, row.c, row.given)
+                          : TextbookEquation(row.a, row.b, row.c)));
+        return packed_
+            .emplace(key, PackedRow(equation,
+                                    task ? TaskSolution(kind_, row.b, row.c, row.given)
+                                         : WorkedSolution(row.a, row.b, row.c, kind_, separator_),
+                                    width_ - kSolutionEquationIndent, width_ - kSolutionStepIndent,
+                                    widths_, language_))
+            .first->second;
+    }
+
+  private:
+    EquationKind kind_;
+    int width_;
+    std::string_view separator_;
+    Widths widths_;
+    Language language_;
+    std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, std::int32_t, HiddenCoefficient,
+                        std::int32_t>,
+             QStringList>
+        packed_;
+};
+
+CardBlock BlockOf(const CardRecord& card, RowLines& rowLines, Language language) {
     CardBlock block{{card.number, {{0, 0}, CardTitle(card.number, language)}, {}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
-        const RowRecord& row = card.rows[r];
-        // A task is headed by what it gives, and solved by the theorem.
-        const bool task = AsksTasks(kind);
-        const QString equation =
-            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(task ? TaskStatement(kind, row.b, row.c, row.given)
-                                                      : TextbookEquation(row.a, row.b, row.c)));
-        const QStringList lines =
-            PackedRow(equation,
-                      task ? TaskSolution(kind, row.b, row.c, row.given)
-                           : WorkedSolution(row.a, row.b, row.c, kind, separator),
-                      width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics,
-                      language);
+        const QStringList& lines = rowLines.Of(r, card.rows[r]);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.
             const bool first = k == 0;
@@ -124,6 +197,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     const int width = page.width() - 2 * kMargin - 4;
     const int bottom = page.height() - kMargin;
     const std::string separator = SeparatorOfAnswers(set);
+    RowLines rowLines(set.kind, width, separator, metrics, set.language);
 
     std::vector<KeyPage> pages;
     int y = bottom;  // no page open yet
@@ -135,7 +209,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
-            CardBlock block = BlockOf(card, set.kind, width, separator, metrics, set.language);
+            CardBlock block = BlockOf(card, rowLines, set.language);
             if (y + block.height > bottom) {
                 closePage();
                 pages.emplace_back();

@@ -3,16 +3,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace {
-
-// The texts used lately, kept at most: the default ranges repeat a text
-// within some pages, the widest hardly ever; a kept layout takes about a
-// kilobyte and a half, and more of them would hold more than they save.
-constexpr std::size_t kRecentShapes = 512;
-
-}  // namespace
-
-TextShapes::TextShapes(const QFont& font) : font_(font), metrics_(font) {}
+TextShapes::TextShapes(const QFont& font, std::size_t recent)
+    : font_(font), metrics_(font), recentAtMost_(recent) {}
 
 // QTextLayout shapes the text as QFontMetrics and QPainter::drawText do: the
 // same items, glyphs and advances, and its one line's advance is their width.
@@ -27,7 +19,7 @@ TextShapes::Shape TextShapes::Shaped(const QString& text) const {
 
 const TextShapes::Shape& TextShapes::ShapeOf(const QString& text) const {
     if (const auto it = recent_.find(text); it != recent_.end()) return it->second;
-    if (recent_.size() >= kRecentShapes) older_ = std::exchange(recent_, {});
+    if (recent_.size() >= recentAtMost_) older_ = std::exchange(recent_, {});
     if (auto old = older_.extract(text)) return recent_.insert(std::move(old)).position->second;
     return recent_.emplace(text, Shaped(text)).first->second;
 }

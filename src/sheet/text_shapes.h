@@ -17,7 +17,13 @@ class QTextLayout;
 // a text costs.
 class TextShapes {
   public:
-    explicit TextShapes(const QFont& font);
+    // At most `recent` texts are kept unused for long (see recent_).
+    explicit TextShapes(const QFont& font, std::size_t recent = kRecentShapes);
+
+    // The default bound: the default ranges repeat a text within some pages,
+    // the widest hardly ever; a kept layout takes about a kilobyte and a
+    // half, and more of them would hold more than they save in one run.
+    static constexpr std::size_t kRecentShapes = 512;
 
     const QFont& Font() const { return font_; }
     const QFontMetrics& Metrics() const { return metrics_; }
@@ -39,6 +45,7 @@ class TextShapes {
 
     QFont font_;
     QFontMetrics metrics_;
+    std::size_t recentAtMost_;
     // The texts used lately, and those used before them: a text not used
     // again meanwhile goes once the newer ones are many, so that texts used
     // once (a card's number) do not pile up.

@@ -96,6 +96,9 @@ TEST(EnglishPages, NoRussianLetterOnAnyPageOrInAnyFile) {
         }
         for (const QString& place : c.places)
             EXPECT_TRUE(pages.contains(place)) << place.toStdString();
+        // Spelling and hyphenation follow the words.
+        EXPECT_TRUE(document.contains(u"fo:language=\"en\" fo:country=\"GB\""_s));
+        EXPECT_TRUE(document.contains(u"<dc:language>en-GB</dc:language>"_s));
         EXPECT_TRUE(file.startsWith(u"{\"lang\":\"en\","_s)) << file.left(80).toStdString();
         for (const auto& [what, text] :
              {std::pair{"PDF", pages}, {"ODT", document}, {"sheet file", file}}) {

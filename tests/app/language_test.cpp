@@ -127,6 +127,14 @@ TEST(Language, WhyAFileOrTheRangesFailInTheLanguageChosen) {
          u"The coefficients' ranges admit no equation of the kind \"reduced (a = 1)\". A is taken "
          u"only from −5 to −2, and such equations have A = 1. Change the range of A with the "
          u"options --a-lower and --a-upper."_s},
+        {english,
+         {u"--json"_s, u"--a-lower"_s, u"-30"_s, u"--a-upper"_s, u"0"_s, u"--b-lower"_s, u"-12"_s,
+          u"--b-upper"_s, u"0"_s},
+         kExitEmptyPool,
+         u"The coefficients' ranges admit no equation with two different roots, whole numbers or "
+         u"halves. With A = −30 and B = −12 there are no such equations, whatever the range of C. "
+         u"Change the range of A or B with the options --a-lower, --a-upper, --b-lower and "
+         u"--b-upper.\n"_s},
         {{},
          {u"--json"_s, u"--a-lower"_s, u"0"_s, u"--a-upper"_s, u"0"_s},
          kExitEmptyPool,

@@ -17,6 +17,7 @@ struct SetCase {
     SetChoices choices;
     PageOrientation orientation;
     GeneratorSettings settings = {};
+    Language language = Language::Russian;
 };
 
 inline void PrintTo(const SetCase& c, std::ostream* os) {
@@ -28,7 +29,7 @@ inline std::string SetCaseName(const testing::TestParamInfo<SetCase>& param) {
 }
 
 inline ClassSet MakeSet(const SetCase& c) {
-    std::optional<ClassSet> set = MakeClassSet({c.settings, c.sheets, c.choices}, ",");
+    std::optional<ClassSet> set = MakeClassSet({c.settings, c.sheets, c.choices, c.language}, ",");
     EXPECT_TRUE(set.has_value());
     return set ? *set : ClassSet{};
 }

@@ -6,6 +6,7 @@
 #include "document/set_odt.h"
 #include "generator/texts.h"
 #include "sheet/answer_key.h"
+#include "sheet/page_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +28,20 @@ const SetCase kCases[] = {
      {.noRepeat = true, .answers = AnswerPlacement::Separate},
      PageOrientation::Portrait,
      WidestRanges()},
+    {"SeparatePortraitMarkedEnglish",
+     2,
+     {.setNumber = 5, .kind = EquationKind::Roots, .answers = AnswerPlacement::Separate},
+     PageOrientation::Portrait,
+     {},
+     Language::English},
 };
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString LayoutText(int element) {
-    return QString::fromUtf8(SheetLayout()[static_cast<std::size_t>(element)].text);
+QString LayoutText(int element, Language language) {
+    return PageText(language, "Card", SheetLayout()[static_cast<std::size_t>(element)].text);
 }
 
 struct Document {
@@ -189,8 +196,10 @@ TEST_P(OdtDocument, EachSheetIsFourCardTablesOfFiveEquations) {
         const auto only = [](const Cell& cell) {
             return cell.paragraphs.size() == 1 ? cell.paragraphs[0] : Paragraph{};
         };
-        EXPECT_EQ(only(table.rows[0][0]).text, LayoutText(slot.header) + u' ' + number);
-        EXPECT_EQ(only(table.rows[0][1]).text, LayoutText(slot.answerHeader) + u' ' + number);
+        EXPECT_EQ(only(table.rows[0][0]).text,
+                  LayoutText(slot.header, Set().language) + u' ' + number);
+        EXPECT_EQ(only(table.rows[0][1]).text,
+                  LayoutText(slot.answerHeader, Set().language) + u' ' + number);
         for (std::size_t r = 0; r < 5; ++r) {
             const RowRecord& row = card.rows[r];
             const Paragraph equation = only(table.rows[r + 1][0]);
@@ -301,11 +310,17 @@ TEST_P(OdtDocument, TheMarkLineIsTheFooterWithThePagesPlace) {
         return;
     }
     ASSERT_TRUE(cards.has_value());
-    EXPECT_EQ(cards->text, u"%1; лист 1 из %2"_s.arg(Set().mark).arg(Set().sheets.size()));
+    const bool russian = Set().language == Language::Russian;
+    EXPECT_EQ(cards->text, (russian ? u"%1; лист 1 из %2"_s : u"%1; sheet 1 of %2"_s)
+                               .arg(Set().mark)
+                               .arg(Set().sheets.size()));
     EXPECT_EQ(cards->fields, QStringList{u"page-number"_s});
     ASSERT_EQ(key.has_value(), KeyPages() > 0);
     if (!key) return;
-    EXPECT_EQ(key->text, u"%1; ответы, страница 1 из %2"_s.arg(Set().mark).arg(KeyPages()));
+    EXPECT_EQ(key->text,
+              (russian ? u"%1; ответы, страница 1 из %2"_s : u"%1; answers, page 1 of %2"_s)
+                  .arg(Set().mark)
+                  .arg(KeyPages()));
     EXPECT_EQ(key->fields, QStringList{u"page-number"_s});
 }
 

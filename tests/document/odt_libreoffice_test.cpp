@@ -46,7 +46,33 @@ const SetCase kCases[] = {
      4,
      {.kind = EquationKind::Roots, .answers = AnswerPlacement::Solutions, .nameLine = true},
      PageOrientation::Portrait},
+    {"TwoSheetsOfRootsSolutionsNameLineEnglish",
+     2,
+     {.kind = EquationKind::Roots, .answers = AnswerPlacement::Solutions, .nameLine = true},
+     PageOrientation::Portrait,
+     {},
+     Language::English},
 };
+
+// What the pages say around their equations, squeezed, in the set's language.
+struct PageWords {
+    QString card;     // "Карточка%1"
+    QString answers;  // "Ответыккарточке%1"
+    QString name;     // the name line's first words
+    QString sheet;    // "%1;лист%2из%3": the set's line, the page's place
+    QString key;      // "%1;%2,страница%3из%4", %2 "ответы" or "решения"
+    QString answersKey;
+    QString solutionsKey;
+};
+
+PageWords WordsOf(Language language) {
+    if (language == Language::English)
+        return {u"Card%1"_s,           u"Answerstocard%1"_s, u"Name"_s,     u"%1;sheet%2of%3"_s,
+                u"%1;%2,page%3of%4"_s, u"answers"_s,         u"solutions"_s};
+    return {u"Карточка%1"_s,    u"Ответыккарточке%1"_s,    u"Фамилия,имя"_s,
+            u"%1;лист%2из%3"_s, u"%1;%2,страница%3из%4"_s, u"ответы"_s,
+            u"решения"_s};
+}
 
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -194,10 +220,11 @@ TEST_P(OdtInLibreOffice, EachCardPageHoldsItsCards) {
     for (std::size_t s = 0; s < set_.sheets.size(); ++s) {
         SCOPED_TRACE("sheet " + std::to_string(s + 1));
         const QString text = Squeezed(PageText(pdf_, static_cast<int>(s) + 1));
+        const PageWords words = WordsOf(set_.language);
         for (const CardRecord& card : set_.sheets[s].cards) {
-            EXPECT_TRUE(text.contains(u"Карточка%1"_s.arg(card.number)));
-            EXPECT_TRUE(text.contains(u"Ответыккарточке%1"_s.arg(card.number)));
-            EXPECT_EQ(text.count(u"Фамилия,имя"_s) > 0, set_.NameLineShown());
+            EXPECT_TRUE(text.contains(words.card.arg(card.number)));
+            EXPECT_TRUE(text.contains(words.answers.arg(card.number)));
+            EXPECT_EQ(text.count(words.name) > 0, set_.NameLineShown());
             for (const RowRecord& row : card.rows) {
                 EXPECT_TRUE(text.contains(Squeezed(row.lead + u'2' + row.tail)))
                     << (row.lead + u'2' + row.tail).toStdString();
@@ -206,8 +233,8 @@ TEST_P(OdtInLibreOffice, EachCardPageHoldsItsCards) {
             }
         }
         const QString mark =
-            u"%1; лист %2 из %3"_s.arg(set_.mark).arg(s + 1).arg(set_.sheets.size());
-        EXPECT_TRUE(!Marked() || text.contains(Squeezed(mark))) << mark.toStdString();
+            words.sheet.arg(Squeezed(set_.mark)).arg(s + 1).arg(set_.sheets.size());
+        EXPECT_TRUE(!Marked() || text.contains(mark)) << mark.toStdString();
     }
 }
 
@@ -239,11 +266,12 @@ TEST_P(OdtInLibreOffice, KeyPagesHoldEveryCardsAnswers) {
         const QString text = Squeezed(PageText(pdf_, cardPages + k + 1));
         for (const PlacedText& placed : TextsOf(keys[static_cast<std::size_t>(k)]))
             EXPECT_TRUE(text.contains(Squeezed(placed.text))) << placed.text.toStdString();
-        const QString mark = u"%1; %2, страница %3 из %4"_s.arg(set_.mark)
-                                 .arg(solutions ? u"решения"_s : u"ответы"_s)
+        const PageWords words = WordsOf(set_.language);
+        const QString mark = words.key.arg(Squeezed(set_.mark))
+                                 .arg(solutions ? words.solutionsKey : words.answersKey)
                                  .arg(k + 1)
                                  .arg(keyPages);
-        EXPECT_TRUE(!Marked() || text.contains(Squeezed(mark))) << mark.toStdString();
+        EXPECT_TRUE(!Marked() || text.contains(mark)) << mark.toStdString();
     }
 }
 

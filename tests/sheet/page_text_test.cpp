@@ -1,13 +1,71 @@
+#include <QFontMetrics>
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+#include <vector>
 
 #include "generator/kind.h"
 #include "sheet/answer_text.h"
+#include "sheet/card_sheet.h"
+#include "sheet/class_set.h"
+#include "sheet/key_page.h"
 #include "sheet/kind_name.h"
 #include "sheet/solution_text.h"
 #include "sheet/task_text.h"
 #include "sheet/textbook_text.h"
 
 using namespace Qt::StringLiterals;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every word a set's pages say besides its equations: the set's line, the
+// answers, the key's titles, headers and worked solutions.
+QString PageWords(Language language) {
+    const ClassSetRequest request{{},
+                                  2,
+                                  {.setNumber = 9,
+                                   .kind = EquationKind::Roots,
+                                   .noRepeat = true,
+                                   .answers = AnswerPlacement::Solutions,
+                                   .nameLine = true},
+                                  language};
+    const ClassSet set = *MakeClassSet(request, ",");
+    QStringList words{set.mark};
+    for (const SheetRecord& sheet : set.sheets)
+        for (const CardRecord& card : sheet.cards)
+            for (const RowRecord& row : card.rows) words << row.answer;
+    for (const KeyPage& page : KeyPagesOf(set, QSize(794, 1123), QFontMetrics(SheetFont())))
+        for (const PlacedText& text : TextsOf(page)) words << text.text;
+    return words.join(u'\n');
+}
+
+}  // namespace
+
+// Sets of both languages made at once on different threads, as the web
+// edition makes them, say what each says made alone: the catalogs are
+// loaded once, by whichever thread asks first, and only read after. First
+// in this file, so that the threads are the first to ask.
+TEST(PageTexts, BothLanguagesAtOnceOnDifferentThreads) {
+    std::array<QString, 8> made;
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < made.size(); ++k)
+        threads.emplace_back([&made, k] {
+            made[k] = PageWords(k % 2 == 0 ? Language::Russian : Language::English);
+        });
+    for (std::thread& thread : threads) thread.join();
+    const QString russian = PageWords(Language::Russian);
+    const QString english = PageWords(Language::English);
+    EXPECT_TRUE(russian.contains(u"корней нет"_s));
+    EXPECT_TRUE(english.contains(u"no real roots"_s));
+    EXPECT_TRUE(english.contains(u"Solutions to card"_s));
+    for (std::size_t k = 0; k < made.size(); ++k)
+        EXPECT_EQ(made[k], k % 2 == 0 ? russian : english) << k;
+}
 
 // The texts a row shows, as the sheet and the key write them in each
 // language: the mathematics the same, the words the language's.

@@ -296,41 +296,54 @@ TEST_P(LinesInEachLanguage, NameLineOnEveryCardPageWhenAsked) {
 
 // The set's line and the page's place, the longest any kind and option can
 // make, stay with every other word at least 5 mm inside the paper's edges,
-// where every printer prints.
+// where every printer prints, in either look, the textbook's either way
+// round.
 TEST_P(LinesInEachLanguage, SetLineAndEveryWordAtLeast5mmInsideThePaper) {
     if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    const QRectF printed = QRectF(0, 0, 595.28, 841.89).adjusted(14.18, 14.18, -14.18, -14.18);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"set.pdf"_s);
-    const auto check = [&](const ClassSet& set, std::initializer_list<int> pages) {
+    const auto check = [&](const ClassSet& set, std::initializer_list<int> pages,
+                           PageOrientation orientation) {
+        const QSizeF paper = orientation == PageOrientation::Portrait ? QSizeF(595.28, 841.89)
+                                                                      : QSizeF(841.89, 595.28);
+        const QRectF printed = QRectF(QPointF(0, 0), paper).adjusted(14.18, 14.18, -14.18, -14.18);
         QString error;
-        ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
-        const int count = PagePainter(set, PageOrientation::Portrait).Count();
+        ASSERT_TRUE(WritePagesPdf(path, set, orientation, &error));
+        const int count = PagePainter(set, orientation).Count();
         for (const int page : pages) {
             const std::vector<PdfWord> words = PdfWords(path, page > 0 ? page : count + 1 + page);
             ASSERT_FALSE(words.empty());
             for (const PdfWord& word : words)
                 EXPECT_TRUE(printed.contains(word.box))
                     << word.text.toStdString() << " on page " << page << " of " << count
-                    << ", kind " << NamesOf(set.kind).option;
+                    << ", kind " << NamesOf(set.kind).option << ", textbook "
+                    << (set.style.look == CardLook::Textbook) << ", landscape "
+                    << (orientation == PageOrientation::Landscape);
         }
     };
-    for (const KindNames& names : kKindNames)
-        for (const AnswerPlacement answers :
-             {AnswerPlacement::Separate, AnswerPlacement::Solutions})
-            check(Make(1,
-                       {.setNumber = class_set_limits::kSetNumberMax,
-                        .kind = names.kind,
-                        .noRepeat = true,
-                        .answers = answers,
-                        .nameLine = true},
-                       WidestRanges(), GetParam()),
-                  {1, -1});
+    // The classic sheet keeps its portrait layout on a landscape page.
+    const std::pair<CardLook, PageOrientation> looks[] = {
+        {CardLook::Classic, PageOrientation::Portrait},
+        {CardLook::Textbook, PageOrientation::Portrait},
+        {CardLook::Textbook, PageOrientation::Landscape}};
+    for (const auto& [look, orientation] : looks)
+        for (const KindNames& names : kKindNames)
+            for (const AnswerPlacement answers :
+                 {AnswerPlacement::Separate, AnswerPlacement::Solutions})
+                check(Make(1,
+                           {.setNumber = class_set_limits::kSetNumberMax,
+                            .kind = names.kind,
+                            .noRepeat = true,
+                            .answers = answers,
+                            .nameLine = true,
+                            .style = {look, {}, {}, CardFontSize::Normal}},
+                           WidestRanges(), GetParam()),
+                      {1, -1}, orientation);
     // The longest places: the last of 1000 sheets and of their key.
     check(Make(set_limits::kMaxSheets,
                {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}, {},
                GetParam()),
-          {set_limits::kMaxSheets, -1});
+          {set_limits::kMaxSheets, -1}, PageOrientation::Portrait);
 }
 
 // A task's card reads its sentence and the blank for its answer; the key
