@@ -212,9 +212,8 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
-            return Fail(
-                Message::tr("«%1» — не вид уравнений: нужно одно из %2")
-                    .arg(keys::kKind, KindsWritten()));
+            return Fail(Message::tr("«%1» — не вид уравнений: нужно одно из %2")
+                            .arg(keys::kKind, KindsWritten()));
         look_.kind = *kind;
     }
     rowTexts_ = RowTextCheck(look_.kind, look_.language);
@@ -365,8 +364,8 @@ void SheetReader::ReadGiven(const QJsonObject& object, TaskGiven& given) {
     } else {
         return Fail(Message::tr("«%1» — не коэффициент: нужно p или q").arg(keys::kHidden));
     }
-    Integer(object, keys::kGiven, Message::tr("корень"), -limits::kGivenRootMax, limits::kGivenRootMax,
-            given.root);
+    Integer(object, keys::kGiven, Message::tr("корень"), -limits::kGivenRootMax,
+            limits::kGivenRootMax, given.root);
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {

@@ -112,6 +112,38 @@ TEST(ClassSet, WithoutRepeatsEightDefaultSheetsUseAll131EquationsFirst) {
     EXPECT_TRUE(set.mark.startsWith(u"Комплект 0, без повторов; "_s));
 }
 
+// Without repeats a task does not come again until the ranges' tasks are
+// used up: for vieta-other an equation comes back with the other
+// coefficient hidden or the other root given, never as the same task.
+TEST(ClassSet, WithoutRepeatsEveryTaskOnceUntilAllAreUsed) {
+    const struct {
+        EquationKind kind;
+        int sheets;
+        std::size_t tasks;  // the default ranges', as the README counts them
+    } cases[] = {{EquationKind::VietaOther, 9, 172},
+                 {EquationKind::VietaGuess, 3, 43},
+                 {EquationKind::VietaCompose, 4, 65},
+                 {EquationKind::VietaSum, 15, 291}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NamesOf(c.kind).option));
+        const ClassSet set = Make(c.sheets, {.kind = c.kind, .noRepeat = true});
+        std::vector<std::tuple<int, int, int, int>> tasks;
+        for (const SheetRecord& sheet : set.sheets)
+            for (const CardRecord& card : sheet.cards)
+                for (const RowRecord& row : card.rows)
+                    tasks.emplace_back(row.b, row.c, static_cast<int>(row.given.hidden),
+                                       row.given.root);
+        ASSERT_GT(tasks.size(), c.tasks);
+        const auto first = tasks.begin() + static_cast<std::ptrdiff_t>(c.tasks);
+        EXPECT_EQ(std::set(tasks.begin(), first).size(), c.tasks);
+        EXPECT_EQ(std::set(tasks.begin(), tasks.end()).size(), c.tasks);  // every one came
+        for (std::size_t k = 0; k < set.sheets.size(); ++k) {
+            const auto sheet = tasks.begin() + static_cast<std::ptrdiff_t>(20 * k);
+            EXPECT_EQ(std::set(sheet, sheet + 20).size(), 20u) << "sheet " << k + 1;
+        }
+    }
+}
+
 TEST(ClassSet, PagesOfTheSet) {
     const struct {
         int sheets;

@@ -204,9 +204,10 @@ TEST(TextbookPage, TasksBreakBetweenWordsAndAnswerUnderneath) {
                         card.continued[r].empty() ? card.equations[r] : card.continued[r].back();
                     EXPECT_GT(card.answers[r].topLeft.y(), last.topLeft.y());
                     EXPECT_EQ(card.answers[r].topLeft.x(), card.equations[r].topLeft.x());
-                    EXPECT_EQ(card.answers[r].text, c.answers == AnswerPlacement::Beside
-                                                        ? row.answer
-                                                        : TaskAnswerBlank(c.kind, row, set.language));
+                    EXPECT_EQ(card.answers[r].text,
+                              c.answers == AnswerPlacement::Beside
+                                  ? row.answer
+                                  : TaskAnswerBlank(c.kind, row, set.language));
                 }
             }
         }
