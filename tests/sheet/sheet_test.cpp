@@ -272,18 +272,26 @@ TEST(Renderer, ScreenAidsOnlyOnScreen) {
 
 // A repaint of part of the screen draws only what reaches there, and there
 // it is the very same as a paint of the whole page, on whole and on doubled
-// device pixels (the fast way of the grid) and on a pixel ratio of 1.5.
+// device pixels (the fast way of the grid) and on a pixel ratio of 1.5, on
+// either page.
 TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
     ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
-    const QRect parts[] = {
-        {0, 0, 794, 40},        // rulers, the band and the top border
-        {100, 90, 90, 60},      // a card's first rows and their exponents
-        {355, 300, 12, 300},    // the divider, across the card lines
-        {400, 1000, 394, 123},  // the last answers and the bottom margin
-        {37, 37, 3, 3},         // the corner of the borders
+    const struct {
+        PageOrientation orientation;
+        QRect part;
+    } parts[] = {
+        {PageOrientation::Portrait, {0, 0, 794, 40}},        // rulers, the band and the top border
+        {PageOrientation::Portrait, {100, 90, 90, 60}},      // a card's first rows and exponents
+        {PageOrientation::Portrait, {355, 300, 12, 300}},    // the divider, across the card lines
+        {PageOrientation::Portrait, {400, 1000, 394, 123}},  // the last answers, the bottom margin
+        {PageOrientation::Portrait, {37, 37, 3, 3}},         // the corner of the borders
+        {PageOrientation::Landscape, {0, 0, 1123, 40}},      // rulers and the top border
+        {PageOrientation::Landscape, {330, 60, 70, 45}},     // a card's first rows and exponents
+        {PageOrientation::Landscape, {530, 200, 12, 300}},   // the divider, across the card lines
+        {PageOrientation::Landscape, {560, 680, 300, 114}},  // the last answers, the bottom margin
     };
     for (const qreal ratio : {1.0, 2.0, 1.5}) {
         const auto render = [&](const QRect& part) {
@@ -295,8 +303,9 @@ TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
             PaintSheet(painter, sheet, PageAids::Screen, part);
             return image;
         };
-        const QImage whole = render({});
-        for (const QRect& part : parts) {
+        for (const auto& [orientation, part] : parts) {
+            sheet.SetOrientation(orientation);
+            const QImage whole = render({});
             SCOPED_TRACE(testing::Message()
                          << "ratio " << ratio << ", " << part.x() << "," << part.y() << " "
                          << part.width() << "x" << part.height());
