@@ -805,6 +805,21 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     </message>
 </context>
 <context>
+    <name>ServeRun</name>
+    <message>
+        <source>не удалось открыть адрес %1 для сервера: %2</source>
+        <translation>could not open the address %1 for the server: %2</translation>
+    </message>
+    <message>
+        <source>сервер слушает %1 (остановить: Ctrl-C или SIGTERM)</source>
+        <translation>the server listens on %1 (to stop it: Ctrl-C or SIGTERM)</translation>
+    </message>
+    <message>
+        <source>сервер остановился сам: не удалось принять соединение</source>
+        <translation>the server stopped by itself: a connection could not be accepted</translation>
+    </message>
+</context>
+<context>
     <name>SetDialog</name>
     <message>
         <source>два корня</source>

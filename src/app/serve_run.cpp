@@ -14,6 +14,7 @@
 #include "server/render_pool.h"
 #include "server/set_files.h"
 #include "server/web_server.h"
+#include "sheet/page_text.h"
 #include "sheet/sheet_font_check.h"
 #include "ui/program_language.h"
 
@@ -23,6 +24,12 @@ namespace {
 
 void PrintLine(const QString& text) {
     std::fputs(("quadcards: " + text + "\n").toUtf8().constData(), stderr);
+}
+
+// The console speaks the run's language; the catalog installed stays the
+// pages' Russian, so its lines are looked up in the catalog of their own.
+QString ConsoleText(const CommandLine& line, const char* source) {
+    return PageText(line.language.value_or(SystemLanguage()), "ServeRun", source);
 }
 
 // The signals that stop the server, and the one its own thread sends when
@@ -64,14 +71,19 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     QString error;
     const std::optional<int> port = server.Bind(line.serve, &error);
     if (!port) {
-        PrintLine(u"не удалось открыть адрес %1 для сервера: %2"_s.arg(
-            QString::fromStdString(line.serve.host) + u':' + QString::number(line.serve.port),
-            error));
+        PrintLine(ConsoleText(line, QT_TRANSLATE_NOOP(
+                                        "ServeRun", "не удалось открыть адрес %1 для сервера: %2"))
+                      .arg(QString::fromStdString(line.serve.host) + u':' +
+                               QString::number(line.serve.port),
+                           error));
         return kExitWriteFailed;
     }
     ListenAddress bound = line.serve;
     bound.port = *port;
-    PrintLine(u"сервер слушает %1 (остановить: Ctrl-C или SIGTERM)"_s.arg(AddressUrl(bound)));
+    PrintLine(
+        ConsoleText(line, QT_TRANSLATE_NOOP("ServeRun",
+                                            "сервер слушает %1 (остановить: Ctrl-C или SIGTERM)"))
+            .arg(AddressUrl(bound)));
 
     const pthread_t main = pthread_self();
     std::thread serving([&] {
@@ -83,7 +95,9 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     server.Stop();
     serving.join();
     if (stopped != SIGUSR1) return 0;
-    PrintLine(u"сервер остановился сам: не удалось принять соединение"_s);
+    PrintLine(ConsoleText(
+        line,
+        QT_TRANSLATE_NOOP("ServeRun", "сервер остановился сам: не удалось принять соединение")));
     return kExitWriteFailed;
 }
 

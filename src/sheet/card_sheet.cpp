@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 
+#include <algorithm>
+
 #include "sheet/kept_shapes.h"
 #include "sheet/page_text.h"
 
@@ -14,6 +16,15 @@ QFont SheetFontOf(const QString& family) {
     // ("Карточка" 76 pixels) and whole-pixel glyph positions in a PDF.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+// The band and the cut lines, around every text of the sheet.
+QRectF SheetFrame() {
+    QRectF frame;
+    for (const LayoutEntry& entry : SheetLayout())
+        if (entry.kind != ElementKind::Label)
+            frame |= QRectF(entry.x, entry.y, entry.width, entry.height);
+    return frame;
 }
 
 }  // namespace
@@ -33,6 +44,12 @@ CardSheet::CardSheet(Language language) {
     states_.reserve(layout.size());
     for (const LayoutEntry& entry : layout)
         states_.push_back({PageText(language, "Card", entry.text), entry.width, entry.height});
+    // The layout's numbers stand after the Russian headers' words.
+    if (language == Language::Russian) return;
+    for (const CardSlot& card : CardSlots()) {
+        states_[Index(card.number)].follows = card.header;
+        states_[Index(card.answerNumber)].follows = card.answerHeader;
+    }
 }
 
 const TextShapes& CardSheet::Texts() const {
@@ -58,7 +75,10 @@ QRect CardSheet::Box(int element) const {
     // One font for every text: the height it grows to is the same for all.
     if (state.textSet && textHeight_ == kUnmeasured) textHeight_ = Texts().Metrics().height();
     const int height = state.textSet ? std::max(state.height, textHeight_ + 1) : state.height;
-    return {entry.x, entry.y, state.width, height};
+    if (state.follows == kFixed) return {entry.x, entry.y, state.width, height};
+    const int left = SheetLayout()[Index(state.follows)].x + Texts().Width(Text(state.follows)) +
+                     Texts().Width(QStringLiteral(" "));
+    return {left, entry.y, state.width, height};
 }
 
 void CardSheet::Show(const SheetRecord& record) {
@@ -82,4 +102,15 @@ void CardSheet::Show(const SheetRecord& record) {
 QSize CardSheet::PageSize() const {
     return orientation_ == PageOrientation::Portrait ? QSize(kPageShortSide, kPageLongSide)
                                                      : QSize(kPageLongSide, kPageShortSide);
+}
+
+QTransform CardSheet::Placement() const {
+    if (orientation_ == PageOrientation::Portrait) return {};
+    static const QRectF frame = SheetFrame();
+    const QSizeF page = PageSize();
+    const double scale = std::min((page.width() - 2 * kPageMargin) / frame.width(),
+                                  (page.height() - 2 * kPageMargin) / frame.height());
+    return QTransform::fromTranslate(page.width() / 2, page.height() / 2)
+        .scale(scale, scale)
+        .translate(-frame.center().x(), -frame.center().y());
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 #include <vector>
@@ -26,8 +27,10 @@ class CardSheet {
     // The headers in the language of the pages.
     explicit CardSheet(Language language = Language::Russian);
 
-    // A label's width follows its text (text width + 1) from its fixed left
-    // edge; its height grows to the text height + 1 and never shrinks.
+    // A label's width follows its text (text width + 1) from its left edge;
+    // its height grows to the text height + 1 and never shrinks. The left
+    // edge is the layout's, but for a card's numbers in a language other
+    // than Russian: one space after their header's text.
     void SetText(int element, const QString& text);
     const QString& Text(int element) const { return states_[Index(element)].text; }
     // The element's current box in page pixels.
@@ -48,6 +51,11 @@ class CardSheet {
     PageOrientation Orientation() const { return orientation_; }
     void SetOrientation(PageOrientation orientation) { orientation_ = orientation; }
     QSize PageSize() const;
+    // From the layout's pixels to the page's. On a landscape page the
+    // portrait sheet is made smaller as a whole, texts, lines and boxes
+    // together, to stand between the page's margins in its middle: laid out
+    // anew, its cards and their answers could come apart.
+    QTransform Placement() const;
 
   private:
     struct ElementState {
@@ -55,7 +63,9 @@ class CardSheet {
         mutable int width;     // kUnmeasured until the box is asked for
         int height;            // the stored height
         bool textSet = false;  // then at least the text height + 1
+        int follows = kFixed;  // the label whose text it stands after
     };
+    static constexpr int kFixed = -1;  // where the layout puts it
     // Rejected draws set texts that are overwritten at once: measure only what is shown.
     static constexpr int kUnmeasured = -1;
     static std::size_t Index(int element) { return static_cast<std::size_t>(element); }

@@ -3,8 +3,9 @@
 #include <array>
 #include <span>
 
-// The A4 page as data: every element with its place in 96-dpi page pixels,
-// measured from the page's top-left corner, in the order it is painted.
+// The A4 page as data: every element with its place in 96-dpi pixels of the
+// portrait page, measured from its top-left corner, in the order it is
+// painted (CardSheet::Placement sets them on a landscape page).
 enum class ElementKind { Band, Label, Shape };
 
 struct LayoutEntry {

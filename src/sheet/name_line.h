@@ -13,9 +13,10 @@
 // and class (15 mm) in the sheet's font.
 std::array<QString, 2> NameLineTexts(Language language);
 
-// The place of both lines on each card in page pixels: in the answer strip,
-// under the strip's header, where a card without answers beside it has room;
-// clear of every label of the sheet as it stands.
+// The place of both lines on each card in the layout's pixels (the sheet's
+// Placement puts them on the page): in the answer strip, under the strip's
+// header, where a card without answers beside it has room; clear of every
+// label of the sheet as it stands.
 std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet, Language language);
 
 // From the top of one line to the top of the next.

@@ -118,6 +118,7 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
 void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {
     painter.save();
     ScaleToPage(painter, device);
+    PlaceSheet(painter, sheet_);
     painter.setFont(SheetFont());
     painter.setPen(Qt::black);
     const int ascent = sheet_.TextAscent();

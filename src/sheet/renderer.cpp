@@ -129,6 +129,13 @@ std::vector<bool> CoveringEarlier(const std::vector<QRect>& boxes) {
 
 }  // namespace
 
+void PlaceSheet(QPainter& painter, const CardSheet& sheet) {
+    // Set alone, the same transform again would still cost a PDF a
+    // graphics state of its own.
+    if (const QTransform placement = sheet.Placement(); !placement.isIdentity())
+        painter.setTransform(placement, true);
+}
+
 void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const QRect& area) {
     painter.save();
     const QSize page = sheet.PageSize();
@@ -142,11 +149,15 @@ void PaintSheet(QPainter& painter, const CardSheet& sheet, PageAids aids, const 
                                 page.height() - 2 * kPageMargin));
     }
 
+    // The aids above belong to the page, the elements below to the sheet.
+    PlaceSheet(painter, sheet);
+
     const auto layout = SheetLayout();
     std::vector<QRect> boxes(layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) boxes[i] = sheet.Box(static_cast<int>(i));
     // Glyphs reach a little out of their boxes.
-    const QRect reach = area.isNull() ? QRect() : area.adjusted(-8, -8, 8, 8);
+    const QRect reach =
+        area.isNull() ? QRect() : sheet.Placement().inverted().mapRect(area).adjusted(-8, -8, 8, 8);
     const auto outside = [&reach](const QRect& box) {
         return !reach.isNull() && !reach.intersects(box);
     };

@@ -13,6 +13,10 @@ enum class PageAids { None, Screen };
 // Page pixels onto the device: 96 of them to the inch on every device.
 void ScaleToPage(QPainter& painter, const QPaintDevice& device);
 
+// From the layout's pixels to the page's for what the painter draws next:
+// the sheet's Placement.
+void PlaceSheet(QPainter& painter, const CardSheet& sheet);
+
 // Paints the page in 96-dpi page pixels onto whatever the painter is set up
 // for; with an area, only the elements that reach into it (a repaint of part
 // of the screen).

@@ -28,7 +28,7 @@ class Serving:
         self.port = None
         deadline = time.monotonic() + 30
         while self.port is None and time.monotonic() < deadline:
-            match = re.search(r"слушает http://127\.0\.0\.1:(\d+)/", self.errors())
+            match = re.search(r" http://127\.0\.0\.1:(\d+)/", self.errors())
             if match:
                 self.port = int(match.group(1))
             elif self.process.poll() is not None:

@@ -18,7 +18,8 @@ ServingProgram::ServingProgram(const QStringList& arguments, const Environment& 
     process_.setProcessEnvironment(env);
     process_.start(QStringLiteral(QUADCARDS_BIN),
                    QStringList{u"--serve"_s, u"127.0.0.1:0"_s} + arguments);
-    static const QRegularExpression listening(u"слушает http://127\\.0\\.0\\.1:([0-9]+)/"_s);
+    // The line that says where it listens, in whichever language it speaks.
+    static const QRegularExpression listening(u" http://127\\.0\\.0\\.1:([0-9]+)/"_s);
     for (int k = 0; k < 300 && !port_; ++k) {
         if (!process_.waitForReadyRead(100) && process_.state() == QProcess::NotRunning) break;
         const QRegularExpressionMatch match = listening.match(Errors());

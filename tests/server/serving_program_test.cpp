@@ -100,11 +100,36 @@ TEST(ServingProgram, AnAddressInUseEndsWithStatusOne) {
     socklen_t length = sizeof address;
     ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
     const QString where = u"127.0.0.1:%1"_s.arg(ntohs(address.sin_port));
-    const ProgramRun run =
-        RunQuadcards({u"--serve"_s, where}, {.environment = {{u"LC_ALL"_s, u"C.UTF-8"_s}}});
+    // The console speaks the run's language, the system's unless --lang says.
+    const struct {
+        QStringList language;
+        QString locale, line;
+    } cases[] = {
+        {{}, u"C.UTF-8"_s, u"не удалось открыть адрес %1 для сервера: Address already in use"_s},
+        {{},
+         u"en_US.UTF-8"_s,
+         u"could not open the address %1 for the server: Address already in use"_s},
+        {{u"--lang"_s, u"en"_s},
+         u"C.UTF-8"_s,
+         u"could not open the address %1 for the server: Address already in use"_s},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunQuadcards(QStringList{u"--serve"_s, where} + c.language,
+                                            {.environment = {{u"LC_ALL"_s, c.locale}}});
+        EXPECT_EQ(run.status, 1) << c.locale.toStdString();
+        EXPECT_EQ(run.err, u"quadcards: "_s + c.line.arg(where) + u'\n');
+    }
     ::close(taken);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              u"quadcards: не удалось открыть адрес %1 для сервера: Address already in use\n"_s.arg(
-                  where));
+}
+
+// Where it listens, in the run's language.
+TEST(ServingProgram, SaysWhereItListensInTheRunsLanguage) {
+    for (const auto& [language, start] :
+         {std::pair{u"ru"_s, u"quadcards: сервер слушает http://127.0.0.1:"_s},
+          std::pair{u"en"_s, u"quadcards: the server listens on http://127.0.0.1:"_s}}) {
+        ServingProgram program({u"--lang"_s, language});
+        ASSERT_TRUE(program.Port().has_value()) << program.Errors().toStdString();
+        EXPECT_TRUE(program.Errors().startsWith(start)) << program.Errors().toStdString();
+        EXPECT_EQ(program.Stop(SIGTERM), 0);
+    }
 }

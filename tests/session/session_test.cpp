@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include "common/first_sheet.h"
 #include "output/set_output.h"
 #include "session/session.h"
+#include "sheet/layout.h"
 #include "sheet/sheet_file.h"
+#include "ui/pdf_tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +208,32 @@ TEST(Session, ShownPagesAreACopyUntilShownAgain) {
     EXPECT_EQ(session.Shown().sheets, std::vector<SheetRecord>{first});
     session.ShowSheet();
     EXPECT_EQ(session.Shown().sheets, std::vector<SheetRecord>{session.Sheet().Record()});
+}
+
+// Landscape chosen for the run prints the whole sheet on the wide page: every
+// card's header, equations and answers between the page's 10 mm margins.
+TEST(Session, ALandscapeSheetPrintsWhole) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Session session(",");
+    session.SetOrientation(PageOrientation::Landscape);
+    ASSERT_TRUE(session.FillNextSheet());
+    session.ShowSheet();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"sheet.pdf"_s);
+    ASSERT_TRUE(SaveSet(path, SetFormat::Pdf, session.Shown(), session.Orientation()).isEmpty());
+    EXPECT_EQ(IsWideA4(PdfInfo(path)), true);
+    constexpr double kMargin = kPageMargin * 72 / 96;
+    const QRectF inside =
+        QRectF(0, 0, 841.89, 595.28).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    int headers = 0, roots = 0;
+    for (const PdfWord& word : PdfWords(path)) {
+        EXPECT_TRUE(inside.contains(word.box)) << word.text.toStdString();
+        headers += word.text == u"Карточка"_s;
+        roots += word.text == u"x2"_s;
+    }
+    EXPECT_EQ(headers, 4);
+    EXPECT_EQ(roots, 20);
 }
 
 // The decimal separator in effect writes the answers of the sheets filled after it.

@@ -1,5 +1,7 @@
 #include <QFontMetrics>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,12 @@
 #include "sheet/class_set.h"
 #include "sheet/key_page.h"
 #include "sheet/kind_name.h"
+#include "sheet/layout.h"
+#include "sheet/page_painter.h"
 #include "sheet/solution_text.h"
 #include "sheet/task_text.h"
 #include "sheet/textbook_text.h"
-
-using namespace Qt::StringLiterals;
+#include "ui/pdf_tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -205,4 +208,52 @@ TEST(PageTexts, TasksReadInEachLanguage) {
                   QString::fromUtf8(c.english));
     }
     EXPECT_EQ(TextbookTask(EquationKind::VietaSum, Language::English), u"Apply Vieta's theorem:"_s);
+}
+
+// A card's number stands after its header's last word ("Карточка 7",
+// "Answers to card 7"): in Russian where the layout puts it, in English one
+// space after the word, however long the number.
+TEST(PageTexts, TheCardsNumberFollowsItsHeader) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    constexpr double kPointsPerPixel = 72.0 / 96.0;
+    const double space = QFontMetrics(SheetFont()).horizontalAdvance(u' ') * kPointsPerPixel;
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"cards.pdf"_s);
+    const struct {
+        Language language;
+        QString header, answerHeader;
+    } cases[] = {{Language::Russian, u"Карточка"_s, u"карточке"_s},
+                 {Language::English, u"Card"_s, u"card"_s}};
+    for (const auto& c : cases)
+        for (const int first : {7, 1000000}) {
+            ClassSet set = *MakeClassSet({{}, 1, {}, c.language}, ",");
+            for (std::size_t k = 0; k < 4; ++k)
+                set.sheets[0].cards[k].number = first + static_cast<int>(k);
+            const auto& cards = CardSlots();
+            QString error;
+            ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
+            const std::vector<PdfWord> words = PdfWords(path, 1);
+            int numbers = 0;
+            for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+                const PdfWord& word = words[i];
+                const PdfWord& number = words[i + 1];
+                if (word.text != c.header && word.text != c.answerHeader) continue;
+                const int card = number.text.toInt() - first;
+                ASSERT_TRUE(card >= 0 && card < 4) << number.text.toStdString();
+                ++numbers;
+                SCOPED_TRACE(testing::Message()
+                             << word.text.toStdString() << " " << number.text.toStdString());
+                if (c.language == Language::Russian) {
+                    const CardSlot& slot = cards[static_cast<std::size_t>(card)];
+                    const int element = word.text == c.header ? slot.number : slot.answerNumber;
+                    EXPECT_NEAR(
+                        number.box.left(),
+                        SheetLayout()[static_cast<std::size_t>(element)].x * kPointsPerPixel, 0.5);
+                } else {
+                    EXPECT_NEAR(number.box.left() - word.box.right(), space, 1.0);
+                }
+            }
+            EXPECT_EQ(numbers, 8);
+        }
 }

@@ -272,18 +272,26 @@ TEST(Renderer, ScreenAidsOnlyOnScreen) {
 
 // A repaint of part of the screen draws only what reaches there, and there
 // it is the very same as a paint of the whole page, on whole and on doubled
-// device pixels (the fast way of the grid) and on a pixel ratio of 1.5.
+// device pixels (the fast way of the grid) and on a pixel ratio of 1.5, on
+// either page.
 TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
     CardSheet sheet;
     GeneratorSettings settings;
     DrawState draw;
     ASSERT_TRUE(FillShown(sheet, settings, draw, ","));
-    const QRect parts[] = {
-        {0, 0, 794, 40},        // rulers, the band and the top border
-        {100, 90, 90, 60},      // a card's first rows and their exponents
-        {355, 300, 12, 300},    // the divider, across the card lines
-        {400, 1000, 394, 123},  // the last answers and the bottom margin
-        {37, 37, 3, 3},         // the corner of the borders
+    const struct {
+        PageOrientation orientation;
+        QRect part;
+    } parts[] = {
+        {PageOrientation::Portrait, {0, 0, 794, 40}},        // rulers, the band and the top border
+        {PageOrientation::Portrait, {100, 90, 90, 60}},      // a card's first rows and exponents
+        {PageOrientation::Portrait, {355, 300, 12, 300}},    // the divider, across the card lines
+        {PageOrientation::Portrait, {400, 1000, 394, 123}},  // the last answers, the bottom margin
+        {PageOrientation::Portrait, {37, 37, 3, 3}},         // the corner of the borders
+        {PageOrientation::Landscape, {0, 0, 1123, 40}},      // rulers and the top border
+        {PageOrientation::Landscape, {330, 60, 70, 45}},     // a card's first rows and exponents
+        {PageOrientation::Landscape, {530, 200, 12, 300}},   // the divider, across the card lines
+        {PageOrientation::Landscape, {560, 680, 300, 114}},  // the last answers, the bottom margin
     };
     for (const qreal ratio : {1.0, 2.0, 1.5}) {
         const auto render = [&](const QRect& part) {
@@ -295,8 +303,9 @@ TEST(Renderer, PartOfThePageAsTheWholePageShowsIt) {
             PaintSheet(painter, sheet, PageAids::Screen, part);
             return image;
         };
-        const QImage whole = render({});
-        for (const QRect& part : parts) {
+        for (const auto& [orientation, part] : parts) {
+            sheet.SetOrientation(orientation);
+            const QImage whole = render({});
             SCOPED_TRACE(testing::Message()
                          << "ratio " << ratio << ", " << part.x() << "," << part.y() << " "
                          << part.width() << "x" << part.height());
@@ -333,11 +342,29 @@ TEST(Renderer, LabelsShowTheirTextsInWhiteBoxes) {
     const QRect answer = sheet.Box(At("QRLabel5"));
     EXPECT_EQ(darkPixels(QRect(answer.right() + 2, answer.top(), 751 - answer.right() - 2, 20)), 0);
 
-    // Landscape pages keep their elements where they were, on a wider page.
+    // A landscape page holds the same sheet made smaller, in the page's middle.
     sheet.SetOrientation(PageOrientation::Landscape);
     const QImage wide = Render(sheet, PageAids::None);
     EXPECT_EQ(wide.size(), QSize(1123, 794));
-    EXPECT_TRUE(IsBlack(wide, 360, 500));
+    // The cards' middle line, at 360 on the portrait page: 0.68 times as far from the middle.
+    EXPECT_TRUE(IsBlack(wide, 536, 354));
+    EXPECT_TRUE(IsWhite(wide, 360, 500));
+}
+
+// On a landscape page the portrait sheet stands as a whole, its frame as large
+// as the page's 10 mm margins let it be and in the page's middle; on a
+// portrait page it stands as laid out.
+TEST(CardSheet, LandscapePlacesThePortraitSheetBetweenTheMargins) {
+    CardSheet sheet;
+    EXPECT_TRUE(sheet.Placement().isIdentity());
+    sheet.SetOrientation(PageOrientation::Landscape);
+    const QTransform placement = sheet.Placement();
+    EXPECT_DOUBLE_EQ(placement.m11(), placement.m22());
+    EXPECT_EQ(placement.m12(), 0);
+    const QRectF frame = placement.mapRect(QRectF(38, 38, 718, 1051));  // band and cut lines
+    EXPECT_NEAR(frame.top(), kPageMargin, 1e-9);
+    EXPECT_NEAR(frame.bottom(), 794 - kPageMargin, 1e-9);
+    EXPECT_NEAR(frame.center().x(), 1123 / 2.0, 1e-9);
 }
 
 namespace {
@@ -365,7 +392,8 @@ WidestRowTexts WidestTexts(Language language) {
             for (std::int32_t c = range.first; c <= range.last; ++c)
                 for (const KindNames& names : kKindNames)
                     for (const RowRule rule : RulesOf(names.kind)) {
-                        if (!Admits(rule, a, b, c)) continue;
+                        // Tasks are sentences: the classic sheet never shows them.
+                        if (AsksTasks(rule.kind) || !Admits(rule, a, b, c)) continue;
                         std::string text =
                             AnswerText(rule.kind, a, b, c, ",", language).toStdString();
                         if (text.size() + 2 < longestAnswer) continue;
@@ -389,47 +417,59 @@ QImage RenderAt300Dpi(const CardSheet& sheet, PageAids aids) {
     return image;
 }
 
-// Pixels the text of one label inks when drawn alone on white paper that are
-// clearly lighter on the page: hidden ink. Only around the label's box, where
-// its glyphs can reach.
-int HiddenInk(const QImage& page, const CardSheet& sheet, int element) {
+// One label's text drawn alone on white paper where the page draws it, at
+// the page's 300 dpi; only around the label's box, where its glyphs can reach.
+struct AloneInk {
+    QImage image;
+    QPoint origin;  // of the image on the page
+};
+
+AloneInk InkAlone(const CardSheet& sheet, int element) {
+    const QTransform toPrint = sheet.Placement() * QTransform::fromScale(kPrintScale, kPrintScale);
     const QRect box = sheet.Box(element);
-    const QRect around(((box.topLeft() - QPoint(8, 8)) * kPrintScale),
-                       ((box.bottomRight() + QPoint(8, 8)) * kPrintScale));
+    const QRect around = toPrint.mapRect(QRectF(box.adjusted(-8, -8, 8, 8))).toAlignedRect();
     QImage alone(around.size(), QImage::Format_Grayscale8);
     alone.fill(Qt::white);
     QPainter painter(&alone);
     painter.translate(-around.topLeft());
-    painter.scale(kPrintScale, kPrintScale);
+    painter.setTransform(toPrint, true);
     painter.setFont(SheetFont());
     painter.setPen(Qt::black);
     painter.drawText(QPointF(box.left(), box.top() + sheet.TextAscent()), sheet.Text(element));
     painter.end();
+    return {alone, around.topLeft()};
+}
+
+// Pixels the text inks alone that are clearly lighter on the page: hidden ink.
+int HiddenInk(const QImage& page, const AloneInk& ink) {
     int hidden = 0;
-    for (int y = 0; y < alone.height(); ++y) {
-        const uchar* a = alone.constScanLine(y);
-        const int pageY = around.top() + y;
+    for (int y = 0; y < ink.image.height(); ++y) {
+        const uchar* a = ink.image.constScanLine(y);
+        const int pageY = ink.origin.y() + y;
         if (pageY < 0 || pageY >= page.height()) continue;
         const uchar* p = page.constScanLine(pageY);
-        for (int x = 0; x < alone.width(); ++x) {
-            const int pageX = around.left() + x;
+        for (int x = 0; x < ink.image.width(); ++x) {
+            const int pageX = ink.origin.x() + x;
             if (pageX >= 0 && pageX < page.width()) hidden += a[x] < 128 && p[pageX] > a[x] + 64;
         }
     }
     return hidden;
 }
 
-}  // namespace
+// Where the text inks on the page; empty for a blank.
+QRect InkBounds(const AloneInk& ink) {
+    QRect bounds;
+    for (int y = 0; y < ink.image.height(); ++y)
+        for (int x = 0; x < ink.image.width(); ++x)
+            if (ink.image.constScanLine(y)[x] < 128)
+                bounds |= QRect(ink.origin + QPoint(x, y), QSize(1, 1));
+    return bounds;
+}
 
-class RendererInEachLanguage : public testing::TestWithParam<Language> {};
-
-// With the widest texts in every row and the largest card numbers, no label's
-// box hides any part of another text, on paper and on screen, in both
-// orientations and in both languages: every text's ink on the page is its
-// ink drawn alone.
-TEST_P(RendererInEachLanguage, NoBoxHidesAnyPartOfAText) {
-    const WidestRowTexts widest = WidestTexts(GetParam());
-    CardSheet sheet(GetParam());
+// The sheet with the widest texts in every row and the largest card numbers.
+CardSheet WidestSheet(Language language) {
+    const WidestRowTexts widest = WidestTexts(language);
+    CardSheet sheet(language);
     for (const CardSlot& card : CardSlots()) {
         for (const int number : {card.number, card.answerNumber})
             sheet.SetText(number, QStringLiteral("1000000"));
@@ -439,18 +479,41 @@ TEST_P(RendererInEachLanguage, NoBoxHidesAnyPartOfAText) {
             sheet.SetText(row.answer, widest.answer);
         }
     }
+    return sheet;
+}
+
+}  // namespace
+
+class RendererInEachLanguage : public testing::TestWithParam<Language> {};
+
+// With the widest texts, on paper and on screen, in both orientations and in
+// both languages, no label's box hides any part of another text (every
+// text's ink on the page is its ink drawn alone), and every text stays
+// between the page's 10 mm margins.
+TEST_P(RendererInEachLanguage, NoBoxHidesAnyPartOfAText) {
+    CardSheet sheet = WidestSheet(GetParam());
     for (const PageOrientation orientation :
          {PageOrientation::Portrait, PageOrientation::Landscape})
         for (const PageAids aids : {PageAids::None, PageAids::Screen}) {
             sheet.SetOrientation(orientation);
             const QImage page = RenderAt300Dpi(sheet, aids);
+            const QRect margins =
+                QRectF(QPointF(0, 0), QSizeF(sheet.PageSize()) * kPrintScale)
+                    .adjusted(kPageMargin * kPrintScale, kPageMargin * kPrintScale,
+                              -kPageMargin * kPrintScale, -kPageMargin * kPrintScale)
+                    .toAlignedRect();
             for (int i = 0; i < static_cast<int>(SheetLayout().size()); ++i) {
                 if (SheetLayout()[static_cast<std::size_t>(i)].kind != ElementKind::Label) continue;
-                EXPECT_EQ(HiddenInk(page, sheet, i), 0)
-                    << SheetLayout()[static_cast<std::size_t>(i)].name << " «"
-                    << sheet.Text(i).toStdString() << "», landscape "
-                    << (orientation == PageOrientation::Landscape) << ", screen "
-                    << (aids == PageAids::Screen);
+                const AloneInk ink = InkAlone(sheet, i);
+                const auto where = [&] {
+                    return testing::Message()
+                           << SheetLayout()[static_cast<std::size_t>(i)].name << " «"
+                           << sheet.Text(i).toStdString() << "», landscape "
+                           << (orientation == PageOrientation::Landscape) << ", screen "
+                           << (aids == PageAids::Screen);
+                };
+                EXPECT_EQ(HiddenInk(page, ink), 0) << where();
+                EXPECT_TRUE(margins.contains(InkBounds(ink))) << where();
             }
         }
 }

@@ -321,9 +321,9 @@ TEST_P(LinesInEachLanguage, SetLineAndEveryWordAtLeast5mmInsideThePaper) {
                     << (orientation == PageOrientation::Landscape);
         }
     };
-    // The classic sheet keeps its portrait layout on a landscape page.
     const std::pair<CardLook, PageOrientation> looks[] = {
         {CardLook::Classic, PageOrientation::Portrait},
+        {CardLook::Classic, PageOrientation::Landscape},
         {CardLook::Textbook, PageOrientation::Portrait},
         {CardLook::Textbook, PageOrientation::Landscape}};
     for (const auto& [look, orientation] : looks)
