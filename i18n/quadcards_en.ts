@@ -42,6 +42,26 @@
         <source>Вариант %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Составьте приведённое квадратное уравнение, корни которого равны %1 и %2.</source>
+        <translation>Write the reduced quadratic equation whose roots are %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Один из корней уравнения %1 равен %2. Найдите другой корень и коэффициент %3.</source>
+        <translation>One root of the equation %1 is %2. Find the other root and the coefficient %3.</translation>
+    </message>
+    <message>
+        <source>Найдите корни уравнения %1 подбором.</source>
+        <translation>Find the roots of the equation %1 by inspection.</translation>
+    </message>
+    <message>
+        <source>Не решая уравнение %1, найдите сумму и произведение его корней.</source>
+        <translation>Without solving the equation %1, find the sum and the product of its roots.</translation>
+    </message>
+    <message>
+        <source>Примените теорему Виета:</source>
+        <translation>Apply Vieta&apos;s theorem:</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -68,10 +88,6 @@
     <message>
         <source>Без повторов: уравнение, кратное уже выданному, не повторяется, пока диапазоны не исчерпаны, и никогда на одном листе.</source>
         <translation>No repeats: an equation that is a multiple of one already given does not come again until the ranges are used up, and never on one sheet.</translation>
-    </message>
-    <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного).</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none).</translation>
     </message>
     <message>
         <source>Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными страницами после листов, solutions — там же, с решениями.</source>
@@ -294,6 +310,14 @@ export sheets without a window.</translation>
     <message>
         <source>Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
         <translation>The language of the program, its pages and files: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором.</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection.</translation>
+    </message>
+    <message>
+        <source>«--kind %1»: задания в предложениях ставятся только в оформлении учебника, «--look classic» для них нет</source>
+        <translation>&quot;--kind %1&quot;: tasks in sentences are set only in the textbook look, there is no &quot;--look classic&quot; for them</translation>
     </message>
 </context>
 <context>
@@ -528,6 +552,22 @@ export sheets without a window.</translation>
     <message>
         <source>сколько корней</source>
         <translation>how many roots</translation>
+    </message>
+    <message>
+        <source>Виет: сумма и произведение</source>
+        <translation>Vieta: sum and product</translation>
+    </message>
+    <message>
+        <source>Виет: уравнение по корням</source>
+        <translation>Vieta: equation from roots</translation>
+    </message>
+    <message>
+        <source>Виет: корень и коэффициент</source>
+        <translation>Vieta: root and coefficient</translation>
+    </message>
+    <message>
+        <source>Виет: корни подбором</source>
+        <translation>Vieta: roots by inspection</translation>
     </message>
 </context>
 <context>
@@ -931,6 +971,28 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>Такой заголовок не напечатать: %1.</source>
         <translation>This heading cannot be printed: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n разных заданий</source>
+        <translation>
+            <numerusform>%n different task</numerusform>
+            <numerusform>%n different tasks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: меньше, чем строк на листе, задания повторятся и на одном листе.</source>
+        <translation>%1: fewer than the rows of a sheet, tasks will repeat on one sheet too.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: без повторов хватит на %n листов, дальше задания повторятся, но не на одном листе.</source>
+        <translation>
+            <numerusform>%1: enough for %n sheet without repeats, then tasks repeat, but not on one sheet.</numerusform>
+            <numerusform>%1: enough for %n sheets without repeats, then tasks repeat, but not on one sheet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Задания в предложениях ставятся только как в учебнике.</source>
+        <translation>Tasks in sentences are set only as in the textbook.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFile</name>
@@ -1049,10 +1111,6 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>«%1» — не язык листа: нужно en</source>
         <translation>&quot;%1&quot; is not a language of the pages: needs en</translation>
-    </message>
-    <message>
-        <source>«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, roots</source>
-        <translation>&quot;%1&quot; is not a kind of equations: needs one of complete, incomplete, reduced, even-b, roots</translation>
     </message>
     <message>
         <source>«%1» — не место ответов: нужно %2 или %3</source>
@@ -1222,6 +1280,26 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>Файл не является документом JSON: %1 (позиция %2).</source>
         <translation>The file is not a JSON document: %1 (position %2).</translation>
     </message>
+    <message>
+        <source>текст «%1» не соответствует данным задания: должно быть «%2»</source>
+        <translation>the text &quot;%1&quot; does not match the task&apos;s data: it should be &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 — не корень уравнения</source>
+        <translation>%1 is not a root of the equation</translation>
+    </message>
+    <message>
+        <source>«%1» — не вид уравнений: нужно одно из %2</source>
+        <translation>&quot;%1&quot; is not a kind of equations: needs one of %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не коэффициент: нужно p или q</source>
+        <translation>&quot;%1&quot; is not a coefficient: needs p or q</translation>
+    </message>
+    <message>
+        <source>корень</source>
+        <translation>the root</translation>
+    </message>
 </context>
 <context>
     <name>SheetFont</name>
@@ -1262,6 +1340,14 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Ответ: корней нет.</source>
         <translation>Answer: no real roots.</translation>
+    </message>
+    <message>
+        <source>По теореме Виета %1, %2</source>
+        <translation>By Vieta&apos;s theorem %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 and %3</translation>
     </message>
 </context>
 <context>

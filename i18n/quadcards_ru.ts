@@ -65,5 +65,21 @@
             <numerusform>%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на одном листе.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n разных заданий</source>
+        <translation>
+            <numerusform>%n разное задание</numerusform>
+            <numerusform>%n разных задания</numerusform>
+            <numerusform>%n разных заданий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: без повторов хватит на %n листов, дальше задания повторятся, но не на одном листе.</source>
+        <translation>
+            <numerusform>%1: без повторов хватит на %n лист, дальше задания повторятся, но не на одном листе.</numerusform>
+            <numerusform>%1: без повторов хватит на %n листа, дальше задания повторятся, но не на одном листе.</numerusform>
+            <numerusform>%1: без повторов хватит на %n листов, дальше задания повторятся, но не на одном листе.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

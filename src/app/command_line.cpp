@@ -160,7 +160,10 @@ constexpr Option kOptions[] = {
          "CommandLine",
          "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
          "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
-         "через D1), roots — сколько корней (два, один или ни одного)."),
+         "через D1), roots — сколько корней (два, один или ни одного); по теореме Виета, "
+         "всегда в оформлении учебника: vieta-sum — сумма и произведение корней, "
+         "vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, "
+         "vieta-guess — корни подбором."),
      Choice{kKinds}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(
@@ -501,7 +504,15 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "
             "solutions»: рядом с ответами места для строки нет");
-    if (line.set.style.look != CardLook::Textbook)
+    // Tasks are sentences: their cards are set as a textbook sets them, and
+    // a classic look asked for them outright cannot be given.
+    const bool tasks = AsksTasks(line.set.kind);
+    if (tasks && line.lookGiven && line.set.style.look == CardLook::Classic)
+        return Text::tr(
+                   "«--kind %1»: задания в предложениях ставятся только в оформлении учебника, "
+                   "«--look classic» для них нет")
+            .arg(QString::fromUtf8(NamesOf(line.set.kind).option));
+    if (line.set.style.look != CardLook::Textbook && !tasks)
         for (const char* option : {"title", "date", "font-size"})
             if (parser.isSet(QString::fromLatin1(option)))
                 return Text::tr("«--%1» действует только вместе с «--look textbook»")

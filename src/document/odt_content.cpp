@@ -266,8 +266,27 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
 // title and the task over the equations; the date and the variant, and the
 // name line, over the answers, as the classic card's strip holds them; each
 // row's number, a tab, its equation.
+// A task across the card: its number, a tab, its sentence whole (the reader
+// breaks its lines), and under it its answer, or the lines to write it on,
+// after a tab.
+void WriteTask(QXmlStreamWriter& xml, const TextbookCard& card, std::size_t r,
+               const TextbookStyles& styles) {
+    xml.writeAttribute(kTable, u"number-columns-spanned"_s, u"2"_s);
+    QString sentence = card.equations[r].text;
+    for (const PlacedText& line : card.continued[r]) sentence += u' ' + line.text;
+    for (const QString& text : {sentence, card.answers[r].text}) {
+        xml.writeStartElement(kText, u"p"_s);
+        xml.writeAttribute(kText, u"style-name"_s, styles.equation);
+        if (text == sentence) WriteText(xml, card.numbers[r].text);
+        xml.writeEmptyElement(kText, u"tab"_s);
+        WriteText(xml, text);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 void WriteTextbookCard(QXmlStreamWriter& xml, const TextbookCard& card, const QString& table,
-                       bool last, const OdtTextbookFit& fit) {
+                       bool last, const OdtTextbookFit& fit, bool tasks) {
     const TextbookStyles styles = fit.large ? LargeStyles() : TextbookStyles{};
     StartTable(xml, card.variant.text, table);
     for (const QString& column : {kCardColumn, kStripColumn}) {
@@ -300,6 +319,12 @@ void WriteTextbookCard(QXmlStreamWriter& xml, const TextbookCard& card, const QS
         const Edge edge = last && r + 1 == card.equations.size() ? Edge::Bottom : Edge::Middle;
         StartStyled(xml, u"table-row"_s, kEquationRow);
         StartStyled(xml, u"table-cell"_s, CellStyle(edge, Column::Card));
+        if (tasks) {
+            WriteTask(xml, card, r, styles);
+            xml.writeEmptyElement(kTable, u"covered-table-cell"_s);
+            xml.writeEndElement();
+            continue;
+        }
         xml.writeStartElement(kText, u"p"_s);
         xml.writeAttribute(kText, u"style-name"_s, styles.equation);
         WriteText(xml, card.numbers[r].text);
@@ -383,7 +408,7 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
             const TextbookPage page = TextbookPageOf(set, sheet, measures.pagePixels);
             for (std::size_t k = 0; k < page.cards.size(); ++k)
                 WriteTextbookCard(xml, page.cards[k], k == 0 ? first : kCardTable,
-                                  k + 1 == page.cards.size(), fit);
+                                  k + 1 == page.cards.size(), fit, AsksTasks(set.kind));
             continue;
         }
         for (std::size_t k = 0; k < cardSlots.size(); ++k)

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int kNormalPoints = 14;
 constexpr int kLargePoints = 18;
-constexpr double kLineInSizes = 1.17;  // a reader's line of the sheet's font
-constexpr double kSlackMm = 1.0;       // a reader's rounding within a column
+constexpr int kSmallestTaskPoints = 8;  // tasks' sentences take lines of their own
+constexpr double kLineInSizes = 1.17;   // a reader's line of the sheet's font
+constexpr double kSlackMm = 1.0;        // a reader's rounding within a column
 
 double PixelsOfMm(double mm) {
     return mm * 96.0 / 25.4;
@@ -51,11 +52,33 @@ Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasu
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
                 const QString answer = set.answers == AnswerPlacement::Beside
                                            ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.kind, set.language);
+                                           : TextbookAnswerBlank(set.kind, row, set.language);
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }
     return widest;
+}
+
+// The height the tasks of the set's fullest card take across the card, each
+// its sentence after the row's tab and its answer on a line under it; a
+// reader breaks lines between words, so a line holds somewhat less than
+// the room.
+double TasksHeight(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m,
+                   double room, double line) {
+    constexpr double kWordSlack = 0.85;
+    const double tab = PixelsOfMm(m.tailTab);
+    double most = 0;
+    for (const SheetRecord& sheet : set.sheets)
+        for (const CardRecord& card : sheet.cards) {
+            double height = 0;
+            for (const RowRecord& row : card.rows) {
+                const int lines = 2 + static_cast<int>((tab + metrics.horizontalAdvance(row.task)) /
+                                                       (kWordSlack * room));
+                height += std::max(m.equationRow, lines * line);
+            }
+            most = std::max(most, height);
+        }
+    return most;
 }
 
 }  // namespace
@@ -66,10 +89,12 @@ OdtTextbookFit FitTextbook(const ClassSet& set, const OdtMeasures& m) {
     const double cardHeight = m.headerRow + 5 * m.equationRow;  // a quarter of the body
     const auto texts = NameLineTexts(set.language);
     const bool large = set.style.fontSize == CardFontSize::Large;
+    const bool tasks = AsksTasks(set.kind);
     OdtTextbookFit fit{kNormalPoints, false, false, {}};
-    for (int points = large ? kLargePoints : kNormalPoints; points >= kNormalPoints; --points) {
+    const int smallest = tasks ? kSmallestTaskPoints : kNormalPoints;
+    for (int points = large ? kLargePoints : kNormalPoints; points >= smallest; --points) {
         const QFontMetrics metrics = MetricsAt(points);
-        fit = {points, points > kNormalPoints,
+        fit = {points, points != kNormalPoints,
                metrics.horizontalAdvance(texts[0] + kOdtNameLineGap + texts[1]) < room.strip,
                metrics.elidedText(set.style.title, Qt::ElideRight, static_cast<int>(room.card))};
         // A name line too wide for the strip goes on over the next line.
@@ -82,8 +107,13 @@ OdtTextbookFit FitTextbook(const ClassSet& set, const OdtMeasures& m) {
         const int headerLines = std::max(fit.title.isEmpty() ? 1 : 2, 1 + nameLines);
         // Rows are at least as high as the measures make them, and grow to their lines.
         const double line = kLineInSizes * points * 25.4 / 72.0;
-        const double height =
-            std::max(m.headerRow, headerLines * line) + 5 * std::max(m.equationRow, line);
+        const double header = std::max(m.headerRow, headerLines * line);
+        if (tasks) {
+            const double across = room.card + PixelsOfMm(m.answerColumn);
+            if (header + TasksHeight(metrics, set, m, across, line) <= cardHeight) break;
+            continue;
+        }
+        const double height = header + 5 * std::max(m.equationRow, line);
         const Widest widest = WidestAt(metrics, set, m);
         const bool fits =
             height <= cardHeight && widest.cardColumn <= room.card && widest.strip <= room.strip;

@@ -10,9 +10,10 @@
 // too high, so the sizes and texts are chosen to need neither.
 struct OdtTextbookFit {
     // The cards' text size in points: the named styles' own 14, or for
-    // large print about 1.3 times it, as large as still fits.
+    // large print about 1.3 times it, as large as still fits; for tasks,
+    // whose sentences take lines of their own, smaller where 14 does not fit.
     int points;
-    bool large;
+    bool large;  // sized by styles of their own (LargeEquation, …): not 14
     // Both texts of the name line on one line of the strip: where its
     // header row would not hold three lines otherwise (a landscape page).
     bool nameLineOnOneLine;

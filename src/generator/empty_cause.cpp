@@ -70,6 +70,12 @@ std::vector<Need> NeedsOf(RowRule rule) {
             return {Need::AIsOne};
         case EquationKind::EvenB:
             return {Need::ANotZero, Need::BEvenNotZero};
+        case EquationKind::VietaCompose:
+            return {Need::AIsOne};
+        case EquationKind::VietaSum:
+        case EquationKind::VietaOther:
+        case EquationKind::VietaGuess:
+            return {Need::AIsOne, Need::BNotZero, Need::CNotZero};
         case EquationKind::Roots:
             break;
     }

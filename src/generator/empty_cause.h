@@ -15,9 +15,9 @@ enum class Coefficient { A, B, C };
 enum class Need {
     None,          // no single condition: the ranges fail together
     ANotZero,      // every rule: the equation is quadratic
-    AIsOne,        // reduced
-    BNotZero,      // complete; one root, whose rule takes no x² = 0
-    CNotZero,      // complete
+    AIsOne,        // reduced, the Vieta kinds
+    BNotZero,      // complete, Vieta but composing; one root, whose rule takes no x² = 0
+    CNotZero,      // complete, Vieta but composing
     BEvenNotZero,  // even B
     OneOfBCZero,   // incomplete: exactly one of B and C is 0
     ACPositive,    // one root (B² = 4AC with B ≠ 0) or none (B² < 4AC)

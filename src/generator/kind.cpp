@@ -4,9 +4,9 @@
 
 namespace {
 
-// One rule for each kind in the order of EquationKind, then the further
-// targets of Roots, the last kind.
-constexpr std::array<RowRule, 8> kRules{{
+// The rules of every kind, those of one kind side by side: Roots has one for
+// each target, in the order of RootCount.
+constexpr std::array<RowRule, 12> kRules{{
     {EquationKind::All},
     {EquationKind::Complete},
     {EquationKind::Incomplete},
@@ -15,6 +15,10 @@ constexpr std::array<RowRule, 8> kRules{{
     {EquationKind::Roots, RootCount::Two},
     {EquationKind::Roots, RootCount::One},
     {EquationKind::Roots, RootCount::None},
+    {EquationKind::VietaSum},
+    {EquationKind::VietaCompose},
+    {EquationKind::VietaOther},
+    {EquationKind::VietaGuess},
 }};
 
 }  // namespace
@@ -30,8 +34,10 @@ std::optional<EquationKind> KindNamed(std::string_view option) {
 }
 
 std::span<const RowRule> RulesOf(EquationKind kind) {
-    return std::span(kRules).subspan(static_cast<std::size_t>(kind),
-                                     kind == EquationKind::Roots ? 3 : 1);
+    const auto first = std::ranges::find(kRules, kind, &RowRule::kind);
+    const auto end = std::find_if(first, kRules.end(),
+                                  [kind](const RowRule& rule) { return rule.kind != kind; });
+    return {first, end};
 }
 
 std::size_t RuleIndex(RowRule rule) {

@@ -10,31 +10,60 @@
 #include "generator/random_source.h"
 
 // What the equations of a set are for: which drawn equations a card takes
-// and how its answer reads. All is the one kind of the main window.
-enum class EquationKind { All, Complete, Incomplete, Reduced, EvenB, Roots };
+// and how its answer reads. All is the one kind of the main window. The
+// Vieta kinds ask of a reduced equation x² + px + q = 0 (A = 1, p = B,
+// q = C) what the theorem tells: the sum and the product of its roots, the
+// equation of two roots, the other root and a hidden coefficient, the roots
+// found by inspection.
+enum class EquationKind {
+    All,
+    Complete,
+    Incomplete,
+    Reduced,
+    EvenB,
+    Roots,
+    VietaSum,
+    VietaCompose,
+    VietaOther,
+    VietaGuess
+};
 
 // How many real roots an equation has; a row of kind Roots asks for one of them.
 enum class RootCount { Two, One, None };
 
-// How a kind is called on the command line and in sheet files.
+// How a card's rows read: equations to solve under one line, or tasks in
+// sentences of their own, which only the textbook look sets.
+enum class RowForm { Equations, Tasks };
+
+// How a kind is called on the command line and in sheet files, and how its
+// rows read.
 struct KindNames {
     EquationKind kind;
     std::string_view option;
+    RowForm form = RowForm::Equations;
 };
 
 // Every kind, in the order the windows list them.
-inline constexpr std::array<KindNames, 6> kKindNames{{
+inline constexpr std::array<KindNames, 10> kKindNames{{
     {EquationKind::All, "all"},
     {EquationKind::Complete, "complete"},
     {EquationKind::Incomplete, "incomplete"},
     {EquationKind::Reduced, "reduced"},
     {EquationKind::EvenB, "even-b"},
     {EquationKind::Roots, "roots"},
+    {EquationKind::VietaSum, "vieta-sum", RowForm::Tasks},
+    {EquationKind::VietaCompose, "vieta-compose", RowForm::Tasks},
+    {EquationKind::VietaOther, "vieta-other", RowForm::Tasks},
+    {EquationKind::VietaGuess, "vieta-guess", RowForm::Tasks},
 }};
 
 const KindNames& NamesOf(EquationKind kind);
 // The kind of a command-line name; none for a name no kind has.
 std::optional<EquationKind> KindNamed(std::string_view option);
+// Whether the kind's rows are tasks in sentences.
+inline bool AsksTasks(EquationKind kind) {
+    return NamesOf(kind).form == RowForm::Tasks;
+}
 
 // What one row accepts: its kind, and for kind Roots the row's target.
 struct RowRule {

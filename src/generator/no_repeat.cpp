@@ -21,9 +21,10 @@ void NoRepeatRule::BeforeRow(RowRule rule) {
         list.used.insert(list.sheetForms.begin(), list.sheetForms.end());
 }
 
-bool NoRepeatRule::Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule) {
+bool NoRepeatRule::Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule,
+                        std::int32_t variant) {
     List& list = ListOf(rule);
-    const NormalForm form = NormalFormOf(a, b, c);
+    const Task form{NormalFormOf(a, b, c), variant};
     if (!list.used.insert(form).second) return false;
     list.sheetForms.push_back(form);
     return true;

@@ -20,7 +20,9 @@ inline constexpr std::int64_t kRowsOnSheet = 20;
 // otherwise. So no equation comes twice on a sheet whenever the ranges allow
 // it, none twice in the set until the ranges are used up, and the draw ends.
 // A kind with several rules (Roots, one per target) keeps a list for each
-// rule, and each follows this on its own.
+// rule, and each follows this on its own. For a kind of tasks, a task is
+// its equation and its variant (see TaskVariant): one equation makes
+// several tasks of VietaOther.
 class NoRepeatRule {
   public:
     // One list, for kind All; formsAdmitted: CountNormalForms of the ranges, at least 1.
@@ -35,13 +37,25 @@ class NoRepeatRule {
     void BeforeRow(RowRule rule = {});
     // Takes the equation when its form is unused in the rule's list; false
     // leaves everything as it was.
-    bool Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule = {});
+    bool Take(std::int32_t a, std::int32_t b, std::int32_t c, RowRule rule = {},
+              std::int32_t variant = 0);
 
   private:
+    struct Task {
+        NormalForm form;
+        std::int32_t variant;
+
+        friend bool operator==(const Task&, const Task&) = default;
+    };
+    struct TaskHash {
+        std::size_t operator()(const Task& t) const noexcept {
+            return std::hash<NormalForm>{}(t.form) * 31 + static_cast<std::size_t>(t.variant);
+        }
+    };
     struct List {
         std::int64_t formsAdmitted;
-        std::unordered_set<NormalForm> used;
-        std::vector<NormalForm> sheetForms;
+        std::unordered_set<Task, TaskHash> used;
+        std::vector<Task> sheetForms;
     };
     List& ListOf(RowRule rule) { return lists_[RuleIndex(rule)]; }
 

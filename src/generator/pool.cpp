@@ -7,6 +7,7 @@
 
 #include "generator/equation.h"
 #include "generator/normal_form.h"
+#include "generator/vieta.h"
 
 namespace {
 
@@ -87,6 +88,13 @@ bool Admits(RowRule rule, std::int32_t a, std::int32_t b, std::int32_t c) {
             return b != 0 && b % 2 == 0 && TripleAcceptable(a, b, c);
         case EquationKind::Roots:
             return HasRoots(rule.target, a, b, c);
+        case EquationKind::VietaSum:  // the roots need not be whole
+            return a == 1 && b != 0 && c != 0 && Discriminant(a, b, c) > 0;
+        case EquationKind::VietaCompose:  // any two whole roots, 0 too
+            return a == 1 && TripleAcceptable(a, b, c);
+        case EquationKind::VietaOther:  // a root 0 would tell nothing of p
+        case EquationKind::VietaGuess:
+            return a == 1 && b != 0 && c != 0 && TripleAcceptable(a, b, c);
     }
     return false;
 }
@@ -124,7 +132,7 @@ KindPool CountKind(const GeneratorSettings& settings, EquationKind kind) {
                     }
     }
     for (std::size_t i = 0; i < rules.size(); ++i)
-        pool.admitted[i].equations = forms[i].Different();
+        pool.admitted[i].equations = forms[i].Different() * TasksPerEquation(kind);
     return pool;
 }
 

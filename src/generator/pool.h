@@ -32,7 +32,8 @@ bool Admits(RowRule rule, std::int32_t a, std::int32_t b, std::int32_t c);
 Triple DrawAdmitted(RowRule rule, const GeneratorSettings& settings, RandomSource& random);
 
 // What a rule admits of the settings' draw space: the triples, and the
-// different equations (normal forms) they make.
+// different equations (normal forms) they make; for a kind of tasks, the
+// different tasks they make.
 struct Admitted {
     std::int64_t triples = 0;
     std::int64_t equations = 0;

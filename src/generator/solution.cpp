@@ -5,26 +5,14 @@
 #include <numeric>
 #include <utility>
 
+#include "generator/math_text.h"
+
 namespace {
 
 using Steps = std::vector<SolutionStep>;
 
-constexpr char kMinus[] = "−";  // U+2212; the answers keep the hyphen
-
 SolutionStep Formula(std::string math) {
     return {Phrase::Formula, {std::move(math)}};
-}
-
-// "−4" or "4": a number where nothing stands before it.
-std::string Signed(std::int64_t value) {
-    const std::string digits = std::to_string(std::abs(value));
-    return value < 0 ? kMinus + digits : digits;
-}
-
-// "(−4)" or "4": a number after an operator or under a power.
-std::string Operand(std::int64_t value) {
-    const std::string number = Signed(value);
-    return value < 0 ? "(" + number + ")" : number;
 }
 
 // "top/bottom", or top alone for a division by 1.
@@ -195,18 +183,6 @@ std::vector<SolutionStep> WorkedSolution(std::int32_t a, std::int32_t b, std::in
     }
     return ByFormula(a, b, c, decimalSeparator);
 }
-
-namespace {
-
-// A term after the first: " + 4x", " − x", " − 3"; nothing for 0.
-std::string FollowingTerm(std::int64_t value, const char* unknown) {
-    if (value == 0) return {};
-    const std::string magnitude =
-        std::abs(value) == 1 && *unknown != 0 ? std::string() : std::to_string(std::abs(value));
-    return (value < 0 ? std::string(" ") + kMinus + " " : std::string(" + ")) + magnitude + unknown;
-}
-
-}  // namespace
 
 std::string TextbookEquation(std::int32_t a, std::int32_t b, std::int32_t c) {
     const std::string lead = a == 1 ? "" : a == -1 ? kMinus : Signed(a);

@@ -17,6 +17,9 @@ enum class Phrase {
     AnswerTwoRoots,  // [the smaller root, the larger]
     AnswerOneRoot,   // [the root]
     AnswerNoRoots,   // []
+    ByVieta,         // [the sum, the product]: "x₁ + x₂ = −p = 5", "x₁·x₂ = q = 6"
+    GuessedRoots,    // [what the roots give, the smaller root, the larger]
+    Answer,          // [the answer as the card writes it]
 };
 
 // The mathematics of a step is UTF-8 and the same in every language: the

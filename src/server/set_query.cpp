@@ -282,7 +282,19 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
         return QueryRefusal{
             u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
             u"рядом с ответами места для строки нет"_s};
-    if (const std::optional<QString> name = TextbookOnly(read.request.choices.style))
+    // Tasks are sentences: only the textbook look sets them, as on the command line.
+    CardStyle& style = read.request.choices.style;
+    if (AsksTasks(read.request.choices.kind)) {
+        const bool lookGiven = std::ranges::any_of(
+            given, [](const Parameter* p) { return QLatin1StringView(p->name) == u"look"_s; });
+        if (lookGiven && style.look == CardLook::Classic)
+            return QueryRefusal{
+                u"«kind=%1»: задания в предложениях ставятся только в оформлении учебника, "
+                u"«look=classic» для них нет"_s.arg(
+                    QString::fromUtf8(NamesOf(read.request.choices.kind).option))};
+        style.look = CardLook::Textbook;
+    }
+    if (const std::optional<QString> name = TextbookOnly(style))
         return QueryRefusal{u"«%1» действует только вместе с «look=textbook»"_s.arg(*name)};
     read.canonical = Canonical(read);
     return read;

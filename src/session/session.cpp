@@ -77,7 +77,10 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
-    pages.style = std::move(style).value_or(std::move(loaded.look.style));
+    // Tasks are set only as a textbook sets them: the window's look leaves
+    // them as saved.
+    if (style && style->look == CardLook::Classic && AsksTasks(pages.kind)) style.reset();
+    pages.style = StyleOfKind(pages.kind, std::move(style).value_or(std::move(loaded.look.style)));
     pages.language = loaded.look.language;
     Show(std::move(pages));
     return {};

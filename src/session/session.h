@@ -59,7 +59,8 @@ class Session : public QObject {
     bool ShowClassSet(const ClassSetRequest& request);
     // "Load Report" and --load: a saved sheet or set file, its pages as they
     // were saved; answers, when given, places the answers anew, nameLine
-    // adds the name line, and style, when given, sets the cards anew. Empty
+    // adds the name line, and style, when given, sets the cards anew (but
+    // never tasks in the window's look, which has no room for them). Empty
     // when shown, otherwise why the file was refused.
     QString ShowFile(const QString& path, std::optional<AnswerPlacement> answers = std::nullopt,
                      bool nameLine = false, std::optional<CardStyle> style = std::nullopt);

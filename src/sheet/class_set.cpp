@@ -56,7 +56,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     set.kind = kind;
     set.answers = request.choices.answers;
     set.nameLine = request.choices.nameLine;
-    set.style = request.choices.style;
+    set.style = StyleOfKind(kind, request.choices.style);
     set.language = request.language;
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices, request.language);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));

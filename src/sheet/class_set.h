@@ -69,6 +69,13 @@ struct ClassSet {
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
+// The style a set of the kind is set in: tasks are sentences, which only
+// the textbook look has room for, so their sets are always set in it.
+inline CardStyle StyleOfKind(EquationKind kind, CardStyle style) {
+    if (AsksTasks(kind)) style.look = CardLook::Textbook;
+    return style;
+}
+
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
     return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.language};

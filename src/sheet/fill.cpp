@@ -2,16 +2,26 @@
 
 #include "generator/texts.h"
 #include "sheet/answer_text.h"
+#include "sheet/task_text.h"
 
 namespace {
 
+struct DrawnRow {
+    Triple triple;
+    TaskGiven given;
+};
+
 // Draws the row's equation. Kind All draws as the main window always has:
 // triples until D > 0 and A != 0, then the root test; the other kinds take
-// the first triple their row's rule admits.
-Triple DrawRow(RowRule rule, const GeneratorSettings& settings, DrawState& draw,
-               NoRepeatRule* noRepeat) {
+// the first triple their row's rule admits, and a kind of tasks then draws
+// what its task gives.
+DrawnRow DrawRow(RowRule rule, const GeneratorSettings& settings, DrawState& draw,
+                 NoRepeatRule* noRepeat) {
+    TaskGiven given;
     const auto refused = [&](const Triple& t) {
-        return noRepeat != nullptr && !noRepeat->Take(t.A, t.B, t.C, rule);
+        given = DrawTaskGiven(rule.kind, t.B, t.C, draw.random);
+        return noRepeat != nullptr &&
+               !noRepeat->Take(t.A, t.B, t.C, rule, TaskVariant(rule.kind, t.B, t.C, given));
     };
     Triple t{};
     if (rule.kind == EquationKind::All) {
@@ -21,11 +31,25 @@ Triple DrawRow(RowRule rule, const GeneratorSettings& settings, DrawState& draw,
             e.ComputeRoots();
             t = {e.A, e.B, e.C};
         } while (!e.RootsAcceptable() || refused(t));
-        return t;
+        return {t, given};
     }
     do t = DrawAdmitted(rule, settings, draw.random);
     while (refused(t));
-    return t;
+    return {t, given};
+}
+
+RowRecord RowOf(EquationKind kind, const DrawnRow& drawn, DrawState& draw,
+                std::string_view decimalSeparator, Language language) {
+    const Triple& t = drawn.triple;
+    if (AsksTasks(kind)) return TaskRow(kind, t.B, t.C, drawn.given, language);
+    return {t.A,
+            t.B,
+            t.C,
+            draw.texts.Lead(t.A),
+            draw.texts.Tail(t.B, t.C),
+            AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language),
+            {},
+            {}};
 }
 
 }  // namespace
@@ -67,13 +91,8 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
         for (RowRecord& row : card.rows) {
             const RowRule rule = DrawRowRule(kind, draw.random);
             if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
-            const Triple t = DrawRow(rule, settings, draw, noRepeat);
-            row = {t.A,
-                   t.B,
-                   t.C,
-                   draw.texts.Lead(t.A),
-                   draw.texts.Tail(t.B, t.C),
-                   AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language)};
+            row = RowOf(kind, DrawRow(rule, settings, draw, noRepeat), draw, decimalSeparator,
+                        language);
         }
     return sheet;
 }

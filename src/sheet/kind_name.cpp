@@ -14,6 +14,10 @@ constexpr const char* kKindWindowNames[] = {
     QT_TRANSLATE_NOOP("Kind", "приведённые (A = 1)"),
     QT_TRANSLATE_NOOP("Kind", "с чётным B (через D1)"),
     QT_TRANSLATE_NOOP("Kind", "сколько корней"),
+    QT_TRANSLATE_NOOP("Kind", "Виет: сумма и произведение"),
+    QT_TRANSLATE_NOOP("Kind", "Виет: уравнение по корням"),
+    QT_TRANSLATE_NOOP("Kind", "Виет: корень и коэффициент"),
+    QT_TRANSLATE_NOOP("Kind", "Виет: корни подбором"),
 };
 static_assert(std::size(kKindWindowNames) == kKindNames.size());
 

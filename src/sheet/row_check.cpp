@@ -10,6 +10,8 @@
 #include "generator/pool.h"
 #include "sheet/answer_text.h"
 #include "sheet/kind_name.h"
+#include "sheet/task_text.h"
+#include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +27,24 @@ QString Mismatch(const char* key, const QString& expected) {
         .arg(QLatin1String(key), expected);
 }
 
+QString TaskMismatch(const char* key, const QString& expected) {
+    return Message::tr("текст «%1» не соответствует данным задания: должно быть «%2»")
+        .arg(QLatin1String(key), expected);
+}
+
 }  // namespace
+
+QString RowTextCheck::TaskFault(const RowRecord& row) const {
+    if (!GivenFits(kind_, row.b, row.c, row.given))
+        return Message::tr("%1 — не корень уравнения").arg(NumberWithTrueMinus(row.given.root));
+    if (const QString task = TaskSentence(kind_, row.b, row.c, row.given, language_);
+        row.task != task)
+        return TaskMismatch("task", task);
+    if (const QString answer = FromUtf8(TaskAnswer(kind_, row.b, row.c, row.given));
+        row.answer != answer)
+        return TaskMismatch("answer", answer);
+    return {};
+}
 
 QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     if (row.a == 0) return Message::tr("коэффициент «a» равен нулю");
@@ -46,6 +65,7 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
 
 QString RowTextCheck::Check(const RowRecord& row) {
     if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
+    if (AsksTasks(kind_)) return TaskFault(row);
 
     const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".", language_);
     if (row.lead != point.lead) return Mismatch("lead", point.lead);

@@ -28,6 +28,9 @@ class RowTextCheck {
   private:
     // Empty when the kind admits the row's equation.
     QString Inadmissible(const RowRecord& row) const;
+    // Empty when the task gives what its kind's tasks give, and its
+    // sentence and answer are the program's for its data.
+    QString TaskFault(const RowRecord& row) const;
 
     EquationKind kind_;
     Language language_;

@@ -24,8 +24,34 @@ int Count(std::int64_t n) {
     return static_cast<int>(n);
 }
 
+// What the count line calls what the ranges give: equations, or tasks.
+struct CountWords {
+    const char* different;
+    const char* fewerThanRows;
+    const char* repeatedLater;
+};
+
+constexpr CountWords kEquationWords{
+    QT_TRANSLATE_N_NOOP("SetDialog", "%n разных уравнений"),
+    QT_TRANSLATE_NOOP("SetDialog",
+                      "%1: меньше, чем строк на листе, уравнения повторятся и на одном листе."),
+    QT_TRANSLATE_N_NOOP("SetDialog",
+                        "%1: без повторов хватит на %n листов, дальше уравнения повторятся, но "
+                        "не на одном листе.")};
+constexpr CountWords kTaskWords{
+    QT_TRANSLATE_N_NOOP("SetDialog", "%n разных заданий"),
+    QT_TRANSLATE_NOOP("SetDialog",
+                      "%1: меньше, чем строк на листе, задания повторятся и на одном листе."),
+    QT_TRANSLATE_N_NOOP("SetDialog",
+                        "%1: без повторов хватит на %n листов, дальше задания повторятся, но не "
+                        "на одном листе.")};
+
+const CountWords& WordsOf(RowForm form) {
+    return form == RowForm::Tasks ? kTaskWords : kEquationWords;
+}
+
 QString DifferentEquations(std::int64_t forms) {
-    return Text::tr("%n разных уравнений", nullptr, Count(forms));
+    return Text::tr(kEquationWords.different, nullptr, Count(forms));
 }
 
 }  // namespace
@@ -35,8 +61,8 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
         return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
     if (pool.kind != EquationKind::Roots)
         return Text::tr("«%1»: %2")
-            .arg(KindWindowName(pool.kind),
-                 SetCountText(pool.admitted[0].equations, sheets, noRepeat));
+            .arg(KindWindowName(pool.kind), SetCountText(pool.admitted[0].equations, sheets,
+                                                         noRepeat, NamesOf(pool.kind).form));
     // Each target takes about a third of the rows, and keeps its own list.
     const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
     QStringList counts;
@@ -57,24 +83,19 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
         .arg(kind, all, repeat.join(Text::tr("», «")));
 }
 
-QString SetCountText(std::int64_t forms, int sheets, bool noRepeat) {
+QString SetCountText(std::int64_t forms, int sheets, bool noRepeat, RowForm form) {
     if (forms == 0) return Text::tr("При этих диапазонах нет ни одного уравнения.");
-    const QString equations = DifferentEquations(forms);
+    const CountWords& words = WordsOf(form);
+    const QString equations = Text::tr(words.different, nullptr, Count(forms));
     if (!noRepeat) return Text::tr("%1; повторы возможны, и на одном листе тоже.").arg(equations);
-    if (forms < kRowsOnSheet)
-        return Text::tr("%1: меньше, чем строк на листе, уравнения повторятся и на одном листе.")
-            .arg(equations);
+    if (forms < kRowsOnSheet) return Text::tr(words.fewerThanRows).arg(equations);
     const std::int64_t enough = forms / kRowsOnSheet;
     if (enough >= sheets)
         return Text::tr(
                    "%1: без повторов хватит на %n листов, в этом комплекте ни одно не повторится.",
                    nullptr, Count(enough))
             .arg(equations);
-    return Text::tr(
-               "%1: без повторов хватит на %n листов, дальше уравнения повторятся, но не на "
-               "одном листе.",
-               nullptr, Count(enough))
-        .arg(equations);
+    return Text::tr(words.repeatedLater, nullptr, Count(enough)).arg(equations);
 }
 
 QString SetCountLine(const KindPool& pool, int sheets, bool noRepeat) {

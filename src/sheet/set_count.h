@@ -6,9 +6,10 @@
 
 #include "generator/pool.h"
 
-// What «Комплект…» says the ranges' different equations mean for the set:
-// "131 разное уравнение: без повторов хватит на 6 листов, дальше ...".
-QString SetCountText(std::int64_t forms, int sheets, bool noRepeat);
+// What «Комплект…» says the ranges' different equations (or tasks) mean for
+// the set: "131 разное уравнение: без повторов хватит на 6 листов, дальше ...".
+QString SetCountText(std::int64_t forms, int sheets, bool noRepeat,
+                     RowForm form = RowForm::Equations);
 // The same for the kind's equations, for kind Roots of each target's.
 QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
 

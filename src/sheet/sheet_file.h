@@ -66,6 +66,8 @@ inline constexpr int kCoefficientMin = settings_limits::kLowerMin;
 inline constexpr int kCoefficientMax =
     settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - 1;
 inline constexpr qsizetype kMaxTextLength = 200;  // in characters (code points)
+// Far beyond any root of an equation the ranges give.
+inline constexpr int kGivenRootMax = 1000;
 // The longest line a set makes is 140 characters; a longer one would run off
 // the page's edge.
 inline constexpr qsizetype kMaxMarkLength = 160;

@@ -17,6 +17,11 @@ inline constexpr QLatin1String kC("c");
 inline constexpr QLatin1String kLead("lead");
 inline constexpr QLatin1String kTail("tail");
 inline constexpr QLatin1String kAnswer("answer");
+// A row of a kind of tasks: its sentence instead of lead and tail, and for
+// vieta-other the coefficient it hides and the root it gives.
+inline constexpr QLatin1String kTask("task");
+inline constexpr QLatin1String kHidden("hidden");
+inline constexpr QLatin1String kGiven("given");
 // Given only when they say something: pages in another language than
 // Russian (its code, in which the rows' answers are written), a set of another kind than the main
 // window's, answers not beside the cards, cards with the name line, pages
@@ -45,4 +50,6 @@ inline constexpr std::array kOptionalDocumentKeys{kLang, kKind,  kAnswers, kName
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};
+inline constexpr std::array kTaskRowKeys{kA, kB, kC, kTask, kAnswer};
+inline constexpr std::array kGivenTaskRowKeys{kA, kB, kC, kHidden, kGiven, kTask, kAnswer};
 }  // namespace sheet_file_keys

@@ -59,6 +59,14 @@ QString Shown(const QString& key) {
     return shown;
 }
 
+// The kinds a file names: all but the main window's, which it leaves unsaid.
+QString KindsWritten() {
+    QStringList options;
+    for (const KindNames& names : kKindNames)
+        if (names.kind != EquationKind::All) options << QString::fromUtf8(names.option);
+    return options.join(u", "_s);
+}
+
 // Any JSON number with a whole value counts: JSON itself has no integer type.
 bool IsWhole(const QJsonValue& value) {
     return value.isDouble() && std::trunc(value.toDouble()) == value.toDouble();
@@ -128,6 +136,7 @@ class SheetReader {
     void ReadSheet(const QJsonValue& value, SheetRecord& sheet);
     void ReadCard(const QJsonValue& value, CardRecord& card);
     void ReadRow(const QJsonValue& value, RowRecord& row);
+    void ReadGiven(const QJsonObject& object, TaskGiven& given);
 
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
@@ -203,10 +212,8 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
-            return Fail(
-                Message::tr("«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
-                            "even-b, roots")
-                    .arg(keys::kKind));
+            return Fail(Message::tr("«%1» — не вид уравнений: нужно одно из %2")
+                            .arg(keys::kKind, KindsWritten()));
         look_.kind = *kind;
     }
     rowTexts_ = RowTextCheck(look_.kind, look_.language);
@@ -326,15 +333,39 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
 void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     level_ = Level::Row;
     const QJsonObject object = Object(value);
-    CheckKeys(object, keys::kRowKeys);
+    const bool tasks = AsksTasks(look_.kind);
+    const bool given = TasksPerEquation(look_.kind) > 1;
+    CheckKeys(object, !tasks  ? std::span<const QLatin1String>(keys::kRowKeys)
+                      : given ? std::span<const QLatin1String>(keys::kGivenTaskRowKeys)
+                              : std::span<const QLatin1String>(keys::kTaskRowKeys));
     Coefficient(object, keys::kA, row.a);
     if (row.a == 0) Fail(Message::tr("коэффициент «%1» равен нулю").arg(keys::kA));
     Coefficient(object, keys::kB, row.b);
     Coefficient(object, keys::kC, row.c);
-    Text(object, keys::kLead, row.lead);
-    Text(object, keys::kTail, row.tail);
+    if (given) ReadGiven(object, row.given);
+    if (tasks) {
+        Text(object, keys::kTask, row.task);
+    } else {
+        Text(object, keys::kLead, row.lead);
+        Text(object, keys::kTail, row.tail);
+    }
     Text(object, keys::kAnswer, row.answer);
     if (!Failed()) Fail(rowTexts_.Check(row));
+}
+
+// The coefficient a task hides, by its letter, and the root it gives.
+void SheetReader::ReadGiven(const QJsonObject& object, TaskGiven& given) {
+    if (Failed()) return;
+    const QJsonValue hidden = object.value(keys::kHidden);
+    if (hidden == QJsonValue(u"p"_s)) {
+        given.hidden = HiddenCoefficient::P;
+    } else if (hidden == QJsonValue(u"q"_s)) {
+        given.hidden = HiddenCoefficient::Q;
+    } else {
+        return Fail(Message::tr("«%1» — не коэффициент: нужно p или q").arg(keys::kHidden));
+    }
+    Integer(object, keys::kGiven, Message::tr("корень"), -limits::kGivenRootMax,
+            limits::kGivenRootMax, given.root);
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {

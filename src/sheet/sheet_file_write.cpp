@@ -11,6 +11,7 @@
 namespace {
 
 namespace keys = sheet_file_keys;
+using namespace Qt::StringLiterals;
 
 // JSON needs only quotes, backslashes and C0 controls escaped; everything
 // else stays UTF-8 so the file reads well in any editor.
@@ -73,6 +74,21 @@ void AppendArray(QByteArray& out, const Items& items, AppendItem appendItem) {
     out += ']';
 }
 
+// A task's row: its sentence, and what the task gives.
+void AppendTask(QByteArray& out, const RowRecord& row) {
+    if (row.given.hidden != HiddenCoefficient::None) {
+        AppendKey(out, ',', keys::kHidden);
+        AppendString(out, row.given.hidden == HiddenCoefficient::P ? u"p"_s : u"q"_s);
+        AppendKey(out, ',', keys::kGiven);
+        out += QByteArray::number(row.given.root);
+    }
+    AppendKey(out, ',', keys::kTask);
+    AppendString(out, row.task);
+    AppendKey(out, ',', keys::kAnswer);
+    AppendString(out, row.answer);
+    out += '}';
+}
+
 void AppendRow(QByteArray& out, const RowRecord& row) {
     AppendKey(out, '{', keys::kA);
     out += QByteArray::number(row.a);
@@ -80,6 +96,7 @@ void AppendRow(QByteArray& out, const RowRecord& row) {
     out += QByteArray::number(row.b);
     AppendKey(out, ',', keys::kC);
     out += QByteArray::number(row.c);
+    if (!row.task.isEmpty()) return AppendTask(out, row);
     AppendKey(out, ',', keys::kLead);
     AppendString(out, row.lead);
     AppendKey(out, ',', keys::kTail);

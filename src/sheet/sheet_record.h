@@ -4,8 +4,12 @@
 
 #include <array>
 
+#include "generator/vieta.h"
+
 // What one filled sheet says, independent of where its labels stand: the
-// four card numbers and, per row, the coefficients and the three texts.
+// four card numbers and, per row, the coefficients and the three texts; a
+// row of a kind of tasks has its task's sentence instead of lead and tail,
+// and what the task gives besides its equation.
 struct RowRecord {
     int a = 0;
     int b = 0;
@@ -13,6 +17,8 @@ struct RowRecord {
     QString lead;
     QString tail;
     QString answer;
+    TaskGiven given{};
+    QString task;
 
     friend bool operator==(const RowRecord&, const RowRecord&) = default;
 };

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "generator/solution.h"
+#include "generator/vieta.h"
 #include "sheet/page_text.h"
 #include "sheet/solution_text.h"
 #include "sheet/utf8.h"
@@ -136,15 +137,19 @@ class RowLines {
           language_(language) {}
 
     const QStringList& Of(std::size_t r, const RowRecord& row) {
-        const auto key = std::make_tuple(r, row.a, row.b, row.c);
+        const auto key = std::make_tuple(r, row.a, row.b, row.c, row.given.hidden, row.given.root);
         if (const auto it = packed_.find(key); it != packed_.end()) return it->second;
-        const QString equation =
-            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)));
+        // A task is headed by what it gives, and solved by the theorem.
+        const bool task = AsksTasks(kind_);
+        const QString equation = u"%1)  %2"_s.arg(r + 1).arg(
+            FromUtf8(task ? TaskStatement(kind_, row.b, row.c, row.given)
+                          : TextbookEquation(row.a, row.b, row.c)));
         return packed_
-            .emplace(key,
-                     PackedRow(equation, WorkedSolution(row.a, row.b, row.c, kind_, separator_),
-                               width_ - kSolutionEquationIndent, width_ - kSolutionStepIndent,
-                               widths_, language_))
+            .emplace(key, PackedRow(equation,
+                                    task ? TaskSolution(kind_, row.b, row.c, row.given)
+                                         : WorkedSolution(row.a, row.b, row.c, kind_, separator_),
+                                    width_ - kSolutionEquationIndent, width_ - kSolutionStepIndent,
+                                    widths_, language_))
             .first->second;
     }
 
@@ -154,7 +159,9 @@ class RowLines {
     std::string_view separator_;
     Widths widths_;
     Language language_;
-    std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, std::int32_t>, QStringList>
+    std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, std::int32_t, HiddenCoefficient,
+                        std::int32_t>,
+             QStringList>
         packed_;
 };
 

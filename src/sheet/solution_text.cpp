@@ -15,8 +15,11 @@ constexpr const char* kSentences[] = {
     QT_TRANSLATE_NOOP("Solution", "Ответ: %1; %2."),
     QT_TRANSLATE_NOOP("Solution", "Ответ: %1."),
     QT_TRANSLATE_NOOP("Solution", "Ответ: корней нет."),
+    QT_TRANSLATE_NOOP("Solution", "По теореме Виета %1, %2"),
+    QT_TRANSLATE_NOOP("Solution", "%1: %2 и %3"),
+    QT_TRANSLATE_NOOP("Solution", "Ответ: %1."),
 };
-static_assert(std::size(kSentences) == static_cast<std::size_t>(Phrase::AnswerNoRoots) + 1);
+static_assert(std::size(kSentences) == static_cast<std::size_t>(Phrase::Answer) + 1);
 
 }  // namespace
 

@@ -2,13 +2,16 @@
 
 #include <QFontMetrics>
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
 
 #include "sheet/card_sheet.h"
 #include "sheet/name_line.h"
+#include "sheet/task_text.h"
 #include "sheet/textbook_text.h"
+#include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,26 +27,73 @@ constexpr int kLargePixels = 25;   // about 1.3 times it
 constexpr int kSmallestPixels = 8;
 const QString kEquationEnd = u" = 0"_s;
 
-// What a card says, before it is placed.
+// What a card says, before it is placed: its equations, or its tasks'
+// sentences with the places they may be broken at.
 struct CardContent {
     int number;
     std::array<QString, 5> equations;
+    std::array<std::vector<qsizetype>, 5> breaks;
     std::array<QString, 5> answers;
+    std::array<QStringList, 5> lines;  // a task's sentence as the font breaks it
 };
+
+// The spaces of a sentence a line may end at: none inside its mathematics.
+std::vector<qsizetype> BreaksOf(const QString& sentence, EquationKind kind, const RowRecord& row) {
+    std::vector<bool> kept(static_cast<std::size_t>(sentence.size()), false);
+    qsizetype from = 0;
+    for (const std::string& piece : TaskMath(kind, row.b, row.c, row.given)) {
+        const QString math = FromUtf8(piece);
+        const qsizetype at = sentence.indexOf(math, from);
+        if (at < 0) continue;
+        std::fill_n(kept.begin() + at, math.size(), true);
+        from = at + math.size();
+    }
+    std::vector<qsizetype> breaks;
+    for (qsizetype k = 0; k < sentence.size(); ++k)
+        if (sentence[k] == u' ' && !kept[static_cast<std::size_t>(k)]) breaks.push_back(k);
+    return breaks;
+}
 
 std::vector<CardContent> ContentOf(const ClassSet& set, const SheetRecord& sheet) {
     std::vector<CardContent> cards;
+    const bool tasks = AsksTasks(set.kind);
     for (const CardRecord& card : sheet.cards) {
-        CardContent content{card.number, {}, {}};
+        CardContent content{card.number, {}, {}, {}, {}};
         for (std::size_t r = 0; r < card.rows.size(); ++r) {
-            content.equations[r] = TextbookEquationText(card.rows[r]);
+            const RowRecord& row = card.rows[r];
+            content.equations[r] = tasks ? row.task : TextbookEquationText(row);
+            if (tasks) content.breaks[r] = BreaksOf(row.task, set.kind, row);
             content.answers[r] = set.answers == AnswerPlacement::Beside
-                                     ? TextbookAnswerText(card.rows[r].answer)
-                                     : TextbookAnswerBlank(set.kind, set.language);
+                                     ? TextbookAnswerText(row.answer)
+                                     : TextbookAnswerBlank(set.kind, row, set.language);
         }
         cards.push_back(content);
     }
     return cards;
+}
+
+// The sentence in lines of at most the width, each as long as it can be;
+// a piece wider than the width stands on a line of its own.
+QStringList Wrapped(const QString& text, const std::vector<qsizetype>& breaks, int width,
+                    const QFontMetrics& metrics) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.size();
+        if (metrics.horizontalAdvance(text.mid(start)) > width) {
+            end = -1;
+            for (const qsizetype at : breaks)
+                if (at > start &&
+                    (end < 0 || metrics.horizontalAdvance(text.mid(start, at - start)) <= width))
+                    end = at;
+                else if (at > start)
+                    break;
+            if (end < 0) end = text.size();
+        }
+        lines << text.mid(start, end - start);
+        start = end + 1;
+    }
+    return lines;
 }
 
 // The frames of the four cards and the lines they are cut along: a column of
@@ -90,6 +140,8 @@ struct Measures {
     int variant;
     int date;
     std::array<int, 2> nameLine;
+    int taskLine;   // the widest line of a task's sentence
+    int taskLines;  // the most lines a card's tasks take with their answers
 };
 
 QString DateText(const CardStyle& style) {
@@ -106,9 +158,10 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
         m.variant =
             std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number, set.language)));
         for (std::size_t r = 0; r < card.equations.size(); ++r) {
-            m.equationLeft =
-                std::max(m.equationLeft,
-                         metrics.horizontalAdvance(card.equations[r].chopped(kEquationEnd.size())));
+            if (!AsksTasks(set.kind))
+                m.equationLeft = std::max(
+                    m.equationLeft,
+                    metrics.horizontalAdvance(card.equations[r].chopped(kEquationEnd.size())));
             m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
         }
     }
@@ -121,7 +174,25 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
     return m;
 }
 
-// The lines a card takes above its rows, and how far apart its rows stand;
+// Breaks every task's sentence into lines for a card of the frame's size,
+// each task's answer on a line under it.
+void WrapTasks(std::vector<CardContent>& cards, const QFontMetrics& metrics, QSize frame,
+               Measures& m) {
+    const int width = frame.width() - 2 * kPadding - m.number - kNumberGap;
+    for (CardContent& card : cards) {
+        int lines = 0;
+        for (std::size_t r = 0; r < card.equations.size(); ++r) {
+            card.lines[r] = Wrapped(card.equations[r], card.breaks[r], width, metrics);
+            for (const QString& line : card.lines[r])
+                m.taskLine = std::max(m.taskLine, metrics.horizontalAdvance(line));
+            lines += static_cast<int>(card.lines[r].size()) + 1;
+        }
+        m.taskLines = std::max(m.taskLines, lines);
+    }
+}
+
+// The lines a card takes above its rows, and how far apart its rows stand
+// (for tasks, the room left between one task's answer and the next task);
 // none when the card cannot hold the page's texts in this font.
 struct CardPlan {
     bool nameLineOnOneLine;
@@ -131,8 +202,10 @@ struct CardPlan {
 
 std::optional<CardPlan> Plan(const Measures& m, const ClassSet& set, QSize frame) {
     const int width = frame.width() - 2 * kPadding;
+    const bool tasks = AsksTasks(set.kind);
     const int rowWidth =
-        m.number + kNumberGap + m.equationLeft + m.equationEnd + kColumnGap + m.answer;
+        tasks ? m.number + kNumberGap + std::max(m.taskLine, m.answer)
+              : m.number + kNumberGap + m.equationLeft + m.equationEnd + kColumnGap + m.answer;
     const int headingWidth = m.variant + (m.date > 0 ? kHeadingGap + m.date : 0);
     if (rowWidth > width || headingWidth > width || m.task > width) return std::nullopt;
     CardPlan plan{true, 2, 0};
@@ -142,6 +215,13 @@ std::optional<CardPlan> Plan(const Measures& m, const ClassSet& set, QSize frame
         plan.linesAbove += plan.nameLineOnOneLine ? 1 : 2;
     }
     const int rowsHeight = frame.height() - 2 * kPadding - plan.linesAbove * m.line;
+    if (tasks) {
+        // Room to work between the tasks, up to a line's worth.
+        const int spare = rowsHeight - m.taskLines * m.line;
+        if (spare < 0) return std::nullopt;
+        plan.rowStep = std::min(m.line, spare / 5);
+        return plan;
+    }
     // Room to write between the rows, up to a line's worth.
     plan.rowStep = std::min(2 * m.line, rowsHeight / 5);
     if (plan.rowStep < m.line) return std::nullopt;
@@ -188,6 +268,20 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     card.task = {QPoint(left, top), TextbookTask(set.kind, set.language)};
     top += m.line;
     const int equationsAt = left + m.number + kNumberGap;
+    if (AsksTasks(set.kind)) {
+        for (std::size_t r = 0; r < content.lines.size(); ++r) {
+            card.numbers[r] = {QPoint(left, top), u"%1)"_s.arg(r + 1)};
+            const QStringList& lines = content.lines[r];
+            card.equations[r] = {QPoint(equationsAt, top), lines.front()};
+            for (qsizetype k = 1; k < lines.size(); ++k)
+                card.continued[r].push_back(
+                    {QPoint(equationsAt, top + static_cast<int>(k) * m.line), lines[k]});
+            top += static_cast<int>(lines.size()) * m.line;
+            card.answers[r] = {QPoint(equationsAt, top), content.answers[r]};
+            top += m.line + plan.rowStep;
+        }
+        return card;
+    }
     const int answersAt = right - m.answer;
     for (std::size_t r = 0; r < content.equations.size(); ++r) {
         const QString& equation = content.equations[r];
@@ -211,6 +305,7 @@ std::vector<PlacedText> TextbookCard::Texts() const {
     for (std::size_t r = 0; r < equations.size(); ++r) {
         texts.push_back(numbers[r]);
         texts.push_back(equations[r]);
+        texts.insert(texts.end(), continued[r].begin(), continued[r].end());
         texts.push_back(answers[r]);
     }
     return texts;
@@ -225,11 +320,12 @@ QFont TextbookFont(int pixelSize) {
 TextbookPage TextbookPageOf(const ClassSet& set, const SheetRecord& sheet, QSize page) {
     TextbookPage result{};
     const std::array<QRect, 4> frames = CardFrames(page, result.cutLines);
-    const std::vector<CardContent> cards = ContentOf(set, sheet);
+    std::vector<CardContent> cards = ContentOf(set, sheet);
     int pixels = set.style.fontSize == CardFontSize::Large ? kLargePixels : kNormalPixels;
     for (;; --pixels) {
         const QFontMetrics metrics(TextbookFont(pixels));
-        const Measures m = Measure(metrics, set, cards);
+        Measures m = Measure(metrics, set, cards);
+        if (AsksTasks(set.kind)) WrapTasks(cards, metrics, Smallest(frames), m);
         const std::optional<CardPlan> plan = Plan(m, set, Smallest(frames));
         if (!plan && pixels > kSmallestPixels) continue;
         result.pixelSize = pixels;

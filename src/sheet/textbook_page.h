@@ -22,8 +22,10 @@ struct TextbookCard {
     std::vector<PlacedText> nameLine;     // «Фамилия, имя ____», «Класс ____»
     PlacedText task;                      // «Решите уравнения:»
     std::array<PlacedText, 5> numbers;    // «1)» … «5)»
-    std::array<PlacedText, 5> equations;  // aligned on «=»
-    std::array<PlacedText, 5> answers;    // the answers, or the lines to write them on
+    std::array<PlacedText, 5> equations;  // aligned on «=»; a task's first line
+    std::array<std::vector<PlacedText>, 5> continued;  // a task's further lines
+    std::array<PlacedText, 5> answers;  // the answers, or the lines to write them on; a
+                                        // task's under it
 
     // Every text of the card, in reading order, none empty.
     std::vector<PlacedText> Texts() const;

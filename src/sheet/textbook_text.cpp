@@ -4,6 +4,7 @@
 
 #include "generator/solution.h"
 #include "sheet/page_text.h"
+#include "sheet/task_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,8 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
-QString TextbookAnswerBlank(EquationKind kind, Language language) {
+QString TextbookAnswerBlank(EquationKind kind, const RowRecord& row, Language language) {
+    if (AsksTasks(kind)) return TaskAnswerBlank(kind, row, language);
     // How many roots is answered in words, or by the roots themselves.
     if (kind == EquationKind::Roots)
         return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
@@ -34,6 +36,8 @@ QString TextbookTask(EquationKind kind, Language language) {
     if (kind == EquationKind::Roots)
         return PageText(language, "Card",
                         QT_TRANSLATE_NOOP("Card", "Сколько корней имеет уравнение?"));
+    if (AsksTasks(kind))
+        return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Примените теорему Виета:"));
     return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Решите уравнения:"));
 }
 

@@ -15,8 +15,9 @@ QString TextbookEquationText(const RowRecord& row);
 // "D = 64; x₁ = −1,5; x₂ = 0,5".
 QString TextbookAnswerText(const QString& answer);
 // What a student fills in where the answers are not beside the card.
-QString TextbookAnswerBlank(EquationKind kind, Language language);
-// The line above the equations: «Решите уравнения:».
+QString TextbookAnswerBlank(EquationKind kind, const RowRecord& row, Language language);
+// The line above the equations: «Решите уравнения:»; above tasks, «Примените
+// теорему Виета:».
 QString TextbookTask(EquationKind kind, Language language);
 // The card's heading: «Вариант 40».
 QString VariantText(int card, Language language);

@@ -125,10 +125,21 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(SheetsEdit, &QSpinBox::valueChanged, this, &SetDialog::UpdateCount);
     connect(NoRepeatBox, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateCount);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::FollowKind);
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
+    FollowKind();
+}
+
+// Tasks are sentences, which only the textbook's look sets.
+void SetDialog::FollowKind() {
+    const bool tasks = AsksTasks(Kind());
+    if (tasks) LookBox->setCurrentIndex(1);
+    LookBox->setEnabled(!tasks);
+    LookBox->setToolTip(tasks ? tr("Задания в предложениях ставятся только как в учебнике.")
+                              : QString());
 }
 
 ClassSetRequest SetDialog::Request() const {

@@ -66,6 +66,7 @@ class SetDialog : public QDialog {
     void AddLookChoices(const CardStyle& last);
     const KindPool& Pool();
     void UpdateCount();
+    void FollowKind();
 
     GeneratorSettings settings_;
     std::vector<std::optional<KindPool>> pools_;  // by kind, counted when first chosen

@@ -22,7 +22,9 @@
 #include "generator/kind.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "generator/vieta.h"
 #include "sheet/answer_text.h"
+#include "sheet/task_text.h"
 
 namespace {
 
@@ -262,6 +264,39 @@ TEST(Export, WindowsNeedADisplayAndSaySo) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
 }
 
+// Tasks come in the textbook look without asking, and take its options; a
+// set of them saved loads back the same, its pages as they were.
+TEST(Export, TasksInTheTextbookLookAndBackFromTheirFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vieta.json"));
+    for (const KindNames& names : kKindNames) {
+        if (names.form != RowForm::Tasks) continue;
+        SCOPED_TRACE(std::string(names.option));
+        const QStringList made{"--kind",     QString::fromUtf8(names.option),
+                               "--sheets",   "3",
+                               "--answers",  "solutions",
+                               "--title",    "Теорема Виета",
+                               "--no-repeat"};
+        const ProgramRun run = Quadcards(QStringList{"--json"} + made);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(R"("look":"textbook","title":"Теорема Виета")"));
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        saved.write(run.out);
+        saved.close();
+        const ProgramRun loaded = Quadcards({"--load", file, "--json"});
+        ASSERT_EQ(loaded.status, 0) << loaded.err.toStdString();
+        EXPECT_EQ(loaded.out, run.out);
+        const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+        const QString again = dir.filePath(QStringLiteral("again.pdf"));
+        ASSERT_EQ(Quadcards(QStringList{"--pdf", fresh} + made).status, 0);
+        ASSERT_EQ(Quadcards({"--load", file, "--look", "classic", "--pdf", again}).status, 0);
+        const QString text = ToolOutput("pdftotext", {fresh, "-"});
+        EXPECT_TRUE(text.contains(QStringLiteral("Примените теорему Виета:")));
+        EXPECT_EQ(ToolOutput("pdftotext", {again, "-"}), text);
+    }
+}
+
 // Every kind on the command line: each row of a set without repeats is one
 // its kind admits, with the program's texts for its A, B, C; the mark names
 // the kind; a kind the ranges admit nothing of is refused naming it.
@@ -284,6 +319,18 @@ TEST(Export, EveryKindAsAsked) {
                     EXPECT_TRUE(std::ranges::any_of(
                         RulesOf(names.kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
                         << a << " " << b << " " << c;
+                    if (AsksTasks(names.kind)) {  // a sentence and its answer instead
+                        const QString hidden = row.value("hidden").toString();
+                        const TaskGiven given{hidden == "p"   ? HiddenCoefficient::P
+                                              : hidden == "q" ? HiddenCoefficient::Q
+                                                              : HiddenCoefficient::None,
+                                              row.value("given").toInt()};
+                        EXPECT_TRUE(GivenFits(names.kind, b, c, given)) << b << " " << c;
+                        const RowRecord task = TaskRow(names.kind, b, c, given);
+                        EXPECT_EQ(row.value("task").toString(), task.task);
+                        EXPECT_EQ(row.value("answer").toString(), task.answer);
+                        continue;
+                    }
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
                     EXPECT_EQ(row.value("lead").toString(), texts.lead);
                     EXPECT_EQ(row.value("tail").toString(), texts.tail);
@@ -293,7 +340,9 @@ TEST(Export, EveryKindAsAsked) {
     }
     const ProgramRun noKind = Quadcards({"--json", "--kind", "cubic"});
     EXPECT_EQ(noKind.status, 2);
-    EXPECT_TRUE(noKind.err.contains("all, complete, incomplete, reduced, even-b или roots"))
+    EXPECT_TRUE(
+        noKind.err.contains("all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+                            "vieta-compose, vieta-other или vieta-guess"))
         << noKind.err.toStdString();
     // A from -10 to -1: no reduced equation; B fixed at 0: no equation of one root.
     const ProgramRun noReduced =

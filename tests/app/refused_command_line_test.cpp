@@ -184,6 +184,9 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--json"_s, u"--look"_s, u"modern"_s},
          u"параметр «--look»: нужно classic или textbook, а не «modern»"_s},
         {{u"--json"_s, u"--title"_s, u"Работа"_s}, OnlyTextbook(u"--title"_s)},
+        {{u"--json"_s, u"--kind"_s, u"vieta-other"_s, u"--look"_s, u"classic"_s},
+         u"«--kind vieta-other»: задания в предложениях ставятся только в оформлении учебника, "
+         u"«--look classic» для них нет"_s},
         {{u"--json"_s, u"--look"_s, u"classic"_s, u"--date"_s}, OnlyTextbook(u"--date"_s)},
         {{u"--json"_s, u"--font-size"_s, u"large"_s}, OnlyTextbook(u"--font-size"_s)},
         {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--font-size"_s, u"huge"_s},

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 
 #include "document/odt_cases.h"
@@ -303,17 +305,20 @@ TEST(OdtPagesInLibreOffice, ThePagesKeepTheirPlacesInTheSet) {
 // name line, each card's variant and equations as the printed page sets them.
 TEST(OdtTextbookInLibreOffice, FourCardsToAPageAsPrinted) {
     if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) GTEST_SKIP() << kNoSoffice;
-    for (const auto& [orientation, size] :
-         {std::pair{PageOrientation::Portrait, CardFontSize::Normal},
-          std::pair{PageOrientation::Landscape, CardFontSize::Normal},
-          std::pair{PageOrientation::Portrait, CardFontSize::Large},
-          std::pair{PageOrientation::Landscape, CardFontSize::Large}}) {
+    // Tasks' sentences too, which take lines of their own.
+    for (const auto& [orientation, size, kind] :
+         {std::tuple{PageOrientation::Portrait, CardFontSize::Normal, EquationKind::All},
+          std::tuple{PageOrientation::Landscape, CardFontSize::Normal, EquationKind::All},
+          std::tuple{PageOrientation::Portrait, CardFontSize::Large, EquationKind::All},
+          std::tuple{PageOrientation::Landscape, CardFontSize::Large, EquationKind::All},
+          std::tuple{PageOrientation::Portrait, CardFontSize::Normal, EquationKind::VietaOther},
+          std::tuple{PageOrientation::Landscape, CardFontSize::Large, EquationKind::VietaSum}}) {
         SCOPED_TRACE(
             std::string(orientation == PageOrientation::Portrait ? "portrait" : "landscape") +
-            (size == CardFontSize::Large ? ", large" : ""));
+            (size == CardFontSize::Large ? ", large " : " ") + std::string(NamesOf(kind).option));
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        SetChoices choices{.answers = AnswerPlacement::Solutions, .nameLine = true};
+        SetChoices choices{.kind = kind, .answers = AnswerPlacement::Solutions, .nameLine = true};
         choices.style = {CardLook::Textbook, u"Самостоятельная работа"_s, QDate(2026, 12, 25),
                          size};
         const ClassSet set = MakeSet({"Textbook", 2, choices, orientation, WidestRanges()});

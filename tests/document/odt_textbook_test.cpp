@@ -96,3 +96,43 @@ TEST(OdtTextbook, EachCardATableOfThePrintedTexts) {
             }
         }
 }
+
+// A task spans its card: its number, a tab and its sentence whole (the
+// reader breaks its lines), then its answer or its blank after a tab, in a
+// size small enough for the sentences of four cards to fit a page.
+TEST(OdtTextbook, TasksSpanTheirCards) {
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape})
+        for (const AnswerPlacement answers : {AnswerPlacement::Beside, AnswerPlacement::Separate}) {
+            SetChoices choices{.kind = EquationKind::VietaOther,
+                               .answers = answers,
+                               .nameLine = answers != AnswerPlacement::Beside};
+            const ClassSet set = MakeSet({"Tasks", 1, choices, orientation});
+            QString error;
+            const std::optional<QByteArray> odt = SetOdt(set, orientation, &error);
+            ASSERT_TRUE(odt) << error.toStdString();
+            const QByteArray content = FindEntry(*ReadZip(*odt), u"content.xml"_s)->bytes;
+            const std::vector<Table> tables = TablesOf(BodyBlocks(content));
+            ASSERT_GE(tables.size(), 4u);
+            const TextbookPage page = TextbookPageOf(set, set.sheets[0], PagePixels(orientation));
+            for (std::size_t k = 0; k < page.cards.size(); ++k) {
+                const TextbookCard& card = page.cards[k];
+                ASSERT_EQ(tables[k].rows.size(), 6u);
+                for (std::size_t r = 0; r < 5; ++r) {
+                    const RowRecord& row = set.sheets[0].cards[k].rows[r];
+                    const std::vector<Cell>& cells = tables[k].rows[r + 1];
+                    ASSERT_EQ(cells.size(), 1u);
+                    QStringList texts;
+                    for (const Paragraph& paragraph : cells[0].paragraphs) {
+                        texts << paragraph.text;
+                        EXPECT_EQ(paragraph.style, u"LargeEquation"_s);
+                    }
+                    EXPECT_EQ(texts, (QStringList{card.numbers[r].text + u'\t' + row.task,
+                                                  u'\t' + card.answers[r].text}));
+                }
+            }
+            const QString size =
+                Styles(content)[u"LargeEquation"_s].value(u"text-properties fo:font-size"_s);
+            EXPECT_LT(size.chopped(2).toInt(), 14) << size.toStdString();
+        }
+}

@@ -12,6 +12,7 @@
 #include "sheet/card_sheet.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
+#include "sheet/task_text.h"
 
 namespace {
 
@@ -32,7 +33,20 @@ std::string CheckText(const QString& text, const char* what) {
 // An accepted row is one the program writes: two real roots, whole or
 // halves, and exactly its texts for A, B, C, with the one separator of the
 // file (null until an answer shows one).
+// An accepted task is the row a kind of tasks writes for its data, in
+// either language.
+std::string CheckTask(const RowRecord& row) {
+    for (const KindNames& names : kKindNames)
+        for (const Language language : {Language::Russian, Language::English})
+            if (names.form == RowForm::Tasks && Admits({names.kind}, row.a, row.b, row.c) &&
+                GivenFits(names.kind, row.b, row.c, row.given) &&
+                TaskRow(names.kind, row.b, row.c, row.given, language) == row)
+                return {};
+    return "task is not the program's";
+}
+
 std::string CheckRowTexts(const RowRecord& row, char& separator) {
+    if (!row.task.isEmpty()) return CheckTask(row);
     if (Discriminant(row.a, row.b, row.c) <= 0)
         return "accepted an equation without two real roots";
     if (!TripleAcceptable(row.a, row.b, row.c))
@@ -60,8 +74,10 @@ std::string CheckValues(const SheetRecord& sheet) {
                 if (v < limits::kCoefficientMin || v > limits::kCoefficientMax)
                     return "coefficient out of range: " + std::to_string(v);
             if (row.a == 0) return "coefficient a is 0";
-            for (const auto& [text, what] :
-                 {std::pair{&row.lead, "lead"}, {&row.tail, "tail"}, {&row.answer, "answer"}})
+            for (const auto& [text, what] : {std::pair{&row.lead, "lead"},
+                                             {&row.tail, "tail"},
+                                             {&row.answer, "answer"},
+                                             {&row.task, "task"}})
                 if (std::string problem = CheckText(*text, what); !problem.empty()) return problem;
             if (std::string problem = CheckRowTexts(row, separator); !problem.empty())
                 return problem;
@@ -96,8 +112,9 @@ std::string CheckSheetFile(const QByteArray& bytes) {
         PaintSheet(painter, shown, PageAids::None);
     }
 
-    // Saving it again gives a file that loads as the same sheet.
-    const QByteArray saved = SheetsToJson({&sheet, 1});
+    // Saving it again, with what the file says of its pages, gives a file that
+    // loads as the same sheet.
+    const QByteArray saved = SheetsToJson({&sheet, 1}, ParseSheetSetFile(bytes).look);
     const SheetFileResult again = ParseSheetFile(saved);
     if (!again.sheet) return "the saved sheet is refused: " + again.error.toStdString();
     if (!(*again.sheet == sheet)) return "the saved sheet loads differently";

@@ -87,6 +87,14 @@ bool ExactlyAdmits(RowRule rule, int a, int b, int c) {
                 case RootCount::None:
                     return e.roots == 0;
             }
+            break;
+        case EquationKind::VietaSum:
+            return a == 1 && b != 0 && c != 0 && e.roots == 2;
+        case EquationKind::VietaCompose:
+            return a == 1 && two;
+        case EquationKind::VietaOther:
+        case EquationKind::VietaGuess:
+            return a == 1 && b != 0 && c != 0 && two;
     }
     return false;
 }
@@ -114,6 +122,10 @@ TEST(Kinds, NamesOnTheCommandLine) {
         {EquationKind::Reduced, "reduced"},
         {EquationKind::EvenB, "even-b"},
         {EquationKind::Roots, "roots"},
+        {EquationKind::VietaSum, "vieta-sum"},
+        {EquationKind::VietaCompose, "vieta-compose"},
+        {EquationKind::VietaOther, "vieta-other"},
+        {EquationKind::VietaGuess, "vieta-guess"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -215,6 +227,7 @@ TEST(Kinds, RulesAndAnswersAgreeWithExactArithmeticOverTheWidestRanges) {
                             << a << " " << b << " " << c;
                         if (!admits) continue;
                         ++admitted;
+                        if (AsksTasks(rule.kind)) continue;  // answered by the theorem
                         ASSERT_EQ(AnswerMath(AnswerOf(rule.kind, a, b, c), ","),
                                   ExactAnswer(rule.kind, a, b, c))
                             << a << " " << b << " " << c;

@@ -58,6 +58,13 @@ const GoodQuery kGood[] = {
      "set=999999"},
     {"EveryKind", "kind=even-b", QueryUse::SetFile, Request(1, {.kind = EquationKind::EvenB}), kDpi,
      "kind=even-b"},
+    {"TasksInTheTextbookLook", "kind=vieta-other&font-size=large", QueryUse::SetFile,
+     Request(1, {.kind = EquationKind::VietaOther,
+                 .style = {.look = CardLook::Textbook,
+                           .title = {},
+                           .date = {},
+                           .fontSize = CardFontSize::Large}}),
+     kDpi, "kind=vieta-other&look=textbook&font-size=large"},
     {"FlagBare", "no-repeat", QueryUse::SetFile, Request(1, {.noRepeat = true}), kDpi,
      "no-repeat=1"},
     {"FlagOfAForm", "no-repeat=on", QueryUse::SetFile, Request(1, {.noRepeat = true}), kDpi,
@@ -140,7 +147,8 @@ const BadQuery kBad[] = {
     {"UpperOver30", "c-upper=31", QueryUse::Count,
      u"параметр «c-upper»: нужно целое число от 0 до 30, а не «31»"},
     {"UnknownKind", "kind=quadratic", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+     u"vieta-compose, vieta-other или vieta-guess, а не "
      u"«quadratic»"},
     {"UnknownAnswers", "answers=inline", QueryUse::SetFile,
      u"параметр «answers»: нужно beside, separate или solutions, а не «inline»"},
@@ -151,6 +159,9 @@ const BadQuery kBad[] = {
      u"с ответами места для строки нет"},
     {"UnknownLook", "look=modern", QueryUse::SetFile,
      u"параметр «look»: нужно classic или textbook, а не «modern»"},
+    {"TasksInTheClassicLook", "kind=vieta-sum&look=classic", QueryUse::SetFile,
+     u"«kind=vieta-sum»: задания в предложениях ставятся только в оформлении учебника, "
+     u"«look=classic» для них нет"},
     {"LargePrintOfTheClassicLook", "font-size=large", QueryUse::SetFile,
      u"«font-size» действует только вместе с «look=textbook»"},
     {"TitleOfTheClassicLook", "title=A", QueryUse::SetFile,
@@ -197,11 +208,13 @@ const BadQuery kBad[] = {
     {"NotUtf8", "kind=%C0%AF", QueryUse::SetFile,
      u"неверная запись в запросе: «kind=%C0%AF» (не текст UTF-8)"},
     {"ControlCharactersShownSafely", "kind=a%1B%5B2J%0Ab", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+     u"vieta-compose, vieta-other или vieta-guess, а не "
      u"«a?[2J?b»"},
     {"NulInAName", "sheets%00=2", QueryUse::SetFile, u"неизвестный параметр «sheets?»"},
     {"LongValueCut", "kind=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+     u"vieta-compose, vieta-other или vieta-guess, а не "
      u"«abcdefghijabcdefghijabcdefghijabcdefghij…»"},
 };
 

@@ -20,6 +20,7 @@
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
+#include "sheet/sheet_json_edits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +110,38 @@ TEST(ClassSet, WithoutRepeatsEightDefaultSheetsUseAll131EquationsFirst) {
     for (std::ptrdiff_t k = 0; k < 8; ++k)
         EXPECT_EQ(std::set(rows.begin() + 20 * k, rows.begin() + 20 * (k + 1)).size(), 20u);
     EXPECT_TRUE(set.mark.startsWith(u"Комплект 0, без повторов; "_s));
+}
+
+// Without repeats a task does not come again until the ranges' tasks are
+// used up: for vieta-other an equation comes back with the other
+// coefficient hidden or the other root given, never as the same task.
+TEST(ClassSet, WithoutRepeatsEveryTaskOnceUntilAllAreUsed) {
+    const struct {
+        EquationKind kind;
+        int sheets;
+        std::size_t tasks;  // the default ranges', as the README counts them
+    } cases[] = {{EquationKind::VietaOther, 9, 172},
+                 {EquationKind::VietaGuess, 3, 43},
+                 {EquationKind::VietaCompose, 4, 65},
+                 {EquationKind::VietaSum, 15, 291}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NamesOf(c.kind).option));
+        const ClassSet set = Make(c.sheets, {.kind = c.kind, .noRepeat = true});
+        std::vector<std::tuple<int, int, int, int>> tasks;
+        for (const SheetRecord& sheet : set.sheets)
+            for (const CardRecord& card : sheet.cards)
+                for (const RowRecord& row : card.rows)
+                    tasks.emplace_back(row.b, row.c, static_cast<int>(row.given.hidden),
+                                       row.given.root);
+        ASSERT_GT(tasks.size(), c.tasks);
+        const auto first = tasks.begin() + static_cast<std::ptrdiff_t>(c.tasks);
+        EXPECT_EQ(std::set(tasks.begin(), first).size(), c.tasks);
+        EXPECT_EQ(std::set(tasks.begin(), tasks.end()).size(), c.tasks);  // every one came
+        for (std::size_t k = 0; k < set.sheets.size(); ++k) {
+            const auto sheet = tasks.begin() + static_cast<std::ptrdiff_t>(20 * k);
+            EXPECT_EQ(std::set(sheet, sheet + 20).size(), 20u) << "sheet " << k + 1;
+        }
+    }
 }
 
 TEST(ClassSet, PagesOfTheSet) {
@@ -342,11 +375,11 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
          u""_s},  // reduced rows with two roots are the main window's too
         {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
         {"the main window's kind named",
          QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
         {"a name line said off",
          QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
          u"Файл: «nameLine» — не true."_s},
@@ -364,4 +397,63 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
     EXPECT_TRUE(ParseSheetSetFile(rootsJson).error.isEmpty());
     EXPECT_TRUE(ParseSheetSetFile(QByteArray(rootsJson).replace("\"roots\"", "\"complete\""))
                     .error.contains(u"уравнение не подходит к виду «полные»"_s));
+}
+
+// A task's row is what its data makes it: a sentence and an answer that do
+// not follow from them, a root that is none, a coefficient no task hides,
+// or the keys of another row are refused, naming the card and the row.
+TEST(ClassSet, AFileOfTasksRefusesATaskThatDoesNotFollowFromItsData) {
+    const ClassSet other = Make(1, {.kind = EquationKind::VietaOther});
+    const QByteArray json = SheetsToJson(other.sheets, LookOf(other));
+    ASSERT_TRUE(ParseSheetSetFile(json).error.isEmpty());
+    const RowRecord& row = other.sheets[0].cards[0].rows[1];
+    const QString place = u"Карточка 1, строка 2: "_s;
+    const QString at = u"sheets/0/cards/0/rows/1/"_s;
+    const int notRoot = row.given.root + 1;
+    const ClassSet sum = Make(1, {.kind = EquationKind::VietaSum});
+    const QByteArray sumJson = SheetsToJson(sum.sheets, LookOf(sum));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"another answer", With(at + u"answer"_s, u"x₂ = 0; p = 0"_s, json),
+         place + u"текст «answer» не соответствует данным задания: должно быть «%1»."_s.arg(
+                     row.answer)},
+        {"another sentence", With(at + u"task"_s, row.task + u" "_s, json),
+         place +
+             u"текст «task» не соответствует данным задания: должно быть «%1»."_s.arg(row.task)},
+        {"a root that is none", With(at + u"given"_s, notRoot, json),
+         place + u"%1 — не корень уравнения."_s.arg(QString::number(notRoot).replace(u'-', u'−'))},
+        {"no coefficient hidden", With(at + u"hidden"_s, u"r"_s, json),
+         place + u"«hidden» — не коэффициент: нужно p или q."_s},
+        {"the given root missing", With(at + u"given"_s, QJsonValue(QJsonValue::Undefined), json),
+         place + u"нет ключа «given»."_s},
+        {"an equation's texts", With(at + u"lead"_s, u"x"_s, json),
+         place + u"лишний ключ «lead»."_s},
+        {"not reduced", With(at + u"a"_s, 2, json),
+         place + u"уравнение не подходит к виду «Виет: корень и коэффициент»."_s},
+        {"a given root where the kind gives none", With(at + u"given"_s, 3, sumJson),
+         place + u"лишний ключ «given»."_s},
+        {"the other kind's answer", QByteArray(json).replace("\"vieta-other\"", "\"vieta-guess\""),
+         u"Карточка 1, строка 1: лишний ключ «given»."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetSetFileResult loaded = ParseSheetSetFile(c.bytes);
+        EXPECT_EQ(loaded.error, c.error);
+        EXPECT_TRUE(loaded.sheets.empty());
+    }
+}
+
+// A set of tasks is always set in the textbook look, however it is asked
+// for, and its file says so.
+TEST(ClassSet, TasksAreSetInTheTextbookLook) {
+    for (const KindNames& names : kKindNames) {
+        SCOPED_TRACE(std::string(names.option));
+        const ClassSet set = Make(1, {.kind = names.kind});
+        EXPECT_EQ(set.style.look == CardLook::Textbook, names.form == RowForm::Tasks);
+        EXPECT_EQ(SheetsToJson(set.sheets, LookOf(set)).contains("\"look\":\"textbook\""),
+                  names.form == RowForm::Tasks);
+    }
 }

@@ -10,6 +10,7 @@
 #include "generator/texts.h"
 #include "sheet/answer_text.h"
 #include "sheet/fill.h"
+#include "sheet/task_text.h"
 
 namespace {
 
@@ -27,11 +28,25 @@ std::vector<RowRecord> Rows(const SheetRecord& sheet) {
     return rows;
 }
 
+// The larger whole root of x² + bx + c = 0, by counting.
+int LargerRoot(int b, int c) {
+    for (int x = 100;; --x)
+        if (x * x + b * x + c == 0) return x;
+}
+
+struct DrawnRow {
+    Triple triple;
+    TaskGiven given;
+};
+
 // The rows of the first sheets as the kinds are drawn: for Roots the row's
-// target first, then one triple an attempt until the row's rule takes it.
-std::vector<Triple> ReferenceRows(EquationKind kind, const GeneratorSettings& settings, int rows) {
+// target first, then one triple an attempt until the row's rule takes it;
+// for vieta-other then the coefficient hidden (p, q) and the root given
+// (the larger, the smaller).
+std::vector<DrawnRow> ReferenceRows(EquationKind kind, const GeneratorSettings& settings,
+                                    int rows) {
     RandomSource random;
-    std::vector<Triple> drawn;
+    std::vector<DrawnRow> drawn;
     constexpr RootCount kTargets[] = {RootCount::Two, RootCount::One, RootCount::None};
     for (int r = 0; r < rows; ++r) {
         RowRule rule{kind};
@@ -40,7 +55,13 @@ std::vector<Triple> ReferenceRows(EquationKind kind, const GeneratorSettings& se
         Triple t{};
         do t = DrawTriple(settings, random);
         while (!Admits(rule, t.A, t.B, t.C));
-        drawn.push_back(t);
+        TaskGiven given;
+        if (kind == EquationKind::VietaOther) {
+            given.hidden = random.NextRandom(2) == 0 ? HiddenCoefficient::P : HiddenCoefficient::Q;
+            const int larger = LargerRoot(t.B, t.C);
+            given.root = random.NextRandom(2) == 0 ? larger : -t.B - larger;
+        }
+        drawn.push_back({t, given});
     }
     return drawn;
 }
@@ -67,6 +88,11 @@ TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
             for (const RowRecord& row : Rows(*sheet)) {
                 SCOPED_TRACE(testing::Message() << row.a << " " << row.b << " " << row.c);
                 ASSERT_TRUE(Admits(RuleOfRow(kind, row), row.a, row.b, row.c));
+                ASSERT_TRUE(GivenFits(kind, row.b, row.c, row.given));
+                if (AsksTasks(kind)) {  // a sentence and its answer instead
+                    ASSERT_EQ(row, TaskRow(kind, row.b, row.c, row.given));
+                    continue;
+                }
                 const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
                 ASSERT_EQ(row.lead, texts.lead);
                 ASSERT_EQ(row.tail, texts.tail);
@@ -83,17 +109,18 @@ TEST_P(FillingEachKind, DrawsOneTripleAnAttempt) {
     const EquationKind kind = GetParam().kind;
     GeneratorSettings settings;
     DrawState draw;
-    std::vector<Triple> filled;
+    std::vector<RowRecord> filled;
     for (int n = 0; n < 5; ++n) {
         const std::optional<SheetRecord> sheet = FillSheet(settings, draw, ",", nullptr, kind);
         ASSERT_TRUE(sheet);
-        for (const RowRecord& row : Rows(*sheet)) filled.push_back({row.a, row.b, row.c});
+        for (const RowRecord& row : Rows(*sheet)) filled.push_back(row);
     }
-    const std::vector<Triple> reference = ReferenceRows(kind, GeneratorSettings{}, 100);
+    const std::vector<DrawnRow> reference = ReferenceRows(kind, GeneratorSettings{}, 100);
     for (std::size_t i = 0; i < filled.size(); ++i) {
-        ASSERT_EQ(filled[i].A, reference[i].A) << "row " << i + 1;
-        ASSERT_EQ(filled[i].B, reference[i].B) << "row " << i + 1;
-        ASSERT_EQ(filled[i].C, reference[i].C) << "row " << i + 1;
+        ASSERT_EQ(filled[i].a, reference[i].triple.A) << "row " << i + 1;
+        ASSERT_EQ(filled[i].b, reference[i].triple.B) << "row " << i + 1;
+        ASSERT_EQ(filled[i].c, reference[i].triple.C) << "row " << i + 1;
+        ASSERT_EQ(filled[i].given, reference[i].given) << "row " << i + 1;
     }
 }
 

@@ -14,6 +14,10 @@
 #include "sheet/key_page.h"
 #include "sheet/kind_name.h"
 #include "sheet/solution_text.h"
+#include "sheet/task_text.h"
+#include "sheet/textbook_text.h"
+
+using namespace Qt::StringLiterals;
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +120,10 @@ TEST(PageTexts, KindsAreNamedInEachLanguage) {
         {EquationKind::Reduced, "приведённые (A = 1)", "reduced (a = 1)"},
         {EquationKind::EvenB, "с чётным B (через D1)", "even b (via D₁)"},
         {EquationKind::Roots, "сколько корней", "how many roots"},
+        {EquationKind::VietaSum, "Виет: сумма и произведение", "Vieta: sum and product"},
+        {EquationKind::VietaCompose, "Виет: уравнение по корням", "Vieta: equation from roots"},
+        {EquationKind::VietaOther, "Виет: корень и коэффициент", "Vieta: root and coefficient"},
+        {EquationKind::VietaGuess, "Виет: корни подбором", "Vieta: roots by inspection"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (const auto& c : cases) {
@@ -136,9 +144,65 @@ TEST(PageTexts, SolutionStepsReadInEachLanguage) {
          "x = 0 or x − 2 = 0"},
         {{Phrase::AnswerTwoRoots, {"−1,5", "0,5"}}, "Ответ: −1,5; 0,5.", "Answer: −1,5; 0,5."},
         {{Phrase::AnswerNoRoots, {}}, "Ответ: корней нет.", "Answer: no real roots."},
+        {{Phrase::ByVieta, {"x₁ + x₂ = −p = 5", "x₁·x₂ = q = 6"}},
+         "По теореме Виета x₁ + x₂ = −p = 5, x₁·x₂ = q = 6",
+         "By Vieta's theorem x₁ + x₂ = −p = 5, x₁·x₂ = q = 6"},
+        {{Phrase::GuessedRoots, {"x₁·x₂ = 12, x₁ + x₂ = 7", "3", "4"}},
+         "x₁·x₂ = 12, x₁ + x₂ = 7: 3 и 4",
+         "x₁·x₂ = 12, x₁ + x₂ = 7: 3 and 4"},
+        {{Phrase::Answer, {"x₂ = −5; p = −2"}},
+         "Ответ: x₂ = −5; p = −2.",
+         "Answer: x₂ = −5; p = −2."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SolutionStepText(c.step, Language::Russian), QString::fromUtf8(c.russian));
         EXPECT_EQ(SolutionStepText(c.step, Language::English), QString::fromUtf8(c.english));
     }
+}
+
+// A task's sentence whole in each language, its mathematics put in.
+TEST(PageTexts, TasksReadInEachLanguage) {
+    using enum HiddenCoefficient;
+    const struct {
+        EquationKind kind;
+        int p, q;
+        TaskGiven given;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {EquationKind::VietaSum,
+         -5,
+         6,
+         {},
+         "Не решая уравнение x² − 5x + 6 = 0, найдите сумму и произведение его корней.",
+         "Without solving the equation x² − 5x + 6 = 0, find the sum and the product of its "
+         "roots."},
+        {EquationKind::VietaCompose,
+         2,
+         -15,
+         {},
+         "Составьте приведённое квадратное уравнение, корни которого равны 3 и −5.",
+         "Write the reduced quadratic equation whose roots are 3 and −5."},
+        {EquationKind::VietaOther,
+         -2,
+         -35,
+         {P, 7},
+         "Один из корней уравнения x² + px − 35 = 0 равен 7. Найдите другой корень и "
+         "коэффициент p.",
+         "One root of the equation x² + px − 35 = 0 is 7. Find the other root and the "
+         "coefficient p."},
+        {EquationKind::VietaGuess,
+         -7,
+         12,
+         {},
+         "Найдите корни уравнения x² − 7x + 12 = 0 подбором.",
+         "Find the roots of the equation x² − 7x + 12 = 0 by inspection."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TaskSentence(c.kind, c.p, c.q, c.given, Language::Russian),
+                  QString::fromUtf8(c.russian));
+        EXPECT_EQ(TaskSentence(c.kind, c.p, c.q, c.given, Language::English),
+                  QString::fromUtf8(c.english));
+    }
+    EXPECT_EQ(TextbookTask(EquationKind::VietaSum, Language::English), u"Apply Vieta's theorem:"_s);
 }

@@ -17,6 +17,7 @@
 #include "sheet/page_painter.h"
 #include "sheet/sheet_json_edits.h"
 #include "sheet/solution_key.h"
+#include "sheet/task_text.h"
 #include "ui/pdf_tools.h"
 
 using namespace Qt::StringLiterals;
@@ -343,4 +344,83 @@ TEST_P(LinesInEachLanguage, SetLineAndEveryWordAtLeast5mmInsideThePaper) {
                {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}, {},
                GetParam()),
           {set_limits::kMaxSheets, -1}, PageOrientation::Portrait);
+}
+
+// A task's card reads its sentence and the blank for its answer; the key
+// solves it by the theorem as the textbook writes it, its answer last.
+TEST(SolutionKey, PdfKeySolvesTasksByTheTheorem) {
+    if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    using enum HiddenCoefficient;
+    const struct {
+        EquationKind kind;
+        int p, q;
+        TaskGiven given;
+        QString card;
+        QString blank;
+        QStringList steps;
+    } cases[] = {
+        {EquationKind::VietaSum,
+         -5,
+         6,
+         {},
+         u"Не решая уравнение x² − 5x + 6 = 0, найдите сумму и произведение его корней."_s,
+         u"x₁ + x₂ = ______ x₁·x₂ = ______"_s,
+         {u"1) x² − 5x + 6 = 0;"_s, u"По теореме Виета x₁ + x₂ = −p = 5, x₁·x₂ = q = 6;"_s,
+          u"Ответ: x₁ + x₂ = 5; x₁·x₂ = 6."_s}},
+        {EquationKind::VietaCompose,
+         2,
+         -15,
+         {},
+         u"Составьте приведённое квадратное уравнение, корни которого равны 3 и −5."_s,
+         u"Ответ: ______________"_s,
+         {u"1) x₁ = 3, x₂ = −5;"_s, u"p = −(x₁ + x₂) = 2, q = x₁·x₂ = −15: x² + 2x − 15 = 0;"_s,
+          u"Ответ: x² + 2x − 15 = 0."_s}},
+        {EquationKind::VietaOther,
+         -2,
+         -35,
+         {P, 7},
+         u"Один из корней уравнения x² + px − 35 = 0 равен 7. Найдите другой корень и "
+         u"коэффициент p."_s,
+         u"x₂ = ______ p = ______"_s,
+         {u"1) x² + px − 35 = 0, x₁ = 7;"_s, u"x₁·x₂ = q: 7·x₂ = −35, x₂ = −5;"_s,
+          u"x₁ + x₂ = −p: 7 + (−5) = 2, p = −2;"_s, u"Ответ: x₂ = −5; p = −2."_s}},
+        {EquationKind::VietaOther,
+         -2,
+         -35,
+         {Q, 7},
+         u"Один из корней уравнения x² − 2x + q = 0 равен 7. Найдите другой корень и "
+         u"коэффициент q."_s,
+         u"x₂ = ______ q = ______"_s,
+         {u"1) x² − 2x + q = 0, x₁ = 7;"_s, u"x₁ + x₂ = −p: 7 + x₂ = 2, x₂ = −5;"_s,
+          u"x₁·x₂ = q: 7·(−5) = −35, q = −35;"_s, u"Ответ: x₂ = −5; q = −35."_s}},
+        {EquationKind::VietaGuess,
+         -7,
+         12,
+         {},
+         u"Найдите корни уравнения x² − 7x + 12 = 0 подбором."_s,
+         u"x₁ = ______ x₂ = ______"_s,
+         {u"1) x² − 7x + 12 = 0;"_s, u"x₁·x₂ = 12, x₁ + x₂ = 7: 3 и 4;"_s, u"Ответ: 3; 4."_s}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"key.pdf"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card.toStdString());
+        ClassSet set = SetOfOneRow(c.kind, TaskRow(c.kind, c.p, c.q, c.given), 1);
+        set.style.look = CardLook::Textbook;
+        QString error;
+        ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
+        // Words as they stand, each line's end a space.
+        const auto text = [&](int page) {
+            return PageText(path, page).replace(u'\n', u' ').simplified();
+        };
+        const QString card = text(1);
+        EXPECT_TRUE(card.contains(c.card)) << card.toStdString();
+        EXPECT_TRUE(card.contains(c.blank)) << card.toStdString();
+        const QString key = text(2);
+        // A line may end where a step does, without its "; ".
+        for (const QString& step : c.steps) {
+            const QString whole = step.endsWith(u';') ? step.chopped(1) : step;
+            EXPECT_TRUE(key.contains(whole)) << step.toStdString() << "\n" << key.toStdString();
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "common/ranges.h"
 #include "sheet/class_set.h"
 #include "sheet/page_painter.h"
+#include "sheet/task_text.h"
 #include "sheet/textbook_page.h"
 #include "ui/pdf_tools.h"
 
@@ -49,6 +50,15 @@ const Case kCases[] = {
      EquationKind::EvenB, true},
     {"landscape, large, name line", PageOrientation::Landscape, CardFontSize::Large,
      AnswerPlacement::Separate, EquationKind::All, true},
+    // Tasks in sentences, broken into lines.
+    {"portrait, vieta-other, name line", PageOrientation::Portrait, CardFontSize::Normal,
+     AnswerPlacement::Separate, EquationKind::VietaOther, true},
+    {"portrait, large, vieta-compose", PageOrientation::Portrait, CardFontSize::Large,
+     AnswerPlacement::Beside, EquationKind::VietaCompose, false},
+    {"landscape, large, vieta-sum", PageOrientation::Landscape, CardFontSize::Large,
+     AnswerPlacement::Beside, EquationKind::VietaSum, true},
+    {"landscape, vieta-guess, name line", PageOrientation::Landscape, CardFontSize::Normal,
+     AnswerPlacement::Solutions, EquationKind::VietaGuess, true},
 };
 
 ClassSet Make(const Case& c, int sheets, Language language = Language::Russian) {
@@ -140,7 +150,8 @@ TEST(TextbookPage, RowsTypesetAsTheKeySetsThem) {
                         1);
     SheetRecord sheet = set.sheets[0];
     RowRecord& row = sheet.cards[0].rows[0];
-    row = {-4, -4, 3, u"-4 x"_s, u"-4 x + 3 = 0"_s, u"D = 64;       x1 = -1,5;        x2 = 0,5"_s};
+    row = {-4, -4, 3, u"-4 x"_s, u"-4 x + 3 = 0"_s, u"D = 64;       x1 = -1,5;        x2 = 0,5"_s,
+           {}, {}};
     const TextbookCard card =
         TextbookPageOf(set, sheet, PageOf(PageOrientation::Portrait)).cards[0];
     EXPECT_EQ(card.task.text, u"Решите уравнения:"_s);
@@ -164,6 +175,44 @@ TEST(TextbookPage, RowsTypesetAsTheKeySetsThem) {
     EXPECT_EQ(
         TextbookPageOf(set, sheet, PageOf(PageOrientation::Portrait)).cards[0].answers[4].text,
         u"x₁ = ______  x₂ = ______"_s);
+}
+
+// A task's sentence reads whole over its lines, broken only between words,
+// never inside its mathematics; its answer, or the blank for it, under it.
+TEST(TextbookPage, TasksBreakBetweenWordsAndAnswerUnderneath) {
+    bool broken = false;  // a landscape card is too narrow for the longer sentences
+    for (const Case& c : kCases) {
+        if (!AsksTasks(c.kind)) continue;
+        SCOPED_TRACE(c.name);
+        const ClassSet set = Make(c, 2);
+        for (const SheetRecord& sheet : set.sheets) {
+            const TextbookPage page = TextbookPageOf(set, sheet, PageOf(c.orientation));
+            for (std::size_t k = 0; k < page.cards.size(); ++k) {
+                const TextbookCard& card = page.cards[k];
+                EXPECT_EQ(card.task.text, u"Примените теорему Виета:"_s);
+                for (std::size_t r = 0; r < card.equations.size(); ++r) {
+                    const RowRecord& row = sheet.cards[k].rows[r];
+                    QStringList lines{card.equations[r].text};
+                    for (const PlacedText& line : card.continued[r]) lines << line.text;
+                    broken = broken || lines.size() > 1;
+                    EXPECT_EQ(lines.join(u' '), row.task);
+                    for (const std::string& math : TaskMath(c.kind, row.b, row.c, row.given))
+                        EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) {
+                            return line.contains(QString::fromStdString(math));
+                        })) << math;
+                    const PlacedText& last =
+                        card.continued[r].empty() ? card.equations[r] : card.continued[r].back();
+                    EXPECT_GT(card.answers[r].topLeft.y(), last.topLeft.y());
+                    EXPECT_EQ(card.answers[r].topLeft.x(), card.equations[r].topLeft.x());
+                    EXPECT_EQ(card.answers[r].text,
+                              c.answers == AnswerPlacement::Beside
+                                  ? row.answer
+                                  : TaskAnswerBlank(c.kind, row, set.language));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(broken);
 }
 
 // What the PDF shows: every word of a card inside its card's frame, no two

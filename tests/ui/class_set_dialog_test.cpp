@@ -118,6 +118,7 @@ class ClassSetDialogTest : public QObject {
     void refusedOnEmptyRanges();
     void kindsCountAndRefuse_data();
     void kindsCountAndRefuse();
+    void tasksTakeTheTextbookLook();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
     void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
@@ -262,6 +263,21 @@ void ClassSetDialogTest::kindsCountAndRefuse_data() {
            "уравнений, нет корней — 1363 разных уравнения; без повторов хватит не всем "
            "строкам: повторятся «один корень»."_s
         << true;
+    QTest::newRow("vieta-other")
+        << 8 << -10 << 10
+        << u"«Виет: корень и коэффициент»: 172 разных задания: без повторов хватит на 8 листов, "
+           "в этом комплекте ни одно не повторится."_s
+        << true;
+    QTest::newRow("vieta-guess")
+        << 9 << -10 << 10
+        << u"«Виет: корни подбором»: 43 разных задания: без повторов хватит на 2 листа, дальше "
+           "задания повторятся, но не на одном листе."_s
+        << true;
+    QTest::newRow("vieta-sum without A = 1")
+        << 6 << -10 << 5
+        << u"При этих диапазонах коэффициентов нет ни одного уравнения вида «Виет: сумма и "
+           "произведение»."_s
+        << false;
     QTest::newRow("reduced without A = 1")
         << 3 << -10 << 5
         << u"При этих диапазонах коэффициентов нет ни одного уравнения вида «приведённые "
@@ -290,6 +306,27 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
     QCOMPARE(dialog.Request().choices.kind, kKindNames[static_cast<std::size_t>(kind)].kind);
     dialog.KindBox->setCurrentIndex(0);  // back to all: every range above admits some
     QVERIFY(dialog.OkButton->isEnabled());
+}
+
+// Tasks are sentences: while a kind of tasks is chosen the look is the
+// textbook's, with its choices, and cannot be changed; another kind frees it.
+void ClassSetDialogTest::tasksTakeTheTextbookLook() {
+    SetDialog dialog(GeneratorSettings{});
+    QCOMPARE(dialog.LookBox->currentIndex(), 0);
+    for (std::size_t k = 0; k < kKindNames.size(); ++k) {
+        dialog.KindBox->setCurrentIndex(static_cast<int>(k));
+        const bool tasks = kKindNames[k].form == RowForm::Tasks;
+        QCOMPARE(dialog.LookBox->isEnabled(), !tasks);
+        if (!tasks) continue;
+        QCOMPARE(dialog.LookBox->currentIndex(), 1);
+        QVERIFY(dialog.TitleEdit->isEnabled());
+        QVERIFY(!dialog.LookBox->toolTip().isEmpty());
+        QCOMPARE(dialog.Request().choices.style.look, CardLook::Textbook);
+    }
+    dialog.KindBox->setCurrentIndex(1);
+    QVERIFY(dialog.LookBox->isEnabled());
+    dialog.LookBox->setCurrentIndex(0);
+    QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
