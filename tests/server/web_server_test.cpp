@@ -216,6 +216,16 @@ TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
     EXPECT_TRUE(english.body.contains("<html lang=\"en\">"));
     EXPECT_TRUE(english.body.contains("<option value=\"en\" selected>English</option>"));
     EXPECT_EQ(linked.body, russian.body);
+    // The two pages hold the same form: each control, its name and its values.
+    const auto controls = [](const QByteArray& page) {
+        static const QRegularExpression attribute(uR"((id|name|for|value)="[^"]*")"_s);
+        QStringList all;
+        for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(page)))
+            all << match.captured();
+        return all;
+    };
+    EXPECT_FALSE(controls(russian.body).isEmpty());
+    EXPECT_EQ(controls(english.body), controls(russian.body));
     EXPECT_NE(english.Header("etag"), russian.Header("etag"));
     const auto varies = [](const HttpAnswer& answer) {
         std::vector<std::string> names;
