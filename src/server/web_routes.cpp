@@ -10,6 +10,7 @@
 
 #include "server/answer_cache.h"
 #include "server/entity_tag.h"
+#include "server/page_language.h"
 #include "server/set_files.h"
 #include "server/set_query.h"
 #include "server/web_page.h"
@@ -176,7 +177,12 @@ class Routes {
 
 void PageFileRoute(httplib::Server& server, const char* path) {
     server.Get(path, [path](const Request& req, Response& res) {
-        const PageFile* file = PageFileAt(path);
+        const Language language =
+            PageLanguage(QueryOf(req), req.get_header_value("Accept-Language"));
+        const PageFile* file = PageFileAt(path, language);
+        // The page's own language follows the browser's; its files do not.
+        // Beside the Vary every answer carries: two fields make one list.
+        if (std::string_view(path) == "/") res.set_header("Vary", "Accept-Language");
         if (file == nullptr) {
             AnswerText(res, 500, u"Страница не собрана в программу."_s);
             return;

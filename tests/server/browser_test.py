@@ -3,7 +3,8 @@ chromium-driver by selenium. A teacher fills the form, sees the count line
 follow, sees page 1 and turns the page, downloads the PDF and finds in its
 text every card of the same set made by the command line; the link of the
 set opens the same form again; a title and today's date give the command
-line's PDF of that day; without JavaScript the form still gives the PDF. Skipped (77) where chromium, its driver or selenium are missing.
+line's PDF of that day; the page in English gives the command line's
+English PDF; without JavaScript the form still gives the PDF. Skipped (77) where chromium, its driver or selenium are missing.
 
 Usage: browser_test.py QUADCARDS_BINARY
 """
@@ -49,9 +50,10 @@ def check(condition, what):
 
 
 def browser(folder, script=True):
-    """A headless chromium with a profile and downloads in `folder`, which
-    reaches nothing but loopback: every other address goes to a proxy where
-    nothing listens, and its background services are off."""
+    """A headless chromium with a profile and downloads in `folder`, asking
+    for Russian pages, which reaches nothing but loopback: every other
+    address goes to a proxy where nothing listens, and its background
+    services are off."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
@@ -61,7 +63,11 @@ def browser(folder, script=True):
                      "--proxy-server=http://127.0.0.1:9", "--window-size=1280,1024",
                      "--user-data-dir=" + os.path.join(folder, "profile")):
         options.add_argument(argument)
+    # A Russian teacher's browser, whatever the machine's language: the
+    # page follows the browser's Accept-Language.
+    options.add_argument("--lang=ru-RU")
     preferences = {
+        "intl.accept_languages": "ru-RU,ru",
         "download.default_directory": os.path.join(folder, "downloads"),
         "download.prompt_for_download": False,
         "plugins.always_open_pdf_externally": True,
@@ -282,6 +288,30 @@ def textbook_heading(driver, server, folder):
           "the link keeps the title")
 
 
+def english_page(driver, server, folder):
+    """The page in English, as a link naming the language opens it: its
+    words, its count of pages, and the command line's English PDF."""
+    driver.get(server.url + "/?lang=en&sheets=2")
+    place = driver.find_element(By.ID, "page-place")
+    wait(driver, lambda d: place.text == "Page 1 of 2" or None,
+         "the English page counts its pages: %r" % place.text)
+    check(driver.find_element(By.TAG_NAME, "h1").text == "Task cards: quadratic equations",
+          "the page's heading is English")
+    check(Select(driver.find_element(By.ID, "lang")).first_selected_option
+          .get_attribute("value") == "en", "the English page makes English cards")
+    link = driver.find_element(By.ID, "set-link").get_attribute("href")
+    check(dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(link).query)) ==
+          {"sheets": "2", "lang": "en"}, "the link names the language: %s" % link)
+    driver.find_element(By.ID, "download-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "the English PDF is downloaded")
+    if path:
+        with open(path, "rb") as served:
+            check(without_creation_date(served.read()) == command_line_pdf(
+                ["--lang", "en", "--sheets", "2"], "2026-12-25", folder),
+                "the English PDF is the command line's --lang en")
+
+
 def without_script(driver, server, folder):
     driver.get(server.url + "/")
     sheets = driver.find_element(By.ID, "sheets")
@@ -300,7 +330,7 @@ def main():
     server = Serving(PROGRAM)
     try:
         for script, test in ((True, fill_and_download), (True, textbook_heading),
-                             (False, without_script)):
+                             (True, english_page), (False, without_script)):
             with tempfile.TemporaryDirectory(prefix="quadcards-browser-") as folder:
                 os.makedirs(os.path.join(folder, "downloads"))
                 home = dict(HOME=folder, XDG_CONFIG_HOME=folder, XDG_CACHE_HOME=folder)

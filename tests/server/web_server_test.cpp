@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/access_log.h"
 #include "server/answer_cache.h"
@@ -200,6 +202,43 @@ TEST_F(Served, TheSameSetHasOneTagAndIsNotSentTwice) {
     EXPECT_EQ(page.Header("cache-control"), "no-cache");
     EXPECT_EQ(Fetch(port_, "/", "GET", "If-None-Match: " + page.Header("etag") + "\r\n").status,
               304);
+}
+
+// The page speaks the browser's language unless its link names one; its
+// style and script are the same for both, and caches keep the two apart.
+TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
+    Start();
+    const HttpAnswer russian = Fetch(port_, "/");
+    const HttpAnswer english = Fetch(port_, "/", "GET", "Accept-Language: en-US,en;q=0.9\r\n");
+    const HttpAnswer linked =
+        Fetch(port_, "/?sheets=2&lang=ru", "GET", "Accept-Language: en-US,en;q=0.9\r\n");
+    EXPECT_TRUE(russian.body.contains("<html lang=\"ru\">"));
+    EXPECT_TRUE(english.body.contains("<html lang=\"en\">"));
+    EXPECT_TRUE(english.body.contains("<option value=\"en\" selected>English</option>"));
+    EXPECT_EQ(linked.body, russian.body);
+    // The two pages hold the same form: each control, its name and its values.
+    const auto controls = [](const QByteArray& page) {
+        static const QRegularExpression attribute(uR"((id|name|for|value)="[^"]*")"_s);
+        QStringList all;
+        for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(page)))
+            all << match.captured();
+        return all;
+    };
+    EXPECT_FALSE(controls(russian.body).isEmpty());
+    EXPECT_EQ(controls(english.body), controls(russian.body));
+    EXPECT_NE(english.Header("etag"), russian.Header("etag"));
+    const auto varies = [](const HttpAnswer& answer) {
+        std::vector<std::string> names;
+        for (auto [at, end] = answer.headers.equal_range("vary"); at != end; ++at)
+            names.push_back(at->second);
+        std::ranges::sort(names);
+        return names;
+    };
+    for (const HttpAnswer* page : {&russian, &english})
+        EXPECT_EQ(varies(*page), (std::vector<std::string>{"Accept-Encoding", "Accept-Language"}));
+    EXPECT_EQ(Fetch(port_, "/page.js", "GET", "Accept-Language: en\r\n").body,
+              Fetch(port_, "/page.js").body);
+    EXPECT_EQ(varies(Fetch(port_, "/page.js")), std::vector<std::string>{"Accept-Encoding"});
 }
 
 TEST_F(Served, HeadGivesTheHeadersOfGetWithoutItsBody) {

@@ -1,7 +1,8 @@
 "use strict";
 // The form as «Комплект…» has it: the count line follows every change, the
 // pages show as images, and the links give the set of the form as it is.
-// Without this script the form still gives the PDF.
+// Without this script the form still gives the PDF. The page's sentences
+// come from its HTML, which is in the page's language.
 (function () {
     const form = document.getElementById("set-form");
     const count = document.getElementById("count");
@@ -64,6 +65,11 @@
         }
     }
 
+    // A sentence of the page's own language with its "%1", "%2" filled in.
+    function filled(text, ...values) {
+        return values.reduce((sentence, value, k) => sentence.replace("%" + (k + 1), value), text);
+    }
+
     function withQuery(path, text) {
         return text ? path + "?" + text : path;
     }
@@ -101,8 +107,8 @@
         const text = query();
         const extra = (text ? text + "&" : "") + "dpi=" + previewDpi();
         preview.src = "/page/" + page + ".png?" + extra;
-        preview.alt = "Страница " + page + " комплекта";
-        place.textContent = "Страница " + page + " из " + pages;
+        preview.alt = filled(preview.dataset.text, page);
+        place.textContent = filled(place.dataset.text, page, pages);
         previous.disabled = page <= 1;
         next.disabled = page >= pages;
     }
@@ -137,7 +143,7 @@
             body = answer.ok ? await answer.json() : await answer.text();
         } catch (failure) {
             if (mine !== asked) return;
-            count.textContent = "Сервер не отвечает.";
+            count.textContent = count.dataset.unreachable;
             count.classList.add("refused");
             setUsable(false);
             return;
