@@ -32,10 +32,6 @@
         <translation>No repeats: an equation that is a multiple of one already given does not come again until the ranges are used up, and never on one sheet.</translation>
     </message>
     <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного).</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none).</translation>
-    </message>
-    <message>
         <source>Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными страницами после листов, solutions — там же, с решениями.</source>
         <translation>Answers in the PDF: beside - beside the cards (default), separate - on pages of their own after the sheets, solutions - there too, with worked solutions.</translation>
     </message>
@@ -244,6 +240,10 @@ export sheets without a window.</translation>
     <message>
         <source>параметр «--%1»: нужно [АДРЕС:]ПОРТ — порт от 0 до 65535, адрес цифрами (127.0.0.1, 0.0.0.0, [::1]), а не «%2»</source>
         <translation>option &quot;--%1&quot;: needs [ADDRESS:]PORT — a port from 0 to 65535, an address in digits (127.0.0.1, 0.0.0.0, [::1]), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике).</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook).</translation>
     </message>
 </context>
 <context>
@@ -588,6 +588,10 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Такой заголовок не напечатать: %1.</source>
         <translation>This heading cannot be printed: %1.</translation>
+    </message>
+    <message>
+        <source>Уравнения не в стандартном виде не помещаются в карточку основного окна: они печатаются как в учебнике.</source>
+        <translation>Equations not in standard form do not fit the main window&apos;s card: they are set as in a textbook.</translation>
     </message>
 </context>
 <context>

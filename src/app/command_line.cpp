@@ -160,7 +160,8 @@ constexpr Option kOptions[] = {
          "CommandLine",
          "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
          "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
-         "через D1), roots — сколько корней (два, один или ни одного)."),
+         "через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в "
+         "стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике)."),
      Choice{kKinds}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(
@@ -500,7 +501,7 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "
             "solutions»: рядом с ответами места для строки нет");
-    if (line.set.style.look != CardLook::Textbook)
+    if (StyleFor(line.set.kind, line.set.style).look != CardLook::Textbook)
         for (const char* option : {"title", "date", "font-size"})
             if (parser.isSet(QString::fromLatin1(option)))
                 return Text::tr("«--%1» действует только вместе с «--look textbook»")

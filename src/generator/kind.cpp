@@ -4,9 +4,8 @@
 
 namespace {
 
-// One rule for each kind in the order of EquationKind, then the further
-// targets of Roots, the last kind.
-constexpr std::array<RowRule, 8> kRules{{
+// Each kind's rules, one after another: one rule, or for Roots one per target.
+constexpr std::array<RowRule, 9> kRules{{
     {EquationKind::All},
     {EquationKind::Complete},
     {EquationKind::Incomplete},
@@ -15,6 +14,7 @@ constexpr std::array<RowRule, 8> kRules{{
     {EquationKind::Roots, RootCount::Two},
     {EquationKind::Roots, RootCount::One},
     {EquationKind::Roots, RootCount::None},
+    {EquationKind::Nonstandard},
 }};
 
 }  // namespace
@@ -30,8 +30,10 @@ std::optional<EquationKind> KindNamed(std::string_view option) {
 }
 
 std::span<const RowRule> RulesOf(EquationKind kind) {
-    return std::span(kRules).subspan(static_cast<std::size_t>(kind),
-                                     kind == EquationKind::Roots ? 3 : 1);
+    const auto first = std::ranges::find(kRules, kind, &RowRule::kind);
+    const auto end =
+        std::find_if(first, kRules.end(), [kind](RowRule r) { return r.kind != kind; });
+    return {first, end};
 }
 
 std::size_t RuleIndex(RowRule rule) {

@@ -11,7 +11,7 @@
 
 // What the equations of a set are for: which drawn equations a card takes
 // and how its answer reads. All is the one kind of the main window.
-enum class EquationKind { All, Complete, Incomplete, Reduced, EvenB, Roots };
+enum class EquationKind { All, Complete, Incomplete, Reduced, EvenB, Roots, Nonstandard };
 
 // How many real roots an equation has; a row of kind Roots asks for one of them.
 enum class RootCount { Two, One, None };
@@ -24,13 +24,14 @@ struct KindNames {
 };
 
 // Every kind, in the order the windows list them.
-inline constexpr std::array<KindNames, 6> kKindNames{{
+inline constexpr std::array<KindNames, 7> kKindNames{{
     {EquationKind::All, "all", "все, как в основном окне"},
     {EquationKind::Complete, "complete", "полные"},
     {EquationKind::Incomplete, "incomplete", "неполные"},
     {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
     {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
     {EquationKind::Roots, "roots", "сколько корней"},
+    {EquationKind::Nonstandard, "nonstandard", "не в стандартном виде"},
 }};
 
 const KindNames& NamesOf(EquationKind kind);

@@ -7,6 +7,7 @@
 
 #include "generator/equation.h"
 #include "generator/normal_form.h"
+#include "generator/printed_equation.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ bool Admits(RowRule rule, std::int32_t a, std::int32_t b, std::int32_t c) {
             return b != 0 && b % 2 == 0 && TripleAcceptable(a, b, c);
         case EquationKind::Roots:
             return HasRoots(rule.target, a, b, c);
+        case EquationKind::Nonstandard:  // its leading term is printed as it is
+            return a >= -kPrintedBound && a <= kPrintedBound && TripleAcceptable(a, b, c);
     }
     return false;
 }

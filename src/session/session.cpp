@@ -70,7 +70,7 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
-    pages.style = std::move(style).value_or(std::move(loaded.look.style));
+    pages.style = StyleFor(pages.kind, std::move(style).value_or(std::move(loaded.look.style)));
     Show(std::move(pages));
     return {};
 }

@@ -29,6 +29,15 @@ QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
     return mark + kind + (choices.nameLine ? u"; строка для фамилии"_s : QString());
 }
 
+bool NeedsTextbookLook(EquationKind kind) {
+    return kind == EquationKind::Nonstandard;
+}
+
+CardStyle StyleFor(EquationKind kind, CardStyle asked) {
+    if (NeedsTextbookLook(kind)) asked.look = CardLook::Textbook;
+    return asked;
+}
+
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator) {
     GeneratorSettings settings = request.settings;
@@ -44,7 +53,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     set.kind = kind;
     set.answers = request.choices.answers;
     set.nameLine = request.choices.nameLine;
-    set.style = request.choices.style;
+    set.style = StyleFor(kind, request.choices.style);
     if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     for (int k = 0; k < request.sheets; ++k)

@@ -70,6 +70,13 @@ inline SheetFileLook LookOf(const ClassSet& set) {
     return {set.kind, set.answers, set.nameLine, set.mark, set.style};
 }
 
+// The classic card sets an equation around its fixed exponent, and one not
+// in standard form would run past its card's line there: the cards of such
+// a kind are set as the textbook sets them, whatever look was asked.
+bool NeedsTextbookLook(EquationKind kind);
+// The style the set's cards take for its kind.
+CardStyle StyleFor(EquationKind kind, CardStyle asked);
+
 // Makes the set afresh from the request alone; none when the ranges admit
 // no equation of its kind (see EmptyRuleOf).
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,

@@ -70,7 +70,10 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                    t.C,
                    draw.texts.Lead(t.A),
                    draw.texts.Tail(t.B, t.C),
-                   QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator))};
+                   QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator)),
+                   {}};
+            if (rule.kind == EquationKind::Nonstandard)
+                row.printed = DrawPrinted(t.A, t.B, t.C, draw.random);
         }
     return sheet;
 }

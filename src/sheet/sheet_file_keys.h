@@ -17,6 +17,11 @@ inline constexpr QLatin1String kC("c");
 inline constexpr QLatin1String kLead("lead");
 inline constexpr QLatin1String kTail("tail");
 inline constexpr QLatin1String kAnswer("answer");
+// A row of kind nonstandard: its equation as printed.
+inline constexpr QLatin1String kPrinted("printed");
+inline constexpr QLatin1String kShape("shape");
+inline constexpr QLatin1String kNumbers("numbers");
+inline constexpr QLatin1String kText("text");
 // Given only when they say something: a set of another kind than the main
 // window's, answers not beside the cards, cards with the name line, pages
 // with the set's line.
@@ -43,4 +48,6 @@ inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kM
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};
+inline constexpr std::array kOptionalRowKeys{kPrinted};
+inline constexpr std::array kPrintedKeys{kShape, kNumbers, kText};
 }  // namespace sheet_file_keys

@@ -6,6 +6,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,16 @@
 #include <optional>
 #include <span>
 
+#include "generator/printed_equation.h"
 #include "os/bounded_read.h"
 #include "os/shown_text.h"
 #include "sheet/card_title.h"
+#include "sheet/class_set.h"
 #include "sheet/json_raw_check.h"
 #include "sheet/number_text.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/utf8.h"
 #include "sheet/visible_text.h"
 
 using namespace Qt::StringLiterals;
@@ -51,6 +55,16 @@ QString Shown(const QString& key) {
     QString shown = ShownText(key.left(kShownLength));
     if (key.size() > kShownLength) shown += u'\u2026';
     return shown;
+}
+
+// "complete, incomplete, …": the kinds a file names, all but the main window's.
+QString KindsInFiles() {
+    QStringList names;
+    for (const KindNames& kind : kKindNames)
+        if (kind.kind != EquationKind::All)
+            names << QString::fromUtf8(kind.option.data(),
+                                       static_cast<qsizetype>(kind.option.size()));
+    return names.join(u", "_s);
 }
 
 // Any JSON number with a whole value counts: JSON itself has no integer type.
@@ -122,6 +136,8 @@ class SheetReader {
     void ReadSheet(const QJsonValue& value, SheetRecord& sheet);
     void ReadCard(const QJsonValue& value, CardRecord& card);
     void ReadRow(const QJsonValue& value, RowRecord& row);
+    // A row of kind nonstandard has its printed equation, no other row has one.
+    void ReadPrinted(const QJsonObject& object, RowRecord& row);
 
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
@@ -191,8 +207,7 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
             return Fail(
-                u"«%1» — не вид уравнений: нужно одно из complete, incomplete, reduced, "
-                "even-b, roots"_s.arg(keys::kKind));
+                u"«%1» — не вид уравнений: нужно одно из %2"_s.arg(keys::kKind, KindsInFiles()));
         look_.kind = *kind;
         rowTexts_ = RowTextCheck(*kind);
     }
@@ -214,6 +229,9 @@ void SheetReader::ReadLook(const QJsonObject& root) {
     }
     if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
     ReadStyle(root);
+    if (!Failed() && NeedsTextbookLook(look_.kind) && look_.style.look != CardLook::Textbook)
+        Fail(u"уравнения вида «%1» бывают только с «%2»: %3"_s.arg(
+            QString::fromUtf8(NamesOf(look_.kind).window), keys::kLook, keys::kTextbook));
 }
 
 // The textbook look and what it alone carries: a title that prints on every
@@ -306,7 +324,7 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
 void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     level_ = Level::Row;
     const QJsonObject object = Object(value);
-    CheckKeys(object, keys::kRowKeys);
+    CheckKeys(object, keys::kRowKeys, keys::kOptionalRowKeys);
     Coefficient(object, keys::kA, row.a);
     if (row.a == 0) Fail(u"коэффициент «%1» равен нулю"_s.arg(keys::kA));
     Coefficient(object, keys::kB, row.b);
@@ -314,7 +332,53 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     Text(object, keys::kLead, row.lead);
     Text(object, keys::kTail, row.tail);
     Text(object, keys::kAnswer, row.answer);
+    ReadPrinted(object, row);
     if (!Failed()) Fail(rowTexts_.Check(row));
+}
+
+// The printed equation must be one the program prints, and exactly the
+// row's A, B, C brought to standard form: else the key would solve another.
+void SheetReader::ReadPrinted(const QJsonObject& object, RowRecord& row) {
+    if (Failed()) return;
+    const bool wanted = look_.kind == EquationKind::Nonstandard;
+    if (!object.contains(keys::kPrinted)) {
+        if (wanted) Fail(u"нет ключа «%1»"_s.arg(keys::kPrinted));
+        return;
+    }
+    if (!wanted)
+        return Fail(u"«%1» бывает только у уравнений вида «%2»"_s.arg(
+            keys::kPrinted, QString::fromUtf8(NamesOf(EquationKind::Nonstandard).window)));
+    const QJsonObject printed = Object(object.value(keys::kPrinted));
+    CheckKeys(printed, keys::kPrintedKeys);
+    if (Failed()) return;
+    const QJsonValue shapeName = printed.value(keys::kShape);
+    const std::optional<EquationShape> shape = ShapeNamed(shapeName.toString().toStdString());
+    if (!shapeName.isString() || !shape)
+        return Fail(
+            u"«%1» — не вид записи уравнения: нужно одно из sides, product, square, "
+            "times"_s.arg(keys::kShape));
+    const std::size_t count = NamesOf(*shape).numbers;
+    const QJsonArray numbers =
+        Array(printed, keys::kNumbers, count,
+              u"в «%1» должно быть чисел: %3 (вид «%4»), а их %2"_s.arg(
+                  u"%1"_s, u"%2"_s, QString::number(count), shapeName.toString()));
+    if (Failed()) return;
+    PrintedEquation equation{*shape, {}};
+    for (const QJsonValue& number : numbers) {
+        if (!IsWhole(number) || std::abs(number.toDouble()) > kPrintedBound)
+            return Fail(u"в «%1» не целое число от %2"_s.arg(
+                keys::kNumbers, RangeText(-kPrintedBound, kPrintedBound)));
+        equation.numbers.push_back(static_cast<std::int32_t>(number.toDouble()));
+    }
+    const QString text = FromUtf8(PrintedText(equation));
+    if (!Printable(equation)) return Fail(u"уравнение «%1» программа так не пишет"_s.arg(text));
+    if (printed.value(keys::kText) != QJsonValue(text))
+        return Fail(
+            u"текст «%1» не соответствует числам: должно быть «%2»"_s.arg(keys::kText, text));
+    if (const Quadratic f = StandardFormOf(equation); f != Quadratic{row.a, row.b, row.c})
+        return Fail(u"уравнение «%1» приводится к виду %2, а не к коэффициентам строки"_s.arg(
+            text, FromUtf8(PolynomialText(f.a, f.b, f.c) + " = 0")));
+    row.printed = std::move(equation);
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {

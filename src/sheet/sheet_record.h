@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+
+#include "generator/printed_equation.h"
 
 // What one filled sheet says, independent of where its labels stand: the
 // four card numbers and, per row, the coefficients and the three texts.
@@ -13,6 +16,9 @@ struct RowRecord {
     QString lead;
     QString tail;
     QString answer;
+    // For kind Nonstandard: the equation as the card prints it, whose
+    // standard form is a, b, c; lead and tail stay the texts of that form.
+    std::optional<PrintedEquation> printed;
 
     friend bool operator==(const RowRecord&, const RowRecord&) = default;
 };

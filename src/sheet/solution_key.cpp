@@ -5,9 +5,10 @@
 
 #include <string>
 
+#include "generator/printed_equation.h"
 #include "generator/solution.h"
 #include "sheet/solution_text.h"
-#include "sheet/utf8.h"
+#include "sheet/textbook_text.h"
 
 using namespace Qt::StringLiterals;
 using namespace key_measures;
@@ -79,10 +80,11 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
                     kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
-        const QString equation =
-            u"%1)  %2"_s.arg(r + 1).arg(FromUtf8(TextbookEquation(row.a, row.b, row.c)));
+        const QString equation = u"%1)  %2"_s.arg(r + 1).arg(TextbookEquationText(row));
         const QStringList lines =
-            PackedRow(equation, WorkedSolution(row.a, row.b, row.c, kind, separator),
+            PackedRow(equation,
+                      row.printed ? WorkedSolution(*row.printed, separator)
+                                  : WorkedSolution(row.a, row.b, row.c, kind, separator),
                       width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.

@@ -22,7 +22,15 @@ constexpr int kHeadingGap = 16;    // between the texts of one line
 constexpr int kNormalPixels = 19;  // the sheet's own font
 constexpr int kLargePixels = 25;   // about 1.3 times it
 constexpr int kSmallestPixels = 8;
-const QString kEquationEnd = u" = 0"_s;
+const QString kEquals = u" = "_s;
+
+// An equation up to the « = » the rows are aligned on, and from there on.
+QString LeftSide(const QString& equation) {
+    return equation.left(equation.indexOf(kEquals));
+}
+QString RightSide(const QString& equation) {
+    return equation.mid(equation.indexOf(kEquals));
+}
 
 // What a card says, before it is placed.
 struct CardContent {
@@ -83,8 +91,8 @@ int WidestOf(const QFontMetrics& metrics, std::initializer_list<QString> texts) 
 struct Measures {
     int line;
     int number;
-    int equationLeft;  // up to the « = 0» the equations are aligned on
-    int equationEnd;
+    int equationLeft;  // up to the « = » the equations are aligned on
+    int equationRight;
     int answer;
     int task;
     int variant;
@@ -101,13 +109,13 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
     Measures m{};
     m.line = metrics.lineSpacing();
     m.number = WidestOf(metrics, {u"1)"_s, u"2)"_s, u"3)"_s, u"4)"_s, u"5)"_s});
-    m.equationEnd = metrics.horizontalAdvance(kEquationEnd);
     for (const CardContent& card : cards) {
         m.variant = std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number)));
         for (std::size_t r = 0; r < card.equations.size(); ++r) {
             m.equationLeft =
-                std::max(m.equationLeft,
-                         metrics.horizontalAdvance(card.equations[r].chopped(kEquationEnd.size())));
+                std::max(m.equationLeft, metrics.horizontalAdvance(LeftSide(card.equations[r])));
+            m.equationRight =
+                std::max(m.equationRight, metrics.horizontalAdvance(RightSide(card.equations[r])));
             m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
         }
     }
@@ -131,7 +139,7 @@ struct CardPlan {
 std::optional<CardPlan> Plan(const Measures& m, const ClassSet& set, QSize frame) {
     const int width = frame.width() - 2 * kPadding;
     const int rowWidth =
-        m.number + kNumberGap + m.equationLeft + m.equationEnd + kColumnGap + m.answer;
+        m.number + kNumberGap + m.equationLeft + m.equationRight + kColumnGap + m.answer;
     const int headingWidth = m.variant + (m.date > 0 ? kHeadingGap + m.date : 0);
     if (rowWidth > width || headingWidth > width || m.task > width) return std::nullopt;
     CardPlan plan{true, 2, 0};
@@ -190,7 +198,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     const int answersAt = right - m.answer;
     for (std::size_t r = 0; r < content.equations.size(); ++r) {
         const QString& equation = content.equations[r];
-        const int leftWidth = metrics.horizontalAdvance(equation.chopped(kEquationEnd.size()));
+        const int leftWidth = metrics.horizontalAdvance(LeftSide(equation));
         card.numbers[r] = {QPoint(left, top), u"%1)"_s.arg(r + 1)};
         card.equations[r] = {QPoint(equationsAt + m.equationLeft - leftWidth, top), equation};
         card.answers[r] = {QPoint(answersAt, top), content.answers[r]};

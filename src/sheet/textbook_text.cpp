@@ -2,12 +2,14 @@
 
 #include <QStringList>
 
+#include "generator/printed_equation.h"
 #include "generator/solution.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
 
 QString TextbookEquationText(const RowRecord& row) {
+    if (row.printed) return FromUtf8(PrintedText(*row.printed));
     return FromUtf8(TextbookEquation(row.a, row.b, row.c));
 }
 
@@ -30,6 +32,8 @@ QString TextbookAnswerBlank(EquationKind kind) {
 
 QString TextbookTask(EquationKind kind) {
     if (kind == EquationKind::Roots) return u"Сколько корней имеет уравнение?"_s;
+    if (kind == EquationKind::Nonstandard)
+        return u"Приведите к виду ax² + bx + c = 0 и решите уравнения:"_s;
     return u"Решите уравнения:"_s;
 }
 

@@ -7,7 +7,7 @@
 
 // The texts of a card in the textbook look, typeset as the key sets them.
 
-// "−5x² − 9 = 0"
+// "−5x² − 9 = 0", or the equation as printed: "(x − 3)(x + 2) = 6".
 QString TextbookEquationText(const RowRecord& row);
 // A row's answer as the card beside it writes it ("D = 64;       x1 = -1,5;
 // x2 = 0,5") with the true minus, subscripts and single spaces:

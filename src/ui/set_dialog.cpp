@@ -124,10 +124,12 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(SheetsEdit, &QSpinBox::valueChanged, this, &SetDialog::UpdateCount);
     connect(NoRepeatBox, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateCount);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateLook);
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
+    UpdateLook();
 }
 
 ClassSetRequest SetDialog::Request() const {
@@ -176,6 +178,25 @@ void SetDialog::AddLookChoices(const CardStyle& last) {
     connect(LookBox, &QComboBox::currentIndexChanged, this, textbook);
 }
 
+void SetDialog::UpdateLook() {
+    const bool forced = NeedsTextbookLook(Kind());
+    if (forced == !LookBox->isEnabled()) return;
+    if (forced) {
+        lookChosen_ = LookBox->currentIndex();
+        LookBox->setCurrentIndex(1);
+    } else {
+        LookBox->setCurrentIndex(lookChosen_);
+    }
+    LookBox->setEnabled(!forced);
+    LookBox->setToolTip(forced ? tr("Уравнения не в стандартном виде не помещаются в карточку "
+                                    "основного окна: они печатаются как в учебнике.")
+                               : QString());
+}
+
+bool SetDialog::TextbookChosen() const {
+    return (LookBox->isEnabled() ? LookBox->currentIndex() : lookChosen_) == 1;
+}
+
 EquationKind SetDialog::Kind() const {
     return kKindNames[static_cast<std::size_t>(std::max(0, KindBox->currentIndex()))].kind;
 }
@@ -208,6 +229,7 @@ void SetDialog::accept() {
     made.choices.nameLine = NameLineBox->isChecked();
     // The textbook's choices as set, also while the look is the window's.
     CardStyle& style = made.choices.style;
+    style.look = TextbookChosen() ? CardLook::Textbook : CardLook::Classic;
     style.title = title.trimmed().isEmpty() ? QString() : title;
     style.date = DateBox->isChecked() ? Today() : QDate();
     style.fontSize = LargeFontBox->isChecked() ? CardFontSize::Large : CardFontSize::Normal;

@@ -64,10 +64,16 @@ class SetDialog : public QDialog {
 
   private:
     void AddLookChoices(const CardStyle& last);
+    // The window's look holds equations in standard form only: for a kind
+    // of others the look is the textbook's, and the choice waits.
+    void UpdateLook();
+    // The look as chosen, "как в учебнике" or not, also while a kind overrides it.
+    bool TextbookChosen() const;
     const KindPool& Pool();
     void UpdateCount();
 
     GeneratorSettings settings_;
     std::vector<std::optional<KindPool>> pools_;  // by kind, counted when first chosen
     Messenger tell_;
+    int lookChosen_ = 0;  // LookBox's row while the kind leaves it free
 };

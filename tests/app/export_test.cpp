@@ -292,7 +292,8 @@ TEST(Export, EveryKindAsAsked) {
     }
     const ProgramRun noKind = Quadcards({"--json", "--kind", "cubic"});
     EXPECT_EQ(noKind.status, 2);
-    EXPECT_TRUE(noKind.err.contains("all, complete, incomplete, reduced, even-b или roots"))
+    EXPECT_TRUE(
+        noKind.err.contains("all, complete, incomplete, reduced, even-b, roots или nonstandard"))
         << noKind.err.toStdString();
     // A from -10 to -1: no reduced equation; B fixed at 0: no equation of one root.
     const ProgramRun noReduced =

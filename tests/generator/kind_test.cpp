@@ -87,6 +87,9 @@ bool ExactlyAdmits(RowRule rule, int a, int b, int c) {
                 case RootCount::None:
                     return e.roots == 0;
             }
+            break;
+        case EquationKind::Nonstandard:
+            return two && a >= -30 && a <= 30;
     }
     return false;
 }
@@ -115,6 +118,7 @@ TEST(Kinds, NamesOnTheCommandLineAndInTheWindows) {
         {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
         {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
         {EquationKind::Roots, "roots", "сколько корней"},
+        {EquationKind::Nonstandard, "nonstandard", "не в стандартном виде"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -155,6 +159,7 @@ TEST(Kinds, WhatTheDefaultRangesAdmit) {
         {{EquationKind::Roots, RootCount::Two}, {445, 131}},
         {{EquationKind::Roots, RootCount::One}, {38, 8}},
         {{EquationKind::Roots, RootCount::None}, {2878, 1363}},
+        {{EquationKind::Nonstandard}, {445, 131}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -76,6 +76,8 @@ bool Admits(EquationKind kind, std::int64_t a, std::int64_t b, std::int64_t c) {
             return TwoRoots(a, b, c) && b != 0 && b % 2 == 0;
         case EquationKind::Roots:
             return TwoRoots(a, b, c) || OneRoot(a, b, c) || NoRoot(a, b, c);
+        case EquationKind::Nonstandard:
+            return TwoRoots(a, b, c) && a >= -30 && a <= 30;
     }
     return false;
 }

@@ -110,7 +110,8 @@ const BadQuery kBad[] = {
     {"UpperOver30", "c-upper=31", QueryUse::Count,
      u"параметр «c-upper»: нужно целое число от 0 до 30, а не «31»"},
     {"UnknownKind", "kind=quadratic", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots или nonstandard, а "
+     u"не "
      u"«quadratic»"},
     {"UnknownAnswers", "answers=inline", QueryUse::SetFile,
      u"параметр «answers»: нужно beside, separate или solutions, а не «inline»"},
@@ -134,11 +135,13 @@ const BadQuery kBad[] = {
     {"NotUtf8", "kind=%C0%AF", QueryUse::SetFile,
      u"неверная запись в запросе: «kind=%C0%AF» (не текст UTF-8)"},
     {"ControlCharactersShownSafely", "kind=a%1B%5B2J%0Ab", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots или nonstandard, а "
+     u"не "
      u"«a?[2J?b»"},
     {"NulInAName", "sheets%00=2", QueryUse::SetFile, u"неизвестный параметр «sheets?»"},
     {"LongValueCut", "kind=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", QueryUse::SetFile,
-     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не "
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots или nonstandard, а "
+     u"не "
      u"«abcdefghijabcdefghijabcdefghijabcdefghij…»"},
 };
 

@@ -118,7 +118,8 @@ const Route kRoutes[] = {
     {"BadValue", "GET", "/set.pdf?sheets=abc", 400, "text/plain; charset=utf-8",
      "параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
     {"BadValueOfACount", "GET", "/count?kind=any", 400, "text/plain",
-     "параметр «kind»: нужно all, complete, incomplete, reduced, even-b или roots, а не «any»"},
+     "параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots или nonstandard, а "
+     "не «any»"},
     {"NoEquation", "GET", "/set.pdf?a-lower=0&a-upper=0", 422, "text/plain",
      "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
      "целыми или половинными."},

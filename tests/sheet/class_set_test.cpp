@@ -302,11 +302,11 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
          u""_s},  // reduced rows with two roots are the main window's too
         {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, nonstandard."_s},
         {"the main window's kind named",
          QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots."_s},
+         "roots, nonstandard."_s},
         {"a name line said off",
          QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
          u"Файл: «nameLine» — не true."_s},

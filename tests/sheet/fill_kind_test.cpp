@@ -7,6 +7,7 @@
 #include "common/fill_shown.h"
 #include "common/ranges.h"
 #include "generator/normal_form.h"
+#include "generator/printed_equation.h"
 #include "generator/texts.h"
 #include "sheet/fill.h"
 
@@ -39,6 +40,8 @@ std::vector<Triple> ReferenceRows(EquationKind kind, const GeneratorSettings& se
         Triple t{};
         do t = DrawTriple(settings, random);
         while (!Admits(rule, t.A, t.B, t.C));
+        // Then the shape of its printed equation and the form of that shape.
+        if (kind == EquationKind::Nonstandard) DrawPrinted(t.A, t.B, t.C, random);
         drawn.push_back(t);
     }
     return drawn;

@@ -78,7 +78,8 @@ TEST(SheetFile, ExactText) {
                    3,
                    u"-4 x"_s,
                    u"-4 x + 3 = 0"_s,
-                   u"D = 64;       x1 = -1,5;        x2 = 0,5"_s};
+                   u"D = 64;       x1 = -1,5;        x2 = 0,5"_s,
+                   {}};
         }
     }
     const std::string row = R"({"a":-4,"b":-4,"c":3,"lead":"-4 x","tail":"-4 x + 3 = 0",)"

@@ -32,7 +32,8 @@ inline RowRecord RowOf(int a, int b, int c) {
             c,
             QString::fromStdString(FormatATerm(a)),
             QString::fromStdString(FormatBTerm(b) + FormatCTerm(c)),
-            QString::fromStdString(FormatAnswer(e.D, e.X1, e.X2, ","))};
+            QString::fromStdString(FormatAnswer(e.D, e.X1, e.X2, ",")),
+            {}};
 }
 
 // Every row different, so that a message naming the wrong place shows, and

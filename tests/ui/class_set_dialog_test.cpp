@@ -118,6 +118,7 @@ class ClassSetDialogTest : public QObject {
     void refusedOnEmptyRanges();
     void kindsCountAndRefuse_data();
     void kindsCountAndRefuse();
+    void aKindNotInStandardFormTakesTheTextbooksLook();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
     void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
@@ -290,6 +291,31 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
     QCOMPARE(dialog.Request().choices.kind, kKindNames[static_cast<std::size_t>(kind)].kind);
     dialog.KindBox->setCurrentIndex(0);  // back to all: every range above admits some
     QVERIFY(dialog.OkButton->isEnabled());
+}
+
+// The window's card has no room for such equations: the look is the
+// textbook's while the kind is chosen, and the choice comes back after.
+void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto nonstandard = static_cast<int>(
+        std::ranges::find(kKindNames, EquationKind::Nonstandard, &KindNames::kind) -
+        kKindNames.begin());
+    dialog.KindBox->setCurrentIndex(0);
+    dialog.LookBox->setCurrentIndex(0);
+    QVERIFY(dialog.LookBox->isEnabled());
+    QVERIFY(!dialog.TitleEdit->isEnabled());
+    dialog.KindBox->setCurrentIndex(nonstandard);
+    QCOMPARE(dialog.LookBox->currentIndex(), 1);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QVERIFY(dialog.LookBox->toolTip().contains(u"как в учебнике"_s));
+    QVERIFY(dialog.TitleEdit->isEnabled());
+    QCOMPARE(dialog.Request().choices.style.look, CardLook::Textbook);
+    QCOMPARE(MakeClassSet(dialog.Request(), ",")->style.look, CardLook::Textbook);
+    dialog.KindBox->setCurrentIndex(0);
+    QCOMPARE(dialog.LookBox->currentIndex(), 0);
+    QVERIFY(dialog.LookBox->isEnabled());
+    QVERIFY(dialog.LookBox->toolTip().isEmpty());
+    QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
