@@ -242,8 +242,16 @@ export sheets without a window.</translation>
         <translation>option &quot;--%1&quot;: needs [ADDRESS:]PORT — a port from 0 to 65535, an address in digits (127.0.0.1, 0.0.0.0, [::1]), not &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике).</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook).</translation>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике). Несколько видов через запятую (до четырёх, например complete,incomplete,roots) — строки каждой карточки по очереди.</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook). Several kinds separated by commas (up to four, e.g. complete,incomplete,roots) - the rows of every card take them in turn.</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: вид «%2» назван дважды</source>
+        <translation>option &quot;--%1&quot;: the kind &quot;%2&quot; is named twice</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: по очереди на карточке не больше %2 видов</source>
+        <translation>option &quot;--%1&quot;: a card takes at most %2 kinds in turn</translation>
     </message>
 </context>
 <context>
@@ -592,6 +600,34 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Уравнения не в стандартном виде не помещаются в карточку основного окна: они печатаются как в учебнике.</source>
         <translation>Equations not in standard form do not fit the main window&apos;s card: they are set as in a textbook.</translation>
+    </message>
+    <message>
+        <source>смешанные</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Строки каждой карточки берут отмеченные виды по очереди.</source>
+        <translation>The rows of every card take the ticked kinds in turn.</translation>
+    </message>
+    <message>
+        <source>Отметьте от двух до %1 видов: строки карточки берут их по очереди.</source>
+        <translation>Tick two to %1 kinds: the rows of a card take them in turn.</translation>
+    </message>
+    <message>
+        <source>«%1» — %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; повторы возможны, и на одном листе тоже.</source>
+        <translation>In turn: %1; repeats are possible, on one sheet too.</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; в этом комплекте ни одно не повторится.</source>
+        <translation>In turn: %1; none repeats in this set.</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; без повторов хватит не всем строкам: повторятся «%2».</source>
+        <translation>In turn: %1; without repeats not every row has enough: &quot;%2&quot; will repeat.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,9 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Kinds {  // one kind, or up to kMaxMixedKinds different ones, in turn: "complete,roots"
+    std::span<const Word> words;
+};
 struct Heading {  // a card's heading: see TitleFault
     void (*apply)(CommandLine&, const QString&);
 };
@@ -77,7 +80,7 @@ struct Option {
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice, Heading, Pages, Address> value;
+    std::variant<Flag, FileName, Integer, Choice, Kinds, Heading, Pages, Address> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -161,8 +164,10 @@ constexpr Option kOptions[] = {
          "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
          "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
          "через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в "
-         "стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике)."),
-     Choice{kKinds}},
+         "стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике). "
+         "Несколько видов через запятую (до четырёх, например complete,incomplete,roots) — "
+         "строки каждой карточки по очереди."),
+     Kinds{kKinds}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -411,6 +416,29 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Kinds& kinds) -> std::optional<QString> {
+                std::vector<EquationKind> mix;
+                for (const QString& name : value.split(u',')) {
+                    const auto chosen = std::ranges::find_if(kinds.words, [&](const Word& word) {
+                        return name == QLatin1StringView(word.word);
+                    });
+                    if (chosen == kinds.words.end())
+                        return Text::tr("параметр «--%1»: нужно %2, а не «%3»")
+                            .arg(Name(option), Alternatives(kinds.words), ShownText(name));
+                    chosen->apply(line);
+                    if (std::ranges::find(mix, line.set.kind) != mix.end())
+                        return Text::tr("параметр «--%1»: вид «%2» назван дважды")
+                            .arg(Name(option), ShownText(name));
+                    mix.push_back(line.set.kind);
+                }
+                if (mix.size() > kMaxMixedKinds)
+                    return Text::tr("параметр «--%1»: по очереди на карточке не больше %2 видов")
+                        .arg(Name(option))
+                        .arg(kMaxMixedKinds);
+                line.set.kind = mix.front();
+                if (mix.size() > 1) line.set.mix = std::move(mix);
+                return std::nullopt;
+            },
             [&](const Heading& heading) -> std::optional<QString> {
                 if (const std::optional<QString> fault = TitleFault(value))
                     return Text::tr("параметр «--%1»: %2").arg(Name(option), *fault);
@@ -501,7 +529,7 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "
             "solutions»: рядом с ответами места для строки нет");
-    if (StyleFor(line.set.kind, line.set.style).look != CardLook::Textbook)
+    if (StyleFor(line.set.kind, line.set.mix, line.set.style).look != CardLook::Textbook)
         for (const char* option : {"title", "date", "font-size"})
             if (parser.isSet(QString::fromLatin1(option)))
                 return Text::tr("«--%1» действует только вместе с «--look textbook»")

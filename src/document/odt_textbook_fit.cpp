@@ -38,19 +38,20 @@ struct Widest {
 };
 
 Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m) {
-    Widest widest{metrics.horizontalAdvance(TextbookTask(set.kind)), 0};
+    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds())), 0};
     const int tab = static_cast<int>(PixelsOfMm(m.tailTab));
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
             const QString date = set.style.date.isNull() ? QString() : u"00.00.0000    "_s;
             widest.strip =
                 std::max(widest.strip, metrics.horizontalAdvance(date + VariantText(card.number)));
-            for (const RowRecord& row : card.rows) {
+            for (std::size_t r = 0; r < card.rows.size(); ++r) {
+                const RowRecord& row = card.rows[r];
                 widest.cardColumn = std::max(
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
                 const QString answer = set.answers == AnswerPlacement::Beside
                                            ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.kind);
+                                           : TextbookAnswerBlank(set.RowKind(r));
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }

@@ -34,6 +34,16 @@ inline constexpr std::array<KindNames, 7> kKindNames{{
     {EquationKind::Nonstandard, "nonstandard", "не в стандартном виде"},
 }};
 
+// A card may take up to this many kinds in turn, row after row.
+inline constexpr std::size_t kMaxMixedKinds = 4;
+
+// The kind of row r (from 0) of every card: the mix's kinds in turn, or the
+// one kind where there is no mix.
+inline EquationKind KindOfRow(EquationKind kind, std::span<const EquationKind> mix,
+                              std::size_t row) {
+    return mix.empty() ? kind : mix[row % mix.size()];
+}
+
 const KindNames& NamesOf(EquationKind kind);
 // The kind of a command-line name; none for a name no kind has.
 std::optional<EquationKind> KindNamed(std::string_view option);

@@ -222,7 +222,8 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
             u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
             u"рядом с ответами места для строки нет"_s};
     if (read.request.choices.style.fontSize != CardFontSize::Normal &&
-        StyleFor(read.request.choices.kind, read.request.choices.style).look != CardLook::Textbook)
+        StyleFor(read.request.choices.kind, {}, read.request.choices.style).look !=
+            CardLook::Textbook)
         return QueryRefusal{u"«font-size» действует только вместе с «look=textbook»"_s};
     read.canonical = Canonical(read);
     return read;

@@ -67,10 +67,12 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
     pages.kind = loaded.look.kind;
+    pages.mix = loaded.look.mix;
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
-    pages.style = StyleFor(pages.kind, std::move(style).value_or(std::move(loaded.look.style)));
+    pages.style =
+        StyleFor(pages.kind, pages.mix, std::move(style).value_or(std::move(loaded.look.style)));
     Show(std::move(pages));
     return {};
 }

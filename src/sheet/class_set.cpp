@@ -4,6 +4,10 @@
 #include "sheet/fill.h"
 #include "sheet/number_text.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,46 +26,73 @@ QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
         choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
         RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
         RangeText('C', settings.CMin, settings.CMax));
-    const QString kind =
-        choices.kind == EquationKind::All
-            ? QString()
-            : u"; уравнения «%1»"_s.arg(QString::fromUtf8(NamesOf(choices.kind).window));
+    QString kind;
+    if (!choices.mix.empty()) {
+        // By their options: the kinds' names in turn would run off the page.
+        QStringList options;
+        for (const EquationKind k : choices.mix) options << OptionName(k);
+        kind = u"; по очереди: %1"_s.arg(options.join(u", "_s));
+    } else if (choices.kind != EquationKind::All) {
+        kind = u"; уравнения «%1»"_s.arg(QString::fromUtf8(NamesOf(choices.kind).window));
+    }
     return mark + kind + (choices.nameLine ? u"; строка для фамилии"_s : QString());
 }
 
-bool NeedsTextbookLook(EquationKind kind) {
-    return kind == EquationKind::Nonstandard;
+QString OptionName(EquationKind kind) {
+    const std::string_view option = NamesOf(kind).option;
+    return QString::fromLatin1(option.data(), static_cast<qsizetype>(option.size()));
 }
 
-CardStyle StyleFor(EquationKind kind, CardStyle asked) {
-    if (NeedsTextbookLook(kind)) asked.look = CardLook::Textbook;
+bool NeedsTextbookLook(EquationKind kind, std::span<const EquationKind> mix) {
+    return kind == EquationKind::Nonstandard ||
+           std::ranges::find(mix, EquationKind::Nonstandard) != mix.end();
+}
+
+CardStyle StyleFor(EquationKind kind, std::span<const EquationKind> mix, CardStyle asked) {
+    if (NeedsTextbookLook(kind, mix)) asked.look = CardLook::Textbook;
     return asked;
+}
+
+std::vector<EquationKind> KindsOf(const SetChoices& choices) {
+    if (choices.mix.empty()) return {choices.kind};
+    return choices.mix;
 }
 
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator) {
     GeneratorSettings settings = request.settings;
-    const EquationKind kind = request.choices.kind;
+    const SetChoices& choices = request.choices;
+    const std::vector<EquationKind> kinds = KindsOf(choices);
     DrawState draw;
-    draw.random.Seed = static_cast<std::uint32_t>(request.choices.setNumber);
-    const KindPool& pool = PoolOf(settings, kind, draw);  // counted once for the whole set
-    if (pool.EmptyRule()) return std::nullopt;
-    std::optional<NoRepeatRule> noRepeat;
-    if (request.choices.noRepeat) noRepeat.emplace(pool);
+    draw.random.Seed = static_cast<std::uint32_t>(choices.setNumber);
+    // Each kind counted once for the whole set, and each with its own list.
+    std::vector<NoRepeatRule> noRepeat;
+    noRepeat.reserve(kinds.size());
+    for (const EquationKind kind : kinds) {
+        const KindPool pool = CountKind(settings, kind);
+        if (pool.EmptyRule()) return std::nullopt;
+        if (choices.noRepeat) noRepeat.emplace_back(pool);
+    }
+    std::vector<RowKind> rows;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        rows.push_back({kinds[k], choices.noRepeat ? &noRepeat[k] : nullptr});
 
     ClassSet set;
-    set.kind = kind;
-    set.answers = request.choices.answers;
-    set.nameLine = request.choices.nameLine;
-    set.style = StyleFor(kind, request.choices.style);
-    if (request.choices.Marked()) set.mark = SetMark(settings, request.choices);
+    set.kind = choices.kind;
+    set.mix = choices.mix;
+    set.answers = choices.answers;
+    set.nameLine = choices.nameLine;
+    set.style = StyleFor(choices.kind, choices.mix, choices.style);
+    if (choices.Marked()) set.mark = SetMark(settings, choices);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     for (int k = 0; k < request.sheets; ++k)
-        set.sheets.push_back(
-            *FillSheet(settings, draw, decimalSeparator, noRepeat ? &*noRepeat : nullptr, kind));
+        set.sheets.push_back(FillRows(settings, draw, decimalSeparator, rows));
     return set;
 }
 
 std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request) {
-    return CountKind(request.settings, request.choices.kind).EmptyRule();
+    for (const EquationKind kind : KindsOf(request.choices))
+        if (const std::optional<RowRule> empty = CountKind(request.settings, kind).EmptyRule())
+            return empty;
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct SetChoices {
     // "Создать карточки" give after a fresh start.
     std::int32_t setNumber = 0;
     EquationKind kind = EquationKind::All;
+    // Two to kMaxMixedKinds different kinds the rows of every card take in
+    // turn (kind is then the first); empty: every row of kind.
+    std::vector<EquationKind> mix{};
     bool noRepeat = false;
     AnswerPlacement answers = AnswerPlacement::Beside;
     // «Фамилия, имя ____» and «Класс ____» on every card, in its answer strip:
@@ -34,7 +38,7 @@ struct SetChoices {
 
     // Pages that differ from the presses' carry the line that makes them again.
     bool Marked() const {
-        return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All;
+        return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All || !mix.empty();
     }
 
     friend bool operator==(const SetChoices&, const SetChoices&) = default;
@@ -52,6 +56,11 @@ struct ClassSetRequest {
 struct ClassSet {
     std::vector<SheetRecord> sheets;
     EquationKind kind = EquationKind::All;  // what its rows are and its key solves
+    EquationKind RowKind(std::size_t row) const { return KindOfRow(kind, mix, row); }
+    // Its mix, or its one kind.
+    std::vector<EquationKind> Kinds() const {
+        return mix.empty() ? std::vector<EquationKind>{kind} : mix;
+    }
     AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
     // The name line is drawn only where the answer strip is the student's.
@@ -60,29 +69,35 @@ struct ClassSet {
     bool HasKey() const { return answers != AnswerPlacement::Beside && !sheets.empty(); }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
-    CardStyle style{};  // how its cards are set
+    CardStyle style{};                // how its cards are set
+    std::vector<EquationKind> mix{};  // the kinds in turn, as SetChoices has them
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark, set.style};
+    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.mix};
 }
 
 // The classic card sets an equation around its fixed exponent, and one not
 // in standard form would run past its card's line there: the cards of such
 // a kind are set as the textbook sets them, whatever look was asked.
-bool NeedsTextbookLook(EquationKind kind);
-// The style the set's cards take for its kind.
-CardStyle StyleFor(EquationKind kind, CardStyle asked);
+bool NeedsTextbookLook(EquationKind kind, std::span<const EquationKind> mix = {});
+// The style the set's cards take for its kinds.
+CardStyle StyleFor(EquationKind kind, std::span<const EquationKind> mix, CardStyle asked);
+
+// The kinds of the set's rows: its mix, or its one kind.
+std::vector<EquationKind> KindsOf(const SetChoices& choices);
+// "even-b": how the command line and the files name a kind.
+QString OptionName(EquationKind kind);
 
 // Makes the set afresh from the request alone; none when the ranges admit
 // no equation of its kind (see EmptyRuleOf).
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator);
 
-// The rule of the request's kind that the ranges admit nothing of, if any.
+// The rule of the request's kinds that the ranges admit nothing of, if any.
 std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request);
 
 // What makes the same pages again, less the page's own place.

@@ -56,12 +56,21 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                                      EquationKind kind) {
     if (PoolOf(settings, kind, draw).EmptyRule()) return std::nullopt;
     if (noRepeat != nullptr && noRepeat->Kind() != kind) return std::nullopt;
+    const RowKind rows[] = {{kind, noRepeat}};
+    return FillRows(settings, draw, decimalSeparator, rows);
+}
 
+SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
+                     std::string_view decimalSeparator, std::span<const RowKind> kinds) {
     SheetRecord sheet;
     for (CardRecord& card : sheet.cards) card.number = settings.TakeCardNumber();
-    if (noRepeat != nullptr) noRepeat->StartSheet();
+    for (const RowKind& rows : kinds)
+        if (rows.noRepeat != nullptr) rows.noRepeat->StartSheet();
     for (CardRecord& card : sheet.cards)
-        for (RowRecord& row : card.rows) {
+        for (std::size_t r = 0; r < card.rows.size(); ++r) {
+            RowRecord& row = card.rows[r];
+            const EquationKind kind = kinds[r % kinds.size()].kind;
+            NoRepeatRule* noRepeat = kinds[r % kinds.size()].noRepeat;
             const RowRule rule = DrawRowRule(kind, draw.random);
             if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
             const Triple t = DrawRow(rule, settings, draw, noRepeat);

@@ -19,14 +19,14 @@ QString Mismatch(const char* key, const QString& expected) {
 
 }  // namespace
 
-QString RowTextCheck::Inadmissible(const RowRecord& row) const {
+QString RowTextCheck::Inadmissible(const RowRecord& row, EquationKind kind) {
     if (row.a == 0) return u"коэффициент «a» равен нулю"_s;
-    if (kind_ != EquationKind::All) {
-        const auto rules = RulesOf(kind_);
+    if (kind != EquationKind::All) {
+        const auto rules = RulesOf(kind);
         if (std::none_of(rules.begin(), rules.end(),
                          [&](RowRule rule) { return Admits(rule, row.a, row.b, row.c); }))
             return u"уравнение не подходит к виду «%1»"_s.arg(
-                QString::fromUtf8(NamesOf(kind_).window));
+                QString::fromUtf8(NamesOf(kind).window));
         return {};
     }
     if (const std::int64_t d = Discriminant(row.a, row.b, row.c); d <= 0)
@@ -37,17 +37,17 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     return {};
 }
 
-QString RowTextCheck::Check(const RowRecord& row) {
-    if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
+QString RowTextCheck::Check(const RowRecord& row, EquationKind kind) {
+    if (const QString wrong = Inadmissible(row, kind); !wrong.isEmpty()) return wrong;
 
-    const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".");
+    const RowTexts point = RowTextsOf(kind, row.a, row.b, row.c, ".");
     if (const QString lead = QString::fromStdString(point.lead); row.lead != lead)
         return Mismatch("lead", lead);
     if (const QString tail = QString::fromStdString(point.tail); row.tail != tail)
         return Mismatch("tail", tail);
 
     const QString withPoint = QString::fromStdString(point.answer);
-    const QString withComma = QString::fromStdString(AnswerText(kind_, row.a, row.b, row.c, ","));
+    const QString withComma = QString::fromStdString(AnswerText(kind, row.a, row.b, row.c, ","));
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

@@ -19,11 +19,13 @@ class RowTextCheck {
     // wrong with it, to follow "Карточка 2, строка 3: ". A file has one
     // decimal separator: the first answer that shows one sets it for the
     // rows checked after it.
-    QString Check(const RowRecord& row);
+    QString Check(const RowRecord& row) { return Check(row, kind_); }
+    // The same for a row of this kind, in a file of rows of several kinds.
+    QString Check(const RowRecord& row, EquationKind kind);
 
   private:
     // Empty when the kind admits the row's equation.
-    QString Inadmissible(const RowRecord& row) const;
+    static QString Inadmissible(const RowRecord& row, EquationKind kind);
 
     EquationKind kind_;
     QChar separator_;  // null until an answer has shown one

@@ -31,6 +31,7 @@ struct SheetFileLook {
     bool nameLine = false;
     QString mark;  // empty: no line
     CardStyle style{};
+    std::vector<EquationKind> mix{};  // the kinds in turn, in "kinds" instead of "kind"
 
     friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
 };

@@ -26,6 +26,7 @@ inline constexpr QLatin1String kText("text");
 // window's, answers not beside the cards, cards with the name line, pages
 // with the set's line.
 inline constexpr QLatin1String kKind("kind");
+inline constexpr QLatin1String kKinds("kinds");  // the kinds in turn, instead of kKind
 inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
 inline constexpr QLatin1String kMark("mark");
@@ -43,8 +44,8 @@ inline constexpr QLatin1String kTextbook("textbook");
 inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kKind, kAnswers, kNameLine, kMark,
-                                                  kLook, kTitle,   kDate,     kFontSize};
+inline constexpr std::array kOptionalDocumentKeys{kKind, kKinds, kAnswers, kNameLine, kMark,
+                                                  kLook, kTitle, kDate,    kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

@@ -142,6 +142,8 @@ class SheetReader {
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
     void ReadMark(const QJsonValue& value);
+    void ReadKinds(const QJsonValue& value);
+    EquationKind RowKind() const { return KindOfRow(look_.kind, look_.mix, Index(row_)); }
     void ReadStyle(const QJsonObject& root);
 
     QJsonObject Object(const QJsonValue& value);
@@ -202,6 +204,11 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
 // answers not beside the cards, the name line when it is on, a set's line.
 void SheetReader::ReadLook(const QJsonObject& root) {
     if (Failed()) return;
+    if (root.contains(keys::kKinds)) {
+        if (root.contains(keys::kKind))
+            return Fail(u"«%1» и «%2» вместе не бывают"_s.arg(keys::kKind, keys::kKinds));
+        ReadKinds(root.value(keys::kKinds));
+    }
     if (root.contains(keys::kKind)) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
@@ -209,7 +216,6 @@ void SheetReader::ReadLook(const QJsonObject& root) {
             return Fail(
                 u"«%1» — не вид уравнений: нужно одно из %2"_s.arg(keys::kKind, KindsInFiles()));
         look_.kind = *kind;
-        rowTexts_ = RowTextCheck(*kind);
     }
     if (root.contains(keys::kAnswers)) {
         const QJsonValue value = root.value(keys::kAnswers);
@@ -229,9 +235,28 @@ void SheetReader::ReadLook(const QJsonObject& root) {
     }
     if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
     ReadStyle(root);
-    if (!Failed() && NeedsTextbookLook(look_.kind) && look_.style.look != CardLook::Textbook)
+    if (!Failed() && NeedsTextbookLook(look_.kind, look_.mix) &&
+        look_.style.look != CardLook::Textbook)
         Fail(u"уравнения вида «%1» бывают только с «%2»: %3"_s.arg(
-            QString::fromUtf8(NamesOf(look_.kind).window), keys::kLook, keys::kTextbook));
+            QString::fromUtf8(NamesOf(EquationKind::Nonstandard).window), keys::kLook,
+            keys::kTextbook));
+}
+
+// Two to four different kinds, which the rows of every card take in turn.
+void SheetReader::ReadKinds(const QJsonValue& value) {
+    const QString wrong =
+        u"«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4"_s.arg(
+            keys::kKinds, QString::number(kMaxMixedKinds), u"all"_s, KindsInFiles());
+    const QJsonArray kinds = value.toArray();
+    if (!value.isArray() || kinds.size() < 2 || Index(kinds.size()) > kMaxMixedKinds)
+        return Fail(wrong);
+    for (const QJsonValue& name : kinds) {
+        const std::optional<EquationKind> kind = KindNamed(name.toString().toStdString());
+        if (!name.isString() || !kind || std::ranges::find(look_.mix, *kind) != look_.mix.end())
+            return Fail(wrong);
+        look_.mix.push_back(*kind);
+    }
+    look_.kind = look_.mix.front();
 }
 
 // The textbook look and what it alone carries: a title that prints on every
@@ -333,14 +358,14 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     Text(object, keys::kTail, row.tail);
     Text(object, keys::kAnswer, row.answer);
     ReadPrinted(object, row);
-    if (!Failed()) Fail(rowTexts_.Check(row));
+    if (!Failed()) Fail(rowTexts_.Check(row, RowKind()));
 }
 
 // The printed equation must be one the program prints, and exactly the
 // row's A, B, C brought to standard form: else the key would solve another.
 void SheetReader::ReadPrinted(const QJsonObject& object, RowRecord& row) {
     if (Failed()) return;
-    const bool wanted = look_.kind == EquationKind::Nonstandard;
+    const bool wanted = RowKind() == EquationKind::Nonstandard;
     if (!object.contains(keys::kPrinted)) {
         if (wanted) Fail(u"нет ключа «%1»"_s.arg(keys::kPrinted));
         return;

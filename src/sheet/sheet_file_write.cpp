@@ -144,7 +144,13 @@ void AppendStyle(QByteArray& out, char& before, const CardStyle& style) {
 QByteArray DocumentStart(SheetFileLook look) {
     QByteArray out;
     char before = '{';
-    if (look.kind != EquationKind::All) {
+    if (!look.mix.empty()) {
+        AppendKey(out, before, keys::kKinds);
+        AppendArray(out, look.mix, [](QByteArray& to, EquationKind kind) {
+            AppendString(to, QString::fromUtf8(NamesOf(kind).option));
+        });
+        before = ',';
+    } else if (look.kind != EquationKind::All) {
         AppendKey(out, before, keys::kKind);
         AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));
         before = ',';

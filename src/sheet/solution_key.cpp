@@ -74,8 +74,8 @@ struct CardBlock {
     int height;
 };
 
-CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::string_view separator,
-                  const QFontMetrics& metrics) {
+CardBlock BlockOf(const CardRecord& card, const ClassSet& set, int width,
+                  std::string_view separator, const QFontMetrics& metrics) {
     CardBlock block{{card.number, {{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}, {}},
                     kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
@@ -84,7 +84,7 @@ CardBlock BlockOf(const CardRecord& card, EquationKind kind, int width, std::str
         const QStringList lines =
             PackedRow(equation,
                       row.printed ? WorkedSolution(*row.printed, separator)
-                                  : WorkedSolution(row.a, row.b, row.c, kind, separator),
+                                  : WorkedSolution(row.a, row.b, row.c, set.RowKind(r), separator),
                       width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.
@@ -122,7 +122,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
-            CardBlock block = BlockOf(card, set.kind, width, separator, metrics);
+            CardBlock block = BlockOf(card, set, width, separator, metrics);
             if (y + block.height > bottom) {
                 closePage();
                 pages.emplace_back();

@@ -37,6 +37,13 @@ QString TextbookTask(EquationKind kind) {
     return u"Решите уравнения:"_s;
 }
 
+QString TextbookTask(std::span<const EquationKind> kinds) {
+    const QString first = TextbookTask(kinds.front());
+    for (const EquationKind kind : kinds)
+        if (TextbookTask(kind) != first) return TextbookTask(EquationKind::All);
+    return first;
+}
+
 QString VariantText(int card) {
     return u"Вариант %1"_s.arg(card);
 }

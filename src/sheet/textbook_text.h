@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 #include "generator/kind.h"
 #include "sheet/sheet_record.h"
 
@@ -17,5 +19,7 @@ QString TextbookAnswerText(const QString& answer);
 QString TextbookAnswerBlank(EquationKind kind);
 // The line above the equations: «Решите уравнения:».
 QString TextbookTask(EquationKind kind);
+// The line above rows of these kinds: the one they share, or «Решите уравнения:».
+QString TextbookTask(std::span<const EquationKind> kinds);
 // The card's heading: «Вариант 40».
 QString VariantText(int card);

@@ -57,8 +57,24 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
     for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
-    KindBox->setCurrentIndex(static_cast<int>(
-        std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) - kKindNames.begin()));
+    KindBox->addItem(tr("смешанные"));
+    KindBox->setCurrentIndex(
+        last.choices.mix.empty()
+            ? static_cast<int>(std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) -
+                               kKindNames.begin())
+            : static_cast<int>(kKindNames.size()));
+    auto* mixBox = new QWidget(this);
+    mixBox->setObjectName(u"MixBox"_s);
+    auto* mixLayout = new QVBoxLayout(mixBox);
+    mixLayout->setContentsMargins(0, 0, 0, 0);
+    for (const KindNames& kind : kKindNames) {
+        auto* box = new QCheckBox(QString::fromUtf8(kind.window), mixBox);
+        box->setObjectName(u"MixBox_"_s + OptionName(kind.kind));
+        box->setChecked(std::ranges::find(last.choices.mix, kind.kind) != last.choices.mix.end());
+        mixLayout->addWidget(box);
+        MixBoxes.push_back(box);
+    }
+    mixBox->setToolTip(tr("Строки каждой карточки берут отмеченные виды по очереди."));
     NoRepeatBox = new QCheckBox(tr("Без повторов"), this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
     NoRepeatBox->setChecked(last.choices.noRepeat);
@@ -98,6 +114,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     form->addRow(tr("Первая карточка:"), FirstCardEdit);
     form->addRow(tr("Номер комплекта:"), SetNumberEdit);
     form->addRow(tr("Уравнения:"), KindBox);
+    form->addRow(QString(), mixBox);
     form->addRow(QString(), NoRepeatBox);
     form->addRow(tr("Ответы:"), answers);
     form->addRow(QString(), NameLineBox);
@@ -125,6 +142,13 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(NoRepeatBox, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateCount);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateLook);
+    connect(KindBox, &QComboBox::currentIndexChanged, mixBox,
+            [this, mixBox] { mixBox->setVisible(Mixed()); });
+    mixBox->setVisible(Mixed());
+    for (QCheckBox* box : MixBoxes) {
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateLook);
+    }
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
@@ -139,6 +163,7 @@ ClassSetRequest SetDialog::Request() const {
     request.sheets = SheetsEdit->value();
     request.choices.setNumber = SetNumberEdit->value();
     request.choices.kind = Kind();
+    request.choices.mix = Mix();
     request.choices.noRepeat = NoRepeatBox->isChecked();
     request.choices.answers = SolutionsButton->isChecked()  ? AnswerPlacement::Solutions
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
@@ -179,7 +204,7 @@ void SetDialog::AddLookChoices(const CardStyle& last) {
 }
 
 void SetDialog::UpdateLook() {
-    const bool forced = NeedsTextbookLook(Kind());
+    const bool forced = NeedsTextbookLook(Kind(), Mix());
     if (forced == !LookBox->isEnabled()) return;
     if (forced) {
         lookChosen_ = LookBox->currentIndex();
@@ -197,34 +222,57 @@ bool SetDialog::TextbookChosen() const {
     return (LookBox->isEnabled() ? LookBox->currentIndex() : lookChosen_) == 1;
 }
 
+bool SetDialog::Mixed() const {
+    return KindBox->currentIndex() == static_cast<int>(kKindNames.size());
+}
+
+std::vector<EquationKind> SetDialog::Mix() const {
+    std::vector<EquationKind> mix;
+    if (!Mixed()) return mix;
+    for (std::size_t k = 0; k < MixBoxes.size(); ++k)
+        if (MixBoxes[k]->isChecked()) mix.push_back(kKindNames[k].kind);
+    return mix;
+}
+
 EquationKind SetDialog::Kind() const {
+    if (Mixed()) {
+        const std::vector<EquationKind> mix = Mix();
+        return mix.empty() ? EquationKind::All : mix.front();
+    }
     return kKindNames[static_cast<std::size_t>(std::max(0, KindBox->currentIndex()))].kind;
 }
 
-const KindPool& SetDialog::Pool() {
-    std::optional<KindPool>& pool = pools_[static_cast<std::size_t>(KindBox->currentIndex())];
-    if (!pool) pool = CountKind(settings_, Kind());
+QString SetDialog::MixFault() const {
+    if (!Mixed()) return {};
+    const std::size_t ticked = Mix().size();
+    if (ticked >= 2 && ticked <= kMaxMixedKinds) return {};
+    return tr("Отметьте от двух до %1 видов: строки карточки берут их по очереди.")
+        .arg(kMaxMixedKinds);
+}
+
+const KindPool& SetDialog::Pool(EquationKind kind) {
+    const auto at = static_cast<std::size_t>(std::ranges::find(kKindNames, kind, &KindNames::kind) -
+                                             kKindNames.begin());
+    std::optional<KindPool>& pool = pools_[at];
+    if (!pool) pool = CountKind(settings_, kind);
     return *pool;
 }
 
 void SetDialog::accept() {
-    if (const std::optional<RowRule> empty = Pool().EmptyRule()) {
+    const auto tell = [this](const QString& text) {
         if (tell_)
-            tell_(windowTitle(), EmptyPoolMessage(settings_, *empty));
+            tell_(windowTitle(), text);
         else
-            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(settings_, *empty));
-        return;
-    }
+            QMessageBox::warning(this, windowTitle(), text);
+    };
+    if (const QString fault = MixFault(); !fault.isEmpty()) return tell(fault);
+    for (const EquationKind kind : KindsOf(Request().choices))
+        if (const std::optional<RowRule> empty = Pool(kind).EmptyRule())
+            return tell(EmptyPoolMessage(settings_, *empty));
     const QString title = TitleEdit->text();
     if (LookBox->currentIndex() == 1 && !title.trimmed().isEmpty())
-        if (const std::optional<QString> fault = TitleFault(title)) {
-            const QString text = tr("Такой заголовок не напечатать: %1.").arg(*fault);
-            if (tell_)
-                tell_(windowTitle(), text);
-            else
-                QMessageBox::warning(this, windowTitle(), text);
-            return;
-        }
+        if (const std::optional<QString> fault = TitleFault(title))
+            return tell(tr("Такой заголовок не напечатать: %1.").arg(*fault));
     SetDialogChoices made{SheetsEdit->value(), Request().choices};
     made.choices.nameLine = NameLineBox->isChecked();
     // The textbook's choices as set, also while the look is the window's.
@@ -239,9 +287,19 @@ void SetDialog::accept() {
 }
 
 void SetDialog::UpdateCount() {
-    const KindPool& pool = Pool();
-    const std::optional<RowRule> empty = pool.EmptyRule();
-    CountLabel->setText(SetCountLine(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    if (const QString fault = MixFault(); !fault.isEmpty()) {
+        CountLabel->setText(fault);
+        OkButton->setEnabled(false);
+        OkButton->setToolTip(fault);
+        return;
+    }
+    std::vector<KindPool> pools;
+    std::optional<RowRule> empty;
+    for (const EquationKind kind : KindsOf(Request().choices)) {
+        pools.push_back(Pool(kind));
+        if (!empty) empty = pools.back().EmptyRule();
+    }
+    CountLabel->setText(SetCountLine(pools, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
     OkButton->setToolTip(empty ? EmptyPoolMessage(settings_, *empty) : QString());
 }

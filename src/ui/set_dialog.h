@@ -39,7 +39,9 @@ class SetDialog : public QDialog {
     QSpinBox* SheetsEdit;
     QSpinBox* FirstCardEdit;
     QSpinBox* SetNumberEdit;
-    QComboBox* KindBox;  // «Уравнения»
+    QComboBox* KindBox;  // «Уравнения»: every kind, then «смешанные»
+    // While «смешанные» is chosen: a box for each kind, in the kinds' order.
+    std::vector<QCheckBox*> MixBoxes;
     QCheckBox* NoRepeatBox;
     QRadioButton* BesideButton;
     QRadioButton* SeparateButton;
@@ -54,6 +56,8 @@ class SetDialog : public QDialog {
     QPushButton* CancelButton;
 
     EquationKind Kind() const;
+    // The kinds ticked under «смешанные», when it is chosen; else none.
+    std::vector<EquationKind> Mix() const;
 
   public slots:
     // Refused, with the message of "Создать карточки", when the ranges admit
@@ -69,7 +73,10 @@ class SetDialog : public QDialog {
     void UpdateLook();
     // The look as chosen, "как в учебнике" or not, also while a kind overrides it.
     bool TextbookChosen() const;
-    const KindPool& Pool();
+    const KindPool& Pool(EquationKind kind);
+    bool Mixed() const;
+    // Why the ticked kinds make no mix; empty when they do.
+    QString MixFault() const;
     void UpdateCount();
 
     GeneratorSettings settings_;

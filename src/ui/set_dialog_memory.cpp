@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "os/today.h"
 #include "sheet/card_title.h"
@@ -17,6 +19,7 @@ const QString kGroup = u"SetDialog"_s;
 const QString kSheets = u"sheets"_s;
 const QString kSetNumber = u"setNumber"_s;
 const QString kKind = u"kind"_s;
+const QString kKinds = u"kinds"_s;  // the kinds in turn: "complete,incomplete,roots"
 const QString kNoRepeat = u"noRepeat"_s;
 const QString kAnswers = u"answers"_s;
 const QString kNameLine = u"nameLine"_s;
@@ -68,6 +71,17 @@ SetDialogChoices RecalledSetChoices(QSettings& settings) {
         Number(settings, kSetNumber, 0, class_set_limits::kSetNumberMax, choices.setNumber);
     const QString kind = Text(settings, kKind).value_or(QString());
     choices.kind = KindNamed(kind.toStdString()).value_or(choices.kind);
+    std::vector<EquationKind> mix;
+    for (const QString& name : Text(settings, kKinds).value_or(QString()).split(u',')) {
+        const std::optional<EquationKind> named = KindNamed(name.toStdString());
+        if (!named || std::ranges::find(mix, *named) != mix.end()) break;
+        mix.push_back(*named);
+    }
+    const qsizetype given = Text(settings, kKinds).value_or(QString()).split(u',').size();
+    if (std::cmp_equal(mix.size(), given) && mix.size() >= 2 && mix.size() <= kMaxMixedKinds) {
+        choices.mix = mix;
+        choices.kind = mix.front();
+    }
     choices.noRepeat = Flag(settings, kNoRepeat, choices.noRepeat);
     const QString answers = Text(settings, kAnswers).value_or(QString());
     const auto* word = std::ranges::find(kAnswerWords, answers, &AnswerWord::word);
@@ -89,6 +103,12 @@ void KeepSetChoices(QSettings& settings, const SetDialogChoices& kept) {
     settings.setValue(kSheets, QString::number(kept.sheets));
     settings.setValue(kSetNumber, QString::number(kept.choices.setNumber));
     settings.setValue(kKind, QString::fromUtf8(NamesOf(kept.choices.kind).option));
+    QStringList mix;
+    for (const EquationKind kind : kept.choices.mix) mix << OptionName(kind);
+    if (mix.isEmpty())
+        settings.remove(kKinds);
+    else
+        settings.setValue(kKinds, mix.join(u','));
     settings.setValue(kNoRepeat, flag(kept.choices.noRepeat));
     settings.setValue(
         kAnswers,

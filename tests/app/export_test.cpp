@@ -261,6 +261,49 @@ TEST(Export, WindowsNeedADisplayAndSaySo) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY"))) << run.err.toStdString();
 }
 
+// Kinds in turn: row r of every card of the r-th kind, the file naming the
+// list; a list with a kind twice, too many kinds or an unknown one refused.
+TEST(Export, KindsInTurnAsListed) {
+    const ProgramRun run =
+        Quadcards({"--json", "--kind", "complete,incomplete,roots", "--sheets", "2", "--no-repeat"},
+                  QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(document.value("kinds").toArray(), (QJsonArray{"complete", "incomplete", "roots"}));
+    const EquationKind kinds[] = {EquationKind::Complete, EquationKind::Incomplete,
+                                  EquationKind::Roots};
+    for (const QJsonValue& sheet : document.value("sheets").toArray())
+        for (const QJsonValue& card : sheet.toObject().value("cards").toArray()) {
+            const QJsonArray rows = card.toObject().value("rows").toArray();
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const QJsonObject row = rows[r].toObject();
+                const int a = row.value("a").toInt(), b = row.value("b").toInt(),
+                          c = row.value("c").toInt();
+                const EquationKind kind = kinds[r % 3];
+                EXPECT_TRUE(std::ranges::any_of(
+                    RulesOf(kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
+                    << r << ": " << a << " " << b << " " << c;
+                EXPECT_EQ(row.value("answer").toString().toStdString(),
+                          AnswerText(kind, a, b, c, "."));
+            }
+        }
+    const struct {
+        const char* list;
+        const char* error;
+    } refused[] = {
+        {"complete,complete", "параметр «--kind»: вид «complete» назван дважды"},
+        {"all,complete,roots,reduced,even-b",
+         "параметр «--kind»: по очереди на карточке не больше 4 видов"},
+        {"complete,cubic", "или nonstandard, а не «cubic»"},
+        {"complete,", "или nonstandard, а не «»"},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun bad = Quadcards({"--json", "--kind", c.list});
+        EXPECT_EQ(bad.status, 2) << c.list;
+        EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.error))) << bad.err.toStdString();
+    }
+}
+
 // Every kind on the command line: each row of a set without repeats is one
 // its kind admits, with the program's texts for its A, B, C; the mark names
 // the kind; a kind the ranges admit nothing of is refused naming it.

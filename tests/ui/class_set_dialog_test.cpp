@@ -119,6 +119,7 @@ class ClassSetDialogTest : public QObject {
     void kindsCountAndRefuse_data();
     void kindsCountAndRefuse();
     void aKindNotInStandardFormTakesTheTextbooksLook();
+    void mixedKindsAsTicked();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
     void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
@@ -316,6 +317,48 @@ void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
     QVERIFY(dialog.LookBox->isEnabled());
     QVERIFY(dialog.LookBox->toolTip().isEmpty());
     QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
+}
+
+// «смешанные» offers every kind to tick; two to four make the mix, the
+// count line speaks of each, and a kind not in standard form sets the look.
+void ClassSetDialogTest::mixedKindsAsTicked() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto box = [&](EquationKind kind) {
+        return dialog.findChild<QCheckBox*>(u"MixBox_"_s + OptionName(kind));
+    };
+    QWidget* mixBox = dialog.findChild<QWidget*>(u"MixBox"_s);
+    QVERIFY(mixBox != nullptr);
+    dialog.KindBox->setCurrentIndex(0);
+    QVERIFY(mixBox->isHidden());
+    QCOMPARE(dialog.KindBox->count(), static_cast<int>(kKindNames.size()) + 1);
+    dialog.KindBox->setCurrentIndex(dialog.KindBox->count() - 1);
+    QCOMPARE(dialog.KindBox->currentText(), u"смешанные"_s);
+    QVERIFY(!mixBox->isHidden());
+    for (QCheckBox* ticked : dialog.MixBoxes) ticked->setChecked(false);
+    box(EquationKind::Roots)->setChecked(true);
+    QVERIFY(!dialog.OkButton->isEnabled());
+    QVERIFY(dialog.OkButton->toolTip().contains(u"от двух до 4"_s));
+    box(EquationKind::Complete)->setChecked(true);
+    QVERIFY(dialog.OkButton->isEnabled());
+    const ClassSetRequest request = dialog.Request();
+    QCOMPARE(request.choices.mix, (std::vector{EquationKind::Complete, EquationKind::Roots}));
+    QCOMPARE(request.choices.kind, EquationKind::Complete);
+    QVERIFY2(dialog.CountLabel->text().startsWith(u"По очереди: «полные» — 96 "_s),
+             qPrintable(dialog.CountLabel->text()));
+    QVERIFY(dialog.CountLabel->text().contains(u"«сколько корней» — "_s));
+    QVERIFY(dialog.LookBox->isEnabled());
+    box(EquationKind::Nonstandard)->setChecked(true);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QCOMPARE(dialog.LookBox->currentIndex(), 1);
+    for (const EquationKind kind : {EquationKind::All, EquationKind::Reduced})
+        box(kind)->setChecked(true);
+    QVERIFY(!dialog.OkButton->isEnabled());  // five
+    box(EquationKind::All)->setChecked(false);
+    QVERIFY(dialog.OkButton->isEnabled());
+    const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(set.has_value());
+    QCOMPARE(set->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
+                                    EquationKind::Roots, EquationKind::Nonstandard}));
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
