@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Answer</name>
+    <message>
+        <source>%1;       корней нет</source>
+        <translation>%1;       no real roots</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>Карточка</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Ответы к карточке</source>
+        <translation>Answers to card</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя ____________________</source>
+        <translation>Name ____________________</translation>
+    </message>
+    <message>
+        <source>Класс _______</source>
+        <translation>Class _______</translation>
+    </message>
+    <message>
+        <source>Ответ: ______________</source>
+        <translation>Answer: ______________</translation>
+    </message>
+    <message>
+        <source>Сколько корней имеет уравнение?</source>
+        <translation>How many real roots does each equation have?</translation>
+    </message>
+    <message>
+        <source>Решите уравнения:</source>
+        <translation>Solve each equation.</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Приведите к виду ax² + bx + c = 0 и решите уравнения:</source>
+        <translation>Bring each equation to the form ax² + bx + c = 0 and solve it.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Показать эту справку.</source>
@@ -10,10 +56,6 @@
     <message>
         <source>Показать версию программы.</source>
         <translation>Show the program&apos;s version.</translation>
-    </message>
-    <message>
-        <source>Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
-        <translation>The program&apos;s language: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
     </message>
     <message>
         <source>Записать листы в PDF-файл FILE, по листу на страницу A4; «-» — на стандартный вывод.</source>
@@ -253,6 +295,18 @@ export sheets without a window.</translation>
         <source>параметр «--%1»: по очереди на карточке не больше %2 видов</source>
         <translation>option &quot;--%1&quot;: a card takes at most %2 kinds in turn</translation>
     </message>
+    <message>
+        <source>«--serve-max-sheets» действует только вместе с «--serve»</source>
+        <translation>&quot;--serve-max-sheets&quot; works only together with &quot;--serve&quot;</translation>
+    </message>
+    <message>
+        <source>«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт каждый запрос</source>
+        <translation>&quot;--serve&quot; does not go with exports and sheet options: every request gives its own</translation>
+    </message>
+    <message>
+        <source>Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
+        <translation>The language of the program, its pages and files: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayStart</name>
@@ -263,6 +317,299 @@ export sheets without a window.</translation>
     <message>
         <source>не заданы DISPLAY и WAYLAND_DISPLAY</source>
         <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>Карточки: квадратные уравнения</source>
+        <translation>Task cards: quadratic equations</translation>
+    </message>
+    <message>
+        <source>Квадрат</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Строка комплекта</source>
+        <translation>Set line</translation>
+    </message>
+    <message>
+        <source>Заголовок карточки</source>
+        <translation>Card heading</translation>
+    </message>
+    <message>
+        <source>Уравнение</source>
+        <translation>Equation</translation>
+    </message>
+    <message>
+        <source>Заголовок ответов</source>
+        <translation>Answers heading</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Заголовок ключа</source>
+        <translation>Key title</translation>
+    </message>
+    <message>
+        <source>Заголовок ответов в ключе</source>
+        <translation>Key answers heading</translation>
+    </message>
+    <message>
+        <source>Ответ в ключе</source>
+        <translation>Key answer</translation>
+    </message>
+    <message>
+        <source>Уравнение в решениях</source>
+        <translation>Solution equation</translation>
+    </message>
+    <message>
+        <source>Шаг решения</source>
+        <translation>Solution step</translation>
+    </message>
+    <message>
+        <source>Карточки</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Решения</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyPool</name>
+    <message>
+        <source>с двумя различными корнями, целыми или половинными</source>
+        <translation>with two different roots, whole numbers or halves</translation>
+    </message>
+    <message>
+        <source>вида «%1»</source>
+        <translation>of the kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>вида «%1» с двумя корнями, целыми или половинными</source>
+        <translation>of the kind &quot;%1&quot; with two roots, whole numbers or halves</translation>
+    </message>
+    <message>
+        <source>вида «%1» с одним корнем, целым или половинным</source>
+        <translation>of the kind &quot;%1&quot; with one root, a whole number or a half</translation>
+    </message>
+    <message>
+        <source>вида «%1» без действительных корней</source>
+        <translation>of the kind &quot;%1&quot; without real roots</translation>
+    </message>
+    <message>
+        <source>%1 всегда равен %2</source>
+        <translation>%1 is always %2</translation>
+    </message>
+    <message>
+        <source>%1 берётся только от %2 до %3</source>
+        <translation>%1 is taken only from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 от %2 до %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>B чётный и не равен 0</source>
+        <translation>B is even and not 0</translation>
+    </message>
+    <message>
+        <source>ровно один из коэффициентов B и C равен 0</source>
+        <translation>exactly one of the coefficients B and C is 0</translation>
+    </message>
+    <message>
+        <source>%1, а у таких уравнений %2.</source>
+        <translation>%1, and such equations have %2.</translation>
+    </message>
+    <message>
+        <source>Ни один из диапазонов сам по себе этому не причина: таких уравнений нет только при %1 вместе.</source>
+        <translation>No range alone is the cause: there are no such equations only with %1 together.</translation>
+    </message>
+    <message>
+        <source>и</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>При %1 таких уравнений нет, как ни задать %2 %3.</source>
+        <translation>With %1 there are no such equations, however %2 %3 is set.</translation>
+    </message>
+    <message>
+        <source>диапазон</source>
+        <translation>the range</translation>
+    </message>
+    <message>
+        <source>диапазоны</source>
+        <translation>the ranges</translation>
+    </message>
+    <message>
+        <source>Измените диапазон %1 в окне «Настройки».</source>
+        <translation>Change the range of %1 in the &quot;Settings&quot; window.</translation>
+    </message>
+    <message>
+        <source>или</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Измените диапазон %1 параметрами %2.</source>
+        <translation>Change the range of %1 with the options %2.</translation>
+    </message>
+    <message>
+        <source>При этих диапазонах коэффициентов нет ни одного уравнения %1.</source>
+        <translation>The coefficients&apos; ranges admit no equation %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2.</source>
+        <translation>Could not open the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2.</source>
+        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать %1: %2.</source>
+        <translation>Could not write %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>Ответы к карточкам %1 – %2</source>
+        <translation>Answers to cards %1 – %2</translation>
+    </message>
+    <message>
+        <source>Ответы к карточке %1</source>
+        <translation>Answers to card %1</translation>
+    </message>
+    <message>
+        <source>Решения к карточке %1</source>
+        <translation>Solutions to card %1</translation>
+    </message>
+    <message>
+        <source>Решения к карточкам %1 – %2</source>
+        <translation>Solutions to cards %1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kind</name>
+    <message>
+        <source>все, как в основном окне</source>
+        <translation>all, as in the main window</translation>
+    </message>
+    <message>
+        <source>полные</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>неполные</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>приведённые (A = 1)</source>
+        <translation>reduced (a = 1)</translation>
+    </message>
+    <message>
+        <source>с чётным B (через D1)</source>
+        <translation>even b (via D₁)</translation>
+    </message>
+    <message>
+        <source>сколько корней</source>
+        <translation>how many roots</translation>
+    </message>
+    <message>
+        <source>не в стандартном виде</source>
+        <translation>not in standard form</translation>
+    </message>
+</context>
+<context>
+    <name>Mark</name>
+    <message>
+        <source>%1 от %2 до %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Комплект %1, %2; %3, %4, %5</source>
+        <translation>Set %1, %2; %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>без повторов</source>
+        <translation>no repeats</translation>
+    </message>
+    <message>
+        <source>повторы разрешены</source>
+        <translation>repeats allowed</translation>
+    </message>
+    <message>
+        <source>; уравнения «%1»</source>
+        <translation>; equations “%1”</translation>
+    </message>
+    <message>
+        <source>; строка для фамилии</source>
+        <translation>; name line</translation>
+    </message>
+    <message>
+        <source>решения, страница %1 из %2</source>
+        <translation>solutions, page %1 of %2</translation>
+    </message>
+    <message>
+        <source>ответы, страница %1 из %2</source>
+        <translation>answers, page %1 of %2</translation>
+    </message>
+    <message>
+        <source>лист %1 из %2</source>
+        <translation>sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>; по очереди: %1</source>
+        <translation>; in turn: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Не удалось собрать документ ODT: %1.</source>
+        <translation>Could not put the ODT document together: %1.</translation>
+    </message>
+    <message>
+        <source>нет библиотеки libzip (пакет libzip4)</source>
+        <translation>the library libzip is missing (package libzip4)</translation>
+    </message>
+    <message>
+        <source>Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте карточки; в PDF можно сохранить и пустой лист.</source>
+        <translation>The sheet is not filled yet: there is nothing to save in a sheet file. Make the cards first; a PDF can hold the blank sheet too.</translation>
+    </message>
+    <message>
+        <source>%1 на стандартный вывод</source>
+        <translation>%1 to standard output</translation>
+    </message>
+    <message>
+        <source>файл «%1»</source>
+        <translation>the file &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -428,6 +775,13 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>карточки</source>
         <translation>cards</translation>
+    </message>
+</context>
+<context>
+    <name>ServeModule</name>
+    <message>
+        <source>не удалось загрузить веб-версию программы: %1</source>
+        <translation>could not load the program&apos;s web edition: %1</translation>
     </message>
 </context>
 <context>
@@ -631,10 +985,375 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     </message>
 </context>
 <context>
+    <name>SheetFile</name>
+    <message>
+        <source>заголовок пуст</source>
+        <translation>the title is empty</translation>
+    </message>
+    <message>
+        <source>заголовок длиннее %1 символов</source>
+        <translation>the title is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>в заголовке недопустимый символ U+%1</source>
+        <translation>the title holds the character U+%1, which is not allowed</translation>
+    </message>
+    <message>
+        <source>текст «%1» не соответствует коэффициентам: должно быть «%2»</source>
+        <translation>the text &quot;%1&quot; does not match the coefficients: it should be &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>коэффициент «a» равен нулю</source>
+        <translation>the coefficient &quot;a&quot; is zero</translation>
+    </message>
+    <message>
+        <source>уравнение не подходит к виду «%1»</source>
+        <translation>the equation is not of the kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>у уравнения нет двух различных действительных корней (D = %1)</source>
+        <translation>the equation has no two different real roots (D = %1)</translation>
+    </message>
+    <message>
+        <source>корни уравнения — не целые числа и не половины</source>
+        <translation>the roots of the equation are neither whole numbers nor halves</translation>
+    </message>
+    <message>
+        <source> (или то же с запятой)</source>
+        <translation> (or the same with a comma)</translation>
+    </message>
+    <message>
+        <source>в ответе десятичный разделитель «%1», а в строках выше «%2»; в файле листа он один</source>
+        <translation>the answer&apos;s decimal separator is &quot;%1&quot;, the rows above have &quot;%2&quot;; a sheet file has one</translation>
+    </message>
+    <message>
+        <source>не закрыт объект</source>
+        <translation>an object is not closed</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после ключа</source>
+        <translation>a colon is missing after a key</translation>
+    </message>
+    <message>
+        <source>не закрыт массив</source>
+        <translation>an array is not closed</translation>
+    </message>
+    <message>
+        <source>нет запятой между значениями</source>
+        <translation>a comma is missing between values</translation>
+    </message>
+    <message>
+        <source>недопустимое значение</source>
+        <translation>a value that is not allowed</translation>
+    </message>
+    <message>
+        <source>текст оборвался на числе</source>
+        <translation>the text ends inside a number</translation>
+    </message>
+    <message>
+        <source>недопустимое число</source>
+        <translation>a number that is not allowed</translation>
+    </message>
+    <message>
+        <source>недопустимая escape-последовательность</source>
+        <translation>an escape sequence that is not allowed</translation>
+    </message>
+    <message>
+        <source>недопустимый UTF-8 в строке</source>
+        <translation>a string with UTF-8 that is not allowed</translation>
+    </message>
+    <message>
+        <source>не закрыта строка</source>
+        <translation>a string is not closed</translation>
+    </message>
+    <message>
+        <source>ожидался объект</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>документ слишком велик</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>лишний текст после конца документа</source>
+        <translation>more text after the end of the document</translation>
+    </message>
+    <message>
+        <source>ошибка разбора</source>
+        <translation>a parse error</translation>
+    </message>
+    <message>
+        <source>верхний уровень — не объект JSON</source>
+        <translation>the top level is not a JSON object</translation>
+    </message>
+    <message>
+        <source>в «%1» должен быть ровно один лист, а их %2</source>
+        <translation>&quot;%1&quot; must hold exactly one sheet, not %2</translation>
+    </message>
+    <message>
+        <source>в «%1» должно быть от 1 до %3 листов, а их %2</source>
+        <translation>&quot;%1&quot; must hold 1 to %3 sheets, not %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не язык листа: нужно en</source>
+        <translation>&quot;%1&quot; is not a language of the pages: needs en</translation>
+    </message>
+    <message>
+        <source>«%1» — не место ответов: нужно %2 или %3</source>
+        <translation>&quot;%1&quot; is not a place of the answers: needs %2 or %3</translation>
+    </message>
+    <message>
+        <source>«%1» — не true</source>
+        <translation>&quot;%1&quot; is not true</translation>
+    </message>
+    <message>
+        <source>«%1» бывает только с «%2»: %3</source>
+        <translation>&quot;%1&quot; comes only with &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>«%1» — не оформление: нужно %2</source>
+        <translation>&quot;%1&quot; is not a look: needs %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не строка</source>
+        <translation>&quot;%1&quot; is not a string</translation>
+    </message>
+    <message>
+        <source>«%1» — не дата вида 2026-12-25</source>
+        <translation>&quot;%1&quot; is not a date like 2026-12-25</translation>
+    </message>
+    <message>
+        <source>«%1» — не размер шрифта: нужно %2</source>
+        <translation>&quot;%1&quot; is not a font size: needs %2</translation>
+    </message>
+    <message>
+        <source>строка комплекта «%1» пуста</source>
+        <translation>the set&apos;s line &quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>строка комплекта «%1» длиннее %2 символов</source>
+        <translation>the set&apos;s line &quot;%1&quot; is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>в строке комплекта «%1» недопустимый символ U+%2</source>
+        <translation>the set&apos;s line &quot;%1&quot; holds the character U+%2, which is not allowed</translation>
+    </message>
+    <message>
+        <source>в «%1» должно быть ровно четыре карточки, а их %2</source>
+        <translation>&quot;%1&quot; must hold exactly four cards, not %2</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>the number</translation>
+    </message>
+    <message>
+        <source>за карточкой %1 должна идти карточка %2</source>
+        <translation>card %1 must be followed by card %2</translation>
+    </message>
+    <message>
+        <source>в «%1» должно быть ровно пять строк, а их %2</source>
+        <translation>&quot;%1&quot; must hold exactly five rows, not %2</translation>
+    </message>
+    <message>
+        <source>коэффициент «%1» равен нулю</source>
+        <translation>the coefficient &quot;%1&quot; is zero</translation>
+    </message>
+    <message>
+        <source>не объект JSON</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>the key &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>лишний ключ «%1»</source>
+        <translation>the key &quot;%1&quot; does not belong here</translation>
+    </message>
+    <message>
+        <source>«%1» — не массив</source>
+        <translation>&quot;%1&quot; is not an array</translation>
+    </message>
+    <message>
+        <source>«%1» — не целое число</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 «%2» вне диапазона %3</source>
+        <translation>%1 &quot;%2&quot; is outside the range %3</translation>
+    </message>
+    <message>
+        <source>коэффициент</source>
+        <translation>the coefficient</translation>
+    </message>
+    <message>
+        <source>текст «%1» длиннее %2 символов</source>
+        <translation>the text &quot;%1&quot; is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>текст «%1» содержит недопустимый символ</source>
+        <translation>the text &quot;%1&quot; holds a character that is not allowed</translation>
+    </message>
+    <message>
+        <source>текст «%1» содержит управляющий символ</source>
+        <translation>the text &quot;%1&quot; holds a control character</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется</source>
+        <translation>the key &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>невидимый символ U+FEFF (метка порядка байтов) в позиции %1</source>
+        <translation>the invisible character U+FEFF (a byte order mark) at position %1</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Лист %1</source>
+        <translation>Sheet %1</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Лист %1, карточка %2</source>
+        <translation>Sheet %1, card %2</translation>
+    </message>
+    <message>
+        <source>Лист %1, %2-я карточка</source>
+        <translation>Sheet %1, card %2 of the sheet</translation>
+    </message>
+    <message>
+        <source>Карточка %1</source>
+        <translation>Card %1</translation>
+    </message>
+    <message>
+        <source>%1-я карточка листа</source>
+        <translation>Card %1 of the sheet</translation>
+    </message>
+    <message>
+        <source>Лист %1, карточка %2, строка %3</source>
+        <translation>Sheet %1, card %2, row %3</translation>
+    </message>
+    <message>
+        <source>Лист %1, %2-я карточка, строка %3</source>
+        <translation>Sheet %1, card %2 of the sheet, row %3</translation>
+    </message>
+    <message>
+        <source>Карточка %1, строка %2</source>
+        <translation>Card %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1-я карточка листа, строка %2</source>
+        <translation>Card %1 of the sheet, row %2</translation>
+    </message>
+    <message>
+        <source>Файл больше 1 МиБ: это не файл листа.</source>
+        <translation>The file is larger than 1 MiB: it is no sheet file.</translation>
+    </message>
+    <message>
+        <source>Файл больше 3 МиБ: это не файл комплекта.</source>
+        <translation>The file is larger than 3 MiB: it is no set file.</translation>
+    </message>
+    <message>
+        <source>Файл пуст.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Файл не является документом JSON: %1 (позиция %2).</source>
+        <translation>The file is not a JSON document: %1 (position %2).</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» вместе не бывают</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; never come together</translation>
+    </message>
+    <message>
+        <source>«%1» — не вид уравнений: нужно одно из %2</source>
+        <translation>&quot;%1&quot; is not a kind of equations: it must be one of %2</translation>
+    </message>
+    <message>
+        <source>уравнения вида «%1» бывают только с «%2»: %3</source>
+        <translation>equations of the kind &quot;%1&quot; come only with &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4</source>
+        <translation>&quot;%1&quot; is not kinds of equations in turn: it must be 2 to %2 different ones of %3, %4</translation>
+    </message>
+    <message>
+        <source>«%1» бывает только у уравнений вида «%2»</source>
+        <translation>&quot;%1&quot; comes only with equations of the kind &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» — не вид записи уравнения: нужно одно из sides, product, square, times</source>
+        <translation>&quot;%1&quot; is not a shape of an equation: it must be one of sides, product, square, times</translation>
+    </message>
+    <message>
+        <source>в «%1» должно быть чисел: %3 (вид «%4»), а их %2</source>
+        <translation>&quot;%1&quot; must hold %3 numbers (shape &quot;%4&quot;), not %2</translation>
+    </message>
+    <message>
+        <source>в «%1» не целое число от %2</source>
+        <translation>&quot;%1&quot; holds a number that is not a whole number from %2</translation>
+    </message>
+    <message>
+        <source>уравнение «%1» программа так не пишет</source>
+        <translation>the program never writes the equation &quot;%1&quot; so</translation>
+    </message>
+    <message>
+        <source>текст «%1» не соответствует числам: должно быть «%2»</source>
+        <translation>the text &quot;%1&quot; does not match the numbers: it must be &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>уравнение «%1» приводится к виду %2, а не к коэффициентам строки</source>
+        <translation>the equation &quot;%1&quot; comes to %2, not to the row&apos;s coefficients</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFont</name>
+    <message>
+        <source>Нет шрифта Liberation Serif, которым печатаются карточки: без него тексты листа вышли бы другой ширины или не вышли бы вовсе. Установите пакет fonts-liberation2 (sudo apt install fonts-liberation2).</source>
+        <translation>The font Liberation Serif, in which the cards are printed, is missing: without it the sheet&apos;s texts would come out in other widths or not at all. Install the package fonts-liberation2 (sudo apt install fonts-liberation2).</translation>
+    </message>
+</context>
+<context>
     <name>SheetFontWarning</name>
     <message>
         <source>Нет шрифта</source>
         <translation>Font missing</translation>
+    </message>
+</context>
+<context>
+    <name>Solution</name>
+    <message>
+        <source>%1, корней нет</source>
+        <translation>%1, no real roots</translation>
+    </message>
+    <message>
+        <source>%1, уравнение имеет один корень: %2</source>
+        <translation>%1, the equation has one root: %2</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Ответ: %1; %2.</source>
+        <translation>Answer: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Ответ: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Ответ: корней нет.</source>
+        <translation>Answer: no real roots.</translation>
     </message>
 </context>
 <context>

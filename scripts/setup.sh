@@ -14,9 +14,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-liberation2
   # The catalogs of the program's texts are compiled with lrelease.
   qt6-tools-dev qt6-l10n-tools
-  # The preview asks the print server through libcups; fontconfig is set up
-  # at start beside the display.
-  libcups2-dev libfontconfig-dev
+  # The preview asks the print server through libcups.
+  libcups2-dev
   # The editable document is an OpenDocument text, a zip package.
   libzip-dev
   # The web edition's HTTP library (--serve), linked into the program.

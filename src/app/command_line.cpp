@@ -135,8 +135,8 @@ constexpr Option kOptions[] = {
     {"lang", Role::Texts, "LANG",
      QT_TRANSLATE_NOOP(
          "CommandLine",
-         "Язык программы: ru — русский, en — английский (по умолчанию язык системы, если он из "
-         "этих, иначе русский)."),
+         "Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык "
+         "системы, если он из этих, иначе русский)."),
      Choice{kLanguages}},
     {"pdf", Role::Output, "FILE",
      QT_TRANSLATE_NOOP(
@@ -497,10 +497,11 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
     const bool drawing = AnySet(parser, Role::Drawing);
     if (AnySet(parser, Role::Service)) {
         if (!parser.isSet(u"serve"_s))
-            return u"«--serve-max-sheets» действует только вместе с «--serve»"_s;
+            return Text::tr("«--serve-max-sheets» действует только вместе с «--serve»");
         if (exporting || drawing || AnySet(parser, Role::Layout) || AnySet(parser, Role::Source))
-            return u"«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт "
-                   u"каждый запрос"_s;
+            return Text::tr(
+                "«--serve» не сочетается с выгрузкой и параметрами листов: их задаёт каждый "
+                "запрос");
     }
     if (AnySet(parser, Role::Source)) {
         if (!exporting)

@@ -67,8 +67,8 @@ int WriteOutput(const QString& path, const QString& what,
 
 }  // namespace
 
-int RunExport(const CommandLine& line) {
-    Session session(DecimalSeparatorOf(QLocale::system()));
+int RunExport(const CommandLine& line, Language language) {
+    Session session(DecimalSeparatorOf(QLocale::system()), language);
     if (const int status = ShowExported(session, line); status != 0) return status;
     // Every page unless asked otherwise; the pages are counted only then.
     std::optional<PageSpan> selected = PageSpan{};

@@ -3,20 +3,20 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <csignal>
 #include <cstdio>
-#include <future>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "app/export_run.h"
 #include "app/main_windows.h"
-#include "app/serve_run.h"
+#include "app/serve_module.h"
 #include "app/sheet_font_warning.h"
+#include "os/shown_text.h"
 #include "ui/program_language.h"
 #include "ui/program_look.h"
 
@@ -46,7 +46,7 @@ int Export(int argc, char* argv[], const CommandLine& line, Language language) {
     if (line.pdfPath.isEmpty() && line.odtPath.isEmpty()) {
         const QCoreApplication app(argc, argv);
         InstallProgramTexts(language);
-        return RunExport(line);
+        return RunExport(line, language);
     }
     // The PDF engine takes two buffers of 16 MB for every page it compresses,
     // which glibc would map and unmap, or grow and trim the heap for, page
@@ -55,7 +55,7 @@ int Export(int argc, char* argv[], const CommandLine& line, Language language) {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const auto app = StartExportApplication(argc, argv);
     InstallProgramTexts(language);
-    return RunExport(line);
+    return RunExport(line, language);
 }
 
 // An application object for the catalog of a run that only tells something.
@@ -70,6 +70,19 @@ class TextsOnly {
     char* argv_[2] = {name_, nullptr};
     QCoreApplication app_{argc_, argv_};
 };
+
+// The web edition, or why it cannot start.
+int Serve(int argc, char* argv[], const CommandLine& line, Language language) {
+    QString why;
+    if (const std::optional<int> status = RunServerModule(argc, argv, line, &why)) return *status;
+    const TextsOnly texts(language);
+    Print(stderr, u"quadcards: "_s +
+                      QCoreApplication::translate("ServeModule",
+                                                  "не удалось загрузить веб-версию программы: %1")
+                          .arg(ShownText(why)) +
+                      u'\n');
+    return kExitWriteFailed;
+}
 
 // The help, or why the line is refused, in the language: read again once
 // the catalog is in place.
@@ -89,13 +102,14 @@ int RunWindows(int argc, char* argv[], Language language) {
     // user's configuration folder.
     QCoreApplication::setOrganizationName(u"quadcards"_s);
     QCoreApplication::setApplicationName(u"quadcards"_s);
-    // Most of the fonts' first use is fontconfig reading its configuration
-    // and caches: done meanwhile, the application connects to the display.
-    std::future<FcBool> fonts = std::async(std::launch::async, FcInit);
+    // One heap for every thread: the window's few threads allocate little,
+    // and an arena of their own each would hold pages of its own.
+    mallopt(M_ARENA_MAX, 1);
     const auto app = StartApplication(argc, argv);
     ApplyProgramLook(language);
-    fonts.wait();
-    MainWindows windows;
+    // Nothing looks up a font before the window is on its way to the screen:
+    // fontconfig and Qt's font database are set up for the first text drawn.
+    MainWindows windows(language);
     windows.form1.showMaximized();
     QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
     return QApplication::exec();
@@ -120,7 +134,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Export:
             return Export(argc, argv, line, language);
         case CommandLine::Action::Serve:
-            return RunServer(argc, argv, line);
+            return Serve(argc, argv, line, language);
         case CommandLine::Action::Windows:
             break;
     }

@@ -17,7 +17,9 @@
 // it and have no task-bar entry of their own. They all show the one session
 // of the run and call it.
 struct MainWindows {
-    MainWindows() {
+    // The pages speak the language of the windows.
+    explicit MainWindows(Language language = Language::Russian)
+        : session(DecimalSeparatorOf(QLocale()), language) {
         form1.SetDialogs([this]() -> QDialog& { return Form2(); },
                          [this]() -> QDialog& { return Form3(); });
     }
@@ -31,7 +33,7 @@ struct MainWindows {
         return *form3_;
     }
 
-    Session session{DecimalSeparatorOf(QLocale())};
+    Session session;
     TForm1 form1{session};
 
   private:

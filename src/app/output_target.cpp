@@ -1,5 +1,6 @@
 #include "app/output_target.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <unistd.h>
@@ -9,6 +10,15 @@
 #include "os/shown_text.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Output)
+};
+
+}  // namespace
 
 std::optional<int> StreamDescriptor(const QString& path) {
     if (path == u"-"_s) return STDOUT_FILENO;
@@ -32,7 +42,7 @@ std::optional<int> StreamDescriptor(const QString& path) {
 std::unique_ptr<ExportOutput> OutputFor(const QString& path, const QString& what) {
     const std::optional<int> descriptor = StreamDescriptor(path);
     if (!descriptor) return std::make_unique<ExportOutput>(path);
-    const QString stream = path == u"-"_s ? u"%1 на стандартный вывод"_s.arg(what)
-                                          : u"файл «%1»"_s.arg(ShownPath(path));
+    const QString stream = path == u"-"_s ? Message::tr("%1 на стандартный вывод").arg(what)
+                                          : Message::tr("файл «%1»").arg(ShownPath(path));
     return std::make_unique<ExportOutput>(*descriptor, stream);
 }

@@ -12,6 +12,7 @@
 #include "app/display_start.h"
 #include "app/exit_status.h"
 #include "server/render_pool.h"
+#include "server/set_files.h"
 #include "server/web_server.h"
 #include "sheet/sheet_font_check.h"
 #include "ui/program_language.h"
@@ -46,6 +47,7 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     const auto app = StartExportApplication(argc, argv);
     // The page and its answers speak Russian, their counts in its plural forms.
     InstallProgramTexts(Language::Russian);
+    UseServedPagesLocale();
     if (const QString missing = MissingSheetFontMessage(); !missing.isEmpty()) {
         PrintLine(missing);
         return kExitWriteFailed;
@@ -83,4 +85,8 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     if (stopped != SIGUSR1) return 0;
     PrintLine(u"сервер остановился сам: не удалось принять соединение"_s);
     return kExitWriteFailed;
+}
+
+extern "C" int QuadcardsRunServer(int& argc, char** argv, const CommandLine& line) {
+    return RunServer(argc, argv, line);
 }

@@ -44,4 +44,9 @@ void WriteText(QXmlStreamWriter& xml, const QString& text) {
     }
 }
 
+TextLocale TextLocaleOf(Language language) {
+    if (language == Language::English) return {QStringLiteral("en"), QStringLiteral("GB")};
+    return {QStringLiteral("ru"), QStringLiteral("RU")};
+}
+
 }  // namespace odf

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QXmlStreamWriter>
 
+#include "os/language.h"
+
 // What every XML part of an OpenDocument text shares: its namespaces, its
 // root and the way its texts keep their spaces.
 namespace odf {
@@ -35,5 +37,13 @@ QString Mm(double millimetres);
 // ";       x1 = "): every space but a lone one between two characters of
 // the text goes out as a space element.
 void WriteText(QXmlStreamWriter& xml, const QString& text);
+
+// The language its texts are marked with, for spelling and hyphenation:
+// "ru" and "RU", "en" and "GB".
+struct TextLocale {
+    QString language;
+    QString country;
+};
+TextLocale TextLocaleOf(Language language);
 
 }  // namespace odf

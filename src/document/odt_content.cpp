@@ -9,6 +9,7 @@
 #include "document/odt_textbook_fit.h"
 #include "sheet/layout.h"
 #include "sheet/name_line.h"
+#include "sheet/page_text.h"
 #include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
@@ -219,17 +220,17 @@ void StartStyled(QXmlStreamWriter& xml, const QString& name, const QString& styl
     xml.writeAttribute(kTable, u"style-name"_s, style);
 }
 
-QString LayoutText(int element) {
-    return QString::fromUtf8(SheetLayout()[static_cast<std::size_t>(element)].text);
+QString LayoutText(int element, Language language) {
+    return PageText(language, "Card", SheetLayout()[static_cast<std::size_t>(element)].text);
 }
 
 // The first card of a sheet starts its page (in the table style given); the
 // frame's bottom is the next card's top, drawn once, but for the last card on
 // the page.
 void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& slot,
-               const QString& table, bool last, bool answers, bool nameLine) {
+               const QString& table, bool last, bool answers, bool nameLine, Language language) {
     const QString number = QString::number(card.number);
-    const QString header = LayoutText(slot.header) + u' ' + number;
+    const QString header = LayoutText(slot.header, language) + u' ' + number;
     StartTable(xml, header, table);
     for (const QString& column : {kCardColumn, kStripColumn}) {
         StartStyled(xml, u"table-column"_s, column);
@@ -240,9 +241,10 @@ void WriteCard(QXmlStreamWriter& xml, const CardRecord& card, const CardSlot& sl
     WriteParagraph(xml, odt_style::kCardHeader, header);
     xml.writeEndElement();
     StartStyled(xml, u"table-cell"_s, CellStyle(Edge::Top, Column::Strip));
-    WriteParagraph(xml, odt_style::kStripHeader, LayoutText(slot.answerHeader) + u' ' + number);
+    WriteParagraph(xml, odt_style::kStripHeader,
+                   LayoutText(slot.answerHeader, language) + u' ' + number);
     if (nameLine)
-        for (const QString& text : NameLineTexts())
+        for (const QString& text : NameLineTexts(language))
             WriteParagraph(xml, odt_style::kStripAnswer, text);
     xml.writeEndElement();
     xml.writeEndElement();
@@ -387,7 +389,7 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
         for (std::size_t k = 0; k < cardSlots.size(); ++k)
             WriteCard(xml, set.sheets[static_cast<std::size_t>(s)].cards[k], cardSlots[k],
                       k == 0 ? first : kCardTable, k + 1 == cardSlots.size(), answers,
-                      set.NameLineShown());
+                      set.NameLineShown(), set.language);
     }
     for (int page = firstKeyPage; page < keyPages && pages.Holds(sheets + page); ++page) {
         const KeyPage& key = keys[static_cast<std::size_t>(page)];

@@ -1,5 +1,6 @@
 #include "document/odt_package.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -11,6 +12,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Output)
+};
 
 const QByteArray kMimeType = "application/vnd.oasis.opendocument.text"_ba;
 
@@ -40,7 +46,7 @@ QByteArray Manifest(std::span<const Part> parts) {
 }
 
 std::nullopt_t Failed(const QString& reason, QString* error) {
-    if (error != nullptr) *error = u"Не удалось собрать документ ODT: %1."_s.arg(reason);
+    if (error != nullptr) *error = Message::tr("Не удалось собрать документ ODT: %1.").arg(reason);
     return std::nullopt;
 }
 
@@ -97,7 +103,8 @@ std::optional<QByteArray> Contents(const LibZip& zip, zip_source_t* source, QStr
 std::optional<QByteArray> PackOdt(const OdtParts& parts, QString* error,
                                   const QDateTime& entriesTime) {
     const LibZip* opened = OpenLibZip();
-    if (opened == nullptr) return Failed(u"нет библиотеки libzip (пакет libzip4)"_s, error);
+    if (opened == nullptr)
+        return Failed(Message::tr("нет библиотеки libzip (пакет libzip4)"), error);
     const LibZip& zip = *opened;
     const Part xmlParts[] = {
         {"content.xml", parts.content}, {"styles.xml", parts.styles}, {"meta.xml", parts.meta}};

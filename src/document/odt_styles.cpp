@@ -1,6 +1,7 @@
 #include "document/odt_styles.h"
 
 #include "document/odf_xml.h"
+#include "sheet/page_place.h"
 
 using namespace Qt::StringLiterals;
 using namespace odf;
@@ -34,7 +35,11 @@ void WriteFontFaces(QXmlStreamWriter& xml) {
     xml.writeEndElement();
 }
 
-void WriteDefaultParagraph(QXmlStreamWriter& xml) {
+QString Name(Language language, const char* source) {
+    return PageText(language, "Document", source);
+}
+
+void WriteDefaultParagraph(QXmlStreamWriter& xml, Language language) {
     xml.writeStartElement(kStyle, u"default-style"_s);
     xml.writeAttribute(kStyle, u"family"_s, u"paragraph"_s);
     xml.writeEmptyElement(kStyle, u"paragraph-properties"_s);
@@ -44,8 +49,9 @@ void WriteDefaultParagraph(QXmlStreamWriter& xml) {
     xml.writeAttribute(kStyle, u"font-name"_s, kFont);
     xml.writeAttribute(kFo, u"font-size"_s, kTextSize);
     xml.writeAttribute(kFo, u"color"_s, u"#000000"_s);
-    xml.writeAttribute(kFo, u"language"_s, u"ru"_s);
-    xml.writeAttribute(kFo, u"country"_s, u"RU"_s);
+    const odf::TextLocale locale = odf::TextLocaleOf(language);
+    xml.writeAttribute(kFo, u"language"_s, locale.language);
+    xml.writeAttribute(kFo, u"country"_s, locale.country);
     xml.writeEndElement();
 }
 
@@ -75,38 +81,44 @@ void WriteParagraphStyle(QXmlStreamWriter& xml, const ParagraphStyle& style) {
     xml.writeEndElement();
 }
 
-void WriteSquareStyle(QXmlStreamWriter& xml) {
-    StartNamedStyle(xml, odt_style::kSquare, u"Квадрат"_s, u"text"_s);
+void WriteSquareStyle(QXmlStreamWriter& xml, Language language) {
+    StartNamedStyle(xml, odt_style::kSquare,
+                    Name(language, QT_TRANSLATE_NOOP("Document", "Квадрат")), u"text"_s);
     xml.writeEmptyElement(kStyle, u"text-properties"_s);
     xml.writeAttribute(kStyle, u"text-position"_s, u"super 58%"_s);
     xml.writeEndElement();
 }
 
-void WriteMarkStyle(QXmlStreamWriter& xml) {
-    StartNamedStyle(xml, kMarkStyle, u"Строка комплекта"_s, u"paragraph"_s);
+void WriteMarkStyle(QXmlStreamWriter& xml, Language language) {
+    StartNamedStyle(xml, kMarkStyle,
+                    Name(language, QT_TRANSLATE_NOOP("Document", "Строка комплекта")),
+                    u"paragraph"_s);
     xml.writeEmptyElement(kStyle, u"text-properties"_s);
     xml.writeAttribute(kFo, u"font-size"_s, kMarkSize);
     xml.writeEndElement();
 }
 
-void WriteNamedStyles(QXmlStreamWriter& xml, const OdtMeasures& m) {
+void WriteNamedStyles(QXmlStreamWriter& xml, const OdtMeasures& m, Language language) {
     xml.writeStartElement(kOffice, u"styles"_s);
-    WriteDefaultParagraph(xml);
+    WriteDefaultParagraph(xml, language);
     using namespace odt_style;
+    const auto name = [language](const char* source) { return Name(language, source); };
     const ParagraphStyle paragraphs[] = {
-        {kCardHeader, u"Заголовок карточки"_s, m.cardIndent},
-        {kEquation, u"Уравнение"_s, m.cardIndent, m.tailTab},
-        {kStripHeader, u"Заголовок ответов"_s, m.answerIndent},
-        {kStripAnswer, u"Ответ"_s, m.answerIndent},
-        {kKeyTitle, u"Заголовок ключа"_s, 0, 0, m.keyTitleAbove, m.keyTitleBelow},
-        {kKeyHeader, u"Заголовок ответов в ключе"_s, 0},
-        {kKeyAnswer, u"Ответ в ключе"_s, m.keyAnswerIndent},
-        {kSolutionEquation, u"Уравнение в решениях"_s, m.solutionEquationIndent},
-        {kSolutionStep, u"Шаг решения"_s, m.solutionStepIndent},
+        {kCardHeader, name(QT_TRANSLATE_NOOP("Document", "Заголовок карточки")), m.cardIndent},
+        {kEquation, name(QT_TRANSLATE_NOOP("Document", "Уравнение")), m.cardIndent, m.tailTab},
+        {kStripHeader, name(QT_TRANSLATE_NOOP("Document", "Заголовок ответов")), m.answerIndent},
+        {kStripAnswer, name(QT_TRANSLATE_NOOP("Document", "Ответ")), m.answerIndent},
+        {kKeyTitle, name(QT_TRANSLATE_NOOP("Document", "Заголовок ключа")), 0, 0, m.keyTitleAbove,
+         m.keyTitleBelow},
+        {kKeyHeader, name(QT_TRANSLATE_NOOP("Document", "Заголовок ответов в ключе")), 0},
+        {kKeyAnswer, name(QT_TRANSLATE_NOOP("Document", "Ответ в ключе")), m.keyAnswerIndent},
+        {kSolutionEquation, name(QT_TRANSLATE_NOOP("Document", "Уравнение в решениях")),
+         m.solutionEquationIndent},
+        {kSolutionStep, name(QT_TRANSLATE_NOOP("Document", "Шаг решения")), m.solutionStepIndent},
     };
     for (const ParagraphStyle& style : paragraphs) WriteParagraphStyle(xml, style);
-    WriteSquareStyle(xml);
-    WriteMarkStyle(xml);
+    WriteSquareStyle(xml, language);
+    WriteMarkStyle(xml, language);
     xml.writeEndElement();
 }
 
@@ -163,18 +175,20 @@ void WriteMasterPage(QXmlStreamWriter& xml, const QString& name, const QString& 
 
 void WriteMasterPages(QXmlStreamWriter& xml, const ClassSet& set, int keyPages) {
     xml.writeStartElement(kOffice, u"master-styles"_s);
-    WriteMasterPage(xml, odt_style::kCardPages, u"Карточки"_s);
+    const Language language = set.language;
+    WriteMasterPage(xml, odt_style::kCardPages,
+                    Name(language, QT_TRANSLATE_NOOP("Document", "Карточки")));
     if (!set.mark.isEmpty())
-        WriteMarkFooter(xml, set.mark, u"лист %1 из %2"_s, static_cast<int>(set.sheets.size()));
+        WriteMarkFooter(xml, set.mark, SheetPlaceText(language),
+                        static_cast<int>(set.sheets.size()));
     xml.writeEndElement();
     if (set.answers != AnswerPlacement::Beside) {
         const bool solutions = set.answers == AnswerPlacement::Solutions;
-        WriteMasterPage(xml, odt_style::kKeyPages, solutions ? u"Решения"_s : u"Ответы"_s);
+        WriteMasterPage(xml, odt_style::kKeyPages,
+                        solutions ? Name(language, QT_TRANSLATE_NOOP("Document", "Решения"))
+                                  : Name(language, QT_TRANSLATE_NOOP("Document", "Ответы")));
         if (!set.mark.isEmpty())
-            WriteMarkFooter(
-                xml, set.mark,
-                solutions ? u"решения, страница %1 из %2"_s : u"ответы, страница %1 из %2"_s,
-                keyPages);
+            WriteMarkFooter(xml, set.mark, KeyPlaceText(solutions, language), keyPages);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -187,7 +201,7 @@ QByteArray OdtStyles(const ClassSet& set, const OdtMeasures& measures, int keyPa
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, u"document-styles"_s);
     WriteFontFaces(xml);
-    WriteNamedStyles(xml, measures);
+    WriteNamedStyles(xml, measures, set.language);
     WritePageLayout(xml, measures, !set.mark.isEmpty());
     WriteMasterPages(xml, set, keyPages);
     EndDocument(xml);

@@ -38,20 +38,21 @@ struct Widest {
 };
 
 Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m) {
-    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds())), 0};
+    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.language)), 0};
     const int tab = static_cast<int>(PixelsOfMm(m.tailTab));
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
             const QString date = set.style.date.isNull() ? QString() : u"00.00.0000    "_s;
             widest.strip =
-                std::max(widest.strip, metrics.horizontalAdvance(date + VariantText(card.number)));
+                std::max(widest.strip,
+                         metrics.horizontalAdvance(date + VariantText(card.number, set.language)));
             for (std::size_t r = 0; r < card.rows.size(); ++r) {
                 const RowRecord& row = card.rows[r];
                 widest.cardColumn = std::max(
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
                 const QString answer = set.answers == AnswerPlacement::Beside
                                            ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.RowKind(r));
+                                           : TextbookAnswerBlank(set.RowKind(r), set.language);
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }
@@ -64,7 +65,7 @@ OdtTextbookFit FitTextbook(const ClassSet& set, const OdtMeasures& m) {
     const Columns room{PixelsOfMm(m.cardColumn - m.cardIndent - kSlackMm),
                        PixelsOfMm(m.answerColumn - m.answerIndent - kSlackMm)};
     const double cardHeight = m.headerRow + 5 * m.equationRow;  // a quarter of the body
-    const auto texts = NameLineTexts();
+    const auto texts = NameLineTexts(set.language);
     const bool large = set.style.fontSize == CardFontSize::Large;
     OdtTextbookFit fit{kNormalPoints, false, false, {}};
     for (int points = large ? kLargePoints : kNormalPoints; points >= kNormalPoints; --points) {

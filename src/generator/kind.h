@@ -16,22 +16,21 @@ enum class EquationKind { All, Complete, Incomplete, Reduced, EvenB, Roots, Nons
 // How many real roots an equation has; a row of kind Roots asks for one of them.
 enum class RootCount { Two, One, None };
 
-// How a kind is called on the command line and in the windows.
+// How a kind is called on the command line and in sheet files.
 struct KindNames {
     EquationKind kind;
     std::string_view option;
-    std::string_view window;
 };
 
 // Every kind, in the order the windows list them.
 inline constexpr std::array<KindNames, 7> kKindNames{{
-    {EquationKind::All, "all", "все, как в основном окне"},
-    {EquationKind::Complete, "complete", "полные"},
-    {EquationKind::Incomplete, "incomplete", "неполные"},
-    {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
-    {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
-    {EquationKind::Roots, "roots", "сколько корней"},
-    {EquationKind::Nonstandard, "nonstandard", "не в стандартном виде"},
+    {EquationKind::All, "all"},
+    {EquationKind::Complete, "complete"},
+    {EquationKind::Incomplete, "incomplete"},
+    {EquationKind::Reduced, "reduced"},
+    {EquationKind::EvenB, "even-b"},
+    {EquationKind::Roots, "roots"},
+    {EquationKind::Nonstandard, "nonstandard"},
 }};
 
 // A card may take up to this many kinds in turn, row after row.

@@ -67,12 +67,13 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator) {
 
 namespace {
 
-// "D = 64;       " and then the roots.
+// "D = 64" and, with roots, ";       " and the roots.
 std::string Answer(std::string_view name, double d, std::string_view roots,
                    std::string_view decimalSeparator) {
     std::string out(name);
     out += " = ";
     out += FormatGeneral(d, decimalSeparator);
+    if (roots.empty()) return out;
     out += ";       ";
     out += roots;
     return out;
@@ -93,22 +94,27 @@ std::string FormatAnswer(double d, double x1, double x2, std::string_view decima
     return TwoRootsAnswer("D", d, x1, x2, decimalSeparator);
 }
 
-std::string AnswerText(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
-                       std::string_view decimalSeparator) {
+RowAnswer AnswerOf(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c) {
     const std::int64_t d = Discriminant(a, b, c);
-    if (d < 0) return Answer("D", static_cast<double>(d), "корней нет", decimalSeparator);
-    if (d == 0) {
-        // -B / (2A) is whole or a half: A divides B.
-        const double root = static_cast<double>(-b / a) / 2;
-        return Answer("D", 0, "x = " + FormatGeneral(root, decimalSeparator), decimalSeparator);
-    }
+    if (d < 0) return {AnswerPhrase::NoRealRoots, false, static_cast<double>(d), 0, 0};
+    // -B / (2A) is whole or a half: A divides B.
+    if (d == 0) return {AnswerPhrase::OneRoot, false, 0, static_cast<double>(-b / a) / 2, 0};
     const Equation e = EquationOf(a, b, c);
     if (kind == EquationKind::EvenB)
-        return TwoRootsAnswer("D1", static_cast<double>(d / 4), e.X1, e.X2, decimalSeparator);
-    return FormatAnswer(e.D, e.X1, e.X2, decimalSeparator);
+        return {AnswerPhrase::TwoRoots, true, static_cast<double>(d / 4), e.X1, e.X2};
+    return {AnswerPhrase::TwoRoots, false, e.D, e.X1, e.X2};
 }
 
-RowTexts RowTextsOf(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
-                    std::string_view decimalSeparator) {
-    return {FormatATerm(a), TailText(b, c), AnswerText(kind, a, b, c, decimalSeparator)};
+std::string AnswerMath(const RowAnswer& answer, std::string_view decimalSeparator) {
+    const std::string_view name = answer.reduced ? "D1" : "D";
+    switch (answer.phrase) {
+        case AnswerPhrase::TwoRoots:
+            return TwoRootsAnswer(name, answer.d, answer.x1, answer.x2, decimalSeparator);
+        case AnswerPhrase::OneRoot:
+            return Answer(name, answer.d, "x = " + FormatGeneral(answer.x1, decimalSeparator),
+                          decimalSeparator);
+        case AnswerPhrase::NoRealRoots:
+            break;
+    }
+    return Answer(name, answer.d, {}, decimalSeparator);
 }

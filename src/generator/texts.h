@@ -22,19 +22,22 @@ std::string FormatGeneral(double value, std::string_view decimalSeparator);
 // "D = 64;       x1 = -1,5;        x2 = 0,5"
 std::string FormatAnswer(double d, double x1, double x2, std::string_view decimalSeparator);
 
-// The answer of an equation the kind admits. Two roots: FormatAnswer of the
-// roots as the draw computes them, with kind EvenB "D1 = 16;       x1 = ..."
-// (D1 = (B/2)^2 - AC). One root: "D = 0;       x = 1,5". No root:
-// "D = -39;       корней нет".
-std::string AnswerText(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
-                       std::string_view decimalSeparator);
+// What an answer says besides its numbers; the page puts it in words.
+enum class AnswerPhrase { TwoRoots, OneRoot, NoRealRoots };
 
-// Everything a row of the kind shows for A, B, C (the exponent aside): the
-// equation of A, B, C.
-struct RowTexts {
-    std::string lead;
-    std::string tail;
-    std::string answer;
+// The answer of an equation the kind admits, as its parts: two roots as the
+// draw computes them, with kind EvenB through D1 = (B/2)^2 - AC in place of
+// D; one root (D = 0) in x1; no real root, D alone.
+struct RowAnswer {
+    AnswerPhrase phrase;
+    bool reduced;  // D1 in place of D
+    double d;
+    double x1;
+    double x2;
 };
-RowTexts RowTextsOf(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c,
-                    std::string_view decimalSeparator);
+RowAnswer AnswerOf(EquationKind kind, std::int32_t a, std::int32_t b, std::int32_t c);
+
+// The mathematics of an answer with two roots or one, without words:
+// FormatAnswer of the roots, "D1 = 16;       x1 = ...", "D = 0;       x = 1,5";
+// for no real root its discriminant, "D = -39".
+std::string AnswerMath(const RowAnswer& answer, std::string_view decimalSeparator);

@@ -1,5 +1,6 @@
 #include "os/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -17,6 +18,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
 
 constexpr int kMaxLinks = 40;  // as many as the kernel follows
 constexpr int kAttempts = 64;  // names tried for a temporary file
@@ -77,9 +83,9 @@ AtomicFile::~AtomicFile() {
 bool AtomicFile::Fail(QString reason, QString* error) const {
     // Qt's and the system's texts come with or without a final stop.
     while (reason.endsWith(u'.')) reason.chop(1);
-    if (reason.isEmpty()) reason = u"неизвестная ошибка"_s;
+    if (reason.isEmpty()) reason = Message::tr("неизвестная ошибка");
     if (error != nullptr)
-        *error = u"Не удалось записать файл «%1»: %2."_s.arg(ShownPath(path_), reason);
+        *error = Message::tr("Не удалось записать файл «%1»: %2.").arg(ShownPath(path_), reason);
     return false;
 }
 
@@ -146,8 +152,8 @@ bool AtomicFile::Open(QString* error) {
     const QByteArray path = QFile::encodeName(path_);
     const bool exists = stat(path.constData(), &status) == 0;
     if (!exists && errno != ENOENT) return Fail(SystemReason(errno), error);
-    if (exists && S_ISDIR(status.st_mode)) return Fail(u"это папка"_s, error);
-    if (exists && !S_ISREG(status.st_mode)) return Fail(u"это не обычный файл"_s, error);
+    if (exists && S_ISDIR(status.st_mode)) return Fail(Message::tr("это папка"), error);
+    if (exists && !S_ISREG(status.st_mode)) return Fail(Message::tr("это не обычный файл"), error);
     // A file one may not write stays, though the folder would let it be replaced.
     if (exists && access(path.constData(), W_OK) != 0) return Fail(SystemReason(errno), error);
 

@@ -1,5 +1,6 @@
 #include "os/bounded_read.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -13,8 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
 QString NotAFileReason(const struct stat& status) {
-    return S_ISDIR(status.st_mode) ? u"это папка"_s : u"это не обычный файл"_s;
+    return S_ISDIR(status.st_mode) ? Message::tr("это папка") : Message::tr("это не обычный файл");
 }
 
 }  // namespace
@@ -22,7 +28,8 @@ QString NotAFileReason(const struct stat& status) {
 BoundedRead ReadRegularFile(const QString& path, qint64 limit) {
     const QString shownPath = ShownPath(path);
     const auto cannotOpen = [&](const QString& reason) -> BoundedRead {
-        return {std::nullopt, u"Не удалось открыть файл «%1»: %2."_s.arg(shownPath, reason)};
+        return {std::nullopt,
+                Message::tr("Не удалось открыть файл «%1»: %2.").arg(shownPath, reason)};
     };
     // fstat makes sure the name still meant a regular file when it was opened.
     const QByteArray name = QFile::encodeName(path);
@@ -47,8 +54,8 @@ BoundedRead ReadRegularFile(const QString& path, qint64 limit) {
         const QByteArray chunk = file.read(wanted - bytes.size());
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
-                return {std::nullopt, u"Не удалось прочитать файл «%1»: %2."_s.arg(
-                                          shownPath, file.errorString())};
+                return {std::nullopt, Message::tr("Не удалось прочитать файл «%1»: %2.")
+                                          .arg(shownPath, file.errorString())};
             }
             break;
         }

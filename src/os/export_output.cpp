@@ -1,5 +1,7 @@
 #include "os/export_output.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include "os/system_reason.h"
@@ -8,11 +10,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
 // errorNumber: the errno of the failed call, or 0 for Qt's reason.
 bool StreamFailed(const QFile& stream, int errorNumber, const QString& what, QString* error) {
     QString reason = SystemReason(errorNumber, stream.errorString());
     while (reason.endsWith(u'.')) reason.chop(1);
-    if (error != nullptr) *error = u"Не удалось записать %1: %2."_s.arg(what, reason);
+    if (error != nullptr) *error = Message::tr("Не удалось записать %1: %2.").arg(what, reason);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "output/set_output.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "document/set_odt.h"
@@ -11,11 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(Output)
+};
+
 // Why the format has nothing to hold of the set; empty when it has.
 QString NothingToWrite(SetFormat format, const ClassSet& set) {
     if (format != SetFormat::SheetFile || !set.sheets.empty()) return {};
-    return u"Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
-           "карточки; в PDF можно сохранить и пустой лист."_s;
+    return Message::tr(
+        "Лист ещё не заполнен: в файл листа сохранять нечего. Сначала создайте "
+        "карточки; в PDF можно сохранить и пустой лист.");
 }
 
 }  // namespace

@@ -128,12 +128,19 @@ class CloseWatch : public QObject {
 }  // namespace
 
 std::optional<PrinterCheck> AwaitPrinterCheck(const QString& printer, QWidget& window) {
+    // The question has its own limit; the wait's also covers the thread's start.
+    return AwaitPrinterCheck(CheckPrinterInBackground(printer), printer, window,
+                             kPrintServiceTimeLimit);
+}
+
+std::optional<PrinterCheck> AwaitPrinterCheck(const QFuture<PrinterCheck>& asked,
+                                              const QString& printer, QWidget& window,
+                                              std::chrono::milliseconds wait) {
     QFutureWatcher<PrinterCheck> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(CheckPrinterInBackground(printer));
-    // The question has its own limit; this one also covers the thread's start.
-    QTimer::singleShot(kPrintServiceTimeLimit, &loop, &QEventLoop::quit);
+    watcher.setFuture(asked);
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
     const QPointer<QWidget> alive(&window);
     CloseWatch watch(window, loop);
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -45,6 +45,11 @@ QFuture<PrinterCheck> CheckPrinterInBackground(
 // time limit is over, or none when the window was closed (and perhaps
 // deleted) meanwhile: then the caller touches nothing of the window's.
 std::optional<PrinterCheck> AwaitPrinterCheck(const QString& printer, QWidget& window);
+// The same for the question about printer asked already, waiting at most
+// wait for its answer.
+std::optional<PrinterCheck> AwaitPrinterCheck(const QFuture<PrinterCheck>& asked,
+                                              const QString& printer, QWidget& window,
+                                              std::chrono::milliseconds wait);
 
 // How the server took the job that QPainter::end() on a printer of the print
 // service has just handed over: Qt ignores the answer, but libcups keeps it
@@ -56,7 +61,7 @@ QString PrintProblemText(const PrinterCheck& check);
 
 // A printer for the preview, made without waiting: Qt asks the server for
 // its default printer with no time limit, so unless the server is known to
-// answer (the question started at start-up came back in time), the printer
+// answer (the first question came back in time), the printer
 // is made as if there were no print server (for PDF files); Print and
 // Printer setup ask again first.
 std::unique_ptr<QPrinter> MakePrinterWithoutWaiting(bool serverAnswers);

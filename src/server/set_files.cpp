@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -35,6 +36,10 @@ QDateTime ServedFilesDate() {
     return QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
+void UseServedPagesLocale() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
 std::optional<ClassSet> ServedSet(const ClassSetRequest& request) {
     return MakeClassSet(request, ",");
 }
@@ -46,7 +51,7 @@ QByteArray ServedPdf(const ClassSet& set) {
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        SheetPdfWriter writer(buffer);
+        SheetPdfWriter writer(buffer, set.language);
         PagePainter pages(set, kOrientation);
         AddPages(writer, pages);
         writer.Finish();

@@ -16,6 +16,10 @@
 // date, so one date stands for all.
 QDateTime ServedFilesDate();
 
+// Makes the pages write their dates as the page's Russian writes them
+// (25.12.2026), whatever the server's own locale: once, before any render.
+void UseServedPagesLocale();
+
 // The set of the request, its answers with a decimal comma as the page's
 // Russian has it; none when the ranges admit no equation of its kind.
 std::optional<ClassSet> ServedSet(const ClassSetRequest& request);

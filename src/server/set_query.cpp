@@ -1,6 +1,7 @@
 #include "server/set_query.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -12,13 +13,15 @@
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "server/query_text.h"
+#include "sheet/card_title.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// How each kind of parameter reads its value: into a whole number, which the
-// row's setter puts into the query.
+// How each kind of parameter reads its value: a flag, a number or a choice
+// into a whole number, which the row's setter puts into the query; a text
+// as it stands, through its own setter.
 struct Flag {};
 struct Integer {
     int min;
@@ -27,14 +30,20 @@ struct Integer {
 struct Choice {
     std::span<const char* const> words;  // the value is the word's place
 };
+struct Text {
+    // Why the value cannot stand, as the end of a sentence; none when it can.
+    std::optional<QString> (*fault)(const QString&);
+    void (*set)(SetQuery&, const QString&);
+    QString (*get)(const SetQuery&);  // empty when not given
+};
 
 constexpr int kServerSheets = -1;
 
 struct Parameter {
     const char* name;
-    std::variant<Flag, Integer, Choice> value;
-    void (*set)(SetQuery&, int);
-    int (*get)(const SetQuery&);
+    std::variant<Flag, Integer, Choice, Text> value;
+    void (*set)(SetQuery&, int) = nullptr;  // all but a text
+    int (*get)(const SetQuery&) = nullptr;
     bool pageImageOnly = false;
 };
 
@@ -46,6 +55,13 @@ constexpr const char* kLookWords[] = {"classic", "textbook"};
 constexpr const char* kFontSizeWords[] = {"normal", "large"};
 constexpr AnswerPlacement kAnswerPlaces[] = {AnswerPlacement::Beside, AnswerPlacement::Separate,
                                              AnswerPlacement::Solutions};
+
+// A date given as the sheet file writes it, and only so: one day has one text.
+std::optional<QString> DateFault(const QString& text) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (date.isValid() && date.toString(Qt::ISODate) == text) return std::nullopt;
+    return u"нужна дата вида 2026-12-25, а не «%1»"_s.arg(ShownValue(text));
+}
 
 template <std::size_t... k>
 constexpr std::array<const char*, sizeof...(k)> KindWords(std::index_sequence<k...>) {
@@ -108,6 +124,17 @@ const Parameter kParameters[] = {
     {"look", Choice{kLookWords},
      [](SetQuery& query, int place) { query.request.choices.style.look = CardLook(place); },
      [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.look); }},
+    {"title",
+     Text{TitleFault,
+          [](SetQuery& query, const QString& title) { query.request.choices.style.title = title; },
+          [](const SetQuery& query) { return query.request.choices.style.title; }}},
+    {"date", Text{DateFault,
+                  [](SetQuery& query, const QString& date) {
+                      query.request.choices.style.date = QDate::fromString(date, Qt::ISODate);
+                  },
+                  [](const SetQuery& query) {
+                      return query.request.choices.style.date.toString(Qt::ISODate);
+                  }}},
     {"font-size", Choice{kFontSizeWords},
      [](SetQuery& query, int place) { query.request.choices.style.fontSize = CardFontSize(place); },
      [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.fontSize); }},
@@ -141,56 +168,86 @@ QString Alternatives(std::span<const char* const> words) {
     return all.isEmpty() ? last : all.join(u", "_s) + u" или "_s + last;
 }
 
-// The value as the parameter reads it, or why it is refused.
-std::variant<int, QString> ValueOf(const Parameter& parameter, const QString& value,
-                                   int maxSheets) {
+// Puts the value into the query as the parameter reads it, or says why it
+// is refused. An empty text is one not given, as a form sends a field left
+// empty.
+std::optional<QString> Take(const Parameter& parameter, const QString& value, int maxSheets,
+                            SetQuery& read) {
+    const auto number = [&](int taken) -> std::optional<QString> {
+        parameter.set(read, taken);
+        return std::nullopt;
+    };
     return std::visit(
         Overloaded{
-            [&](const Flag&) -> std::variant<int, QString> {
-                if (value.isEmpty() || value == u"1"_s || value == u"on"_s) return 1;
-                if (value == u"0"_s) return 0;
+            [&](const Flag&) -> std::optional<QString> {
+                if (value.isEmpty() || value == u"1"_s || value == u"on"_s) return number(1);
+                if (value == u"0"_s) return number(0);
                 return u"параметр «%1»: нужно 1 или 0, а не «%2»"_s.arg(Name(parameter),
                                                                         ShownValue(value));
             },
-            [&](const Integer& integer) -> std::variant<int, QString> {
+            [&](const Integer& integer) -> std::optional<QString> {
                 const int max = integer.max == kServerSheets ? maxSheets : integer.max;
                 bool ok = false;
-                const int number = value.toInt(&ok);
-                if (ok && number >= integer.min && number <= max) return number;
+                const int taken = value.toInt(&ok);
+                if (ok && taken >= integer.min && taken <= max) return number(taken);
                 return u"параметр «%1»: нужно целое число от %2 до %3, а не «%4»"_s
                     .arg(Name(parameter))
                     .arg(integer.min)
                     .arg(max)
                     .arg(ShownValue(value));
             },
-            [&](const Choice& choice) -> std::variant<int, QString> {
+            [&](const Choice& choice) -> std::optional<QString> {
                 const auto chosen = std::ranges::find_if(choice.words, [&](const char* word) {
                     return value == QLatin1StringView(word);
                 });
                 if (chosen != choice.words.end())
-                    return static_cast<int>(chosen - choice.words.begin());
+                    return number(static_cast<int>(chosen - choice.words.begin()));
                 return u"параметр «%1»: нужно %2, а не «%3»"_s.arg(
                     Name(parameter), Alternatives(choice.words), ShownValue(value));
             },
+            [&](const Text& text) -> std::optional<QString> {
+                if (value.isEmpty()) return std::nullopt;
+                if (const std::optional<QString> fault = text.fault(value))
+                    return u"параметр «%1»: %2"_s.arg(Name(parameter), *fault);
+                text.set(read, value);
+                return std::nullopt;
+            },
         },
         parameter.value);
+}
+
+// A value as the canonical text writes it: a text with every byte but
+// letters, digits and "-._~" escaped, so that one text has one spelling.
+std::string CanonicalValue(const Parameter& parameter, const SetQuery& query) {
+    if (const auto* text = std::get_if<Text>(&parameter.value))
+        return QUrl::toPercentEncoding(text->get(query)).toStdString();
+    const int value = parameter.get(query);
+    if (const auto* choice = std::get_if<Choice>(&parameter.value))
+        return choice->words[static_cast<std::size_t>(value)];
+    return std::to_string(value);
 }
 
 std::string Canonical(const SetQuery& query) {
     const SetQuery defaults;
     std::string text;
     for (const Parameter& parameter : kParameters) {
-        const int value = parameter.get(query);
-        if (value == parameter.get(defaults)) continue;
+        const std::string value = CanonicalValue(parameter, query);
+        if (value == CanonicalValue(parameter, defaults)) continue;
         if (!text.empty()) text += '&';
         text += parameter.name;
         text += '=';
-        if (const auto* choice = std::get_if<Choice>(&parameter.value))
-            text += choice->words[static_cast<std::size_t>(value)];
-        else
-            text += std::to_string(value);
+        text += value;
     }
     return text;
+}
+
+// The first parameter given that only the textbook look prints, if any.
+std::optional<QString> TextbookOnly(const CardStyle& style) {
+    if (style.look == CardLook::Textbook) return std::nullopt;
+    if (!style.title.isEmpty()) return u"title"_s;
+    if (style.date.isValid()) return u"date"_s;
+    if (style.fontSize != CardFontSize::Normal) return u"font-size"_s;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -213,18 +270,16 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
         if (std::ranges::find(given, parameter) != given.end())
             return QueryRefusal{u"параметр «%1» задан дважды"_s.arg(Name(*parameter))};
         given.push_back(parameter);
-        const std::variant<int, QString> value = ValueOf(*parameter, pair.value, maxSheets);
-        if (const auto* refusal = std::get_if<QString>(&value)) return QueryRefusal{*refusal};
-        parameter->set(read, std::get<int>(value));
+        if (const std::optional<QString> refusal = Take(*parameter, pair.value, maxSheets, read))
+            return QueryRefusal{*refusal};
     }
     if (read.request.choices.nameLine && read.request.choices.answers == AnswerPlacement::Beside)
         return QueryRefusal{
             u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
             u"рядом с ответами места для строки нет"_s};
-    if (read.request.choices.style.fontSize != CardFontSize::Normal &&
-        StyleFor(read.request.choices.kind, {}, read.request.choices.style).look !=
-            CardLook::Textbook)
-        return QueryRefusal{u"«font-size» действует только вместе с «look=textbook»"_s};
+    if (const std::optional<QString> name =
+            TextbookOnly(StyleFor(read.request.choices.kind, {}, read.request.choices.style)))
+        return QueryRefusal{u"«%1» действует только вместе с «look=textbook»"_s.arg(*name)};
     read.canonical = Canonical(read);
     return read;
 }

@@ -37,8 +37,11 @@ struct QueryRefusal {
 // Reads a URL's query string (what follows "?") as the command line reads
 // its class-set options, each parameter named as the option without its
 // dashes: sheets, first-card, set, no-repeat, kind, answers, name-line,
-// a-lower ... c-upper, and dpi for a page image. A flag is given bare or as
-// "1" or "on" (what a form's check box sends), or turned off by "0". At
-// most maxSheets sheets. Unknown, repeated or bad parameters are refused.
+// look, title, font-size, a-lower ... c-upper, and dpi for a page image; and
+// date, which names its day (YYYY-MM-DD) where the command line takes today,
+// so that a link gives the same pages on any day. A flag is given bare or as
+// "1" or "on" (what a form's check box sends), or turned off by "0"; a text
+// left empty is not given. At most maxSheets sheets. Unknown, repeated or
+// bad parameters are refused.
 std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, QueryUse use,
                                                    int maxSheets);

@@ -12,10 +12,14 @@ std::string DecimalSeparatorOf(const QLocale& locale) {
     return locale.decimalPoint() == u',' ? std::string(",") : std::string(".");
 }
 
-Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+Session::Session(std::string decimalSeparator, Language language)
+    : sheet_(language), decimalSeparator_(std::move(decimalSeparator)), language_(language) {
+    shown_.language = language;
+}
 
 bool Session::FillNextSheet() {
-    const std::optional<SheetRecord> sheet = FillSheet(settings_, draw_, decimalSeparator_);
+    const std::optional<SheetRecord> sheet =
+        FillSheet(settings_, draw_, decimalSeparator_, nullptr, EquationKind::All, language_);
     if (!sheet) return false;
     sheet_.Show(*sheet);
     emit SheetChanged();
@@ -49,12 +53,15 @@ void Session::Show(ClassSet pages) {
 
 void Session::ShowSheet() {
     ClassSet pages;
+    pages.language = language_;
     if (sheet_.HasCards()) pages.sheets.push_back(sheet_.Record());
     Show(std::move(pages));
 }
 
 bool Session::ShowClassSet(const ClassSetRequest& request) {
-    std::optional<ClassSet> set = MakeClassSet(request, decimalSeparator_);
+    ClassSetRequest asked = request;
+    asked.language = language_;
+    std::optional<ClassSet> set = MakeClassSet(asked, decimalSeparator_);
     if (!set) return false;
     Show(std::move(*set));
     return true;
@@ -73,6 +80,7 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.mark = std::move(loaded.look.mark);
     pages.style =
         StyleFor(pages.kind, pages.mix, std::move(style).value_or(std::move(loaded.look.style)));
+    pages.language = loaded.look.language;
     Show(std::move(pages));
     return {};
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/fill.h"
@@ -25,7 +26,9 @@ std::string DecimalSeparatorOf(const QLocale& locale);
 class Session : public QObject {
     Q_OBJECT
   public:
-    explicit Session(std::string decimalSeparator);
+    // The pages of the run speak the language: the main sheet, its fills and
+    // the sets made; a loaded file keeps its own.
+    explicit Session(std::string decimalSeparator, Language language = Language::Russian);
 
     const GeneratorSettings& Settings() const { return settings_; }
     const CardSheet& Sheet() const { return sheet_; }
@@ -33,6 +36,7 @@ class Session : public QObject {
     const ClassSet& Shown() const { return shown_; }
     PageOrientation Orientation() const { return sheet_.Orientation(); }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    Language PageLanguage() const { return language_; }
     // The pages shown, as they print; valid until the next change.
     PagePainter Pages() const { return PagePainter(shown_, Orientation()); }
 
@@ -50,7 +54,7 @@ class Session : public QObject {
     // fills change the main sheet only.
     void ShowSheet();
     // "Комплект…" and the command line: a set made afresh from the request
-    // alone (the main sheet and its counter stay). False, changing nothing,
+    // alone (the main sheet and its counter stay), in the run's language. False, changing nothing,
     // when the ranges admit no equation.
     bool ShowClassSet(const ClassSetRequest& request);
     // "Load Report" and --load: a saved sheet or set file, its pages as they
@@ -73,5 +77,6 @@ class Session : public QObject {
     DrawState draw_;
     CardSheet sheet_;
     std::string decimalSeparator_;
+    Language language_;
     ClassSet shown_;  // the blank sheet until something is shown
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sheet/page_text.h"
+
 using namespace Qt::StringLiterals;
 using namespace key_measures;
 
@@ -22,9 +24,13 @@ const CardRecord& CardAt(const ClassSet& set, int card) {
 }
 
 KeyPage PageOf(const ClassSet& set, int first, int last, KeyGrid grid) {
-    KeyPage page{{kTitle, u"Ответы к карточкам %1 – %2"_s.arg(CardAt(set, first).number)
+    KeyPage page{{kTitle, PageText(set.language, "Key",
+                                   QT_TRANSLATE_NOOP("Key", "Ответы к карточкам %1 – %2"))
+                              .arg(CardAt(set, first).number)
                               .arg(CardAt(set, last).number)},
                  {}};
+    const QString header =
+        PageText(set.language, "Key", QT_TRANSLATE_NOOP("Key", "Ответы к карточке %1"));
     for (int card = first; card <= last; ++card) {
         // Down the first column, then the next, as one reads a key.
         const int place = card - first;
@@ -32,7 +38,7 @@ KeyPage PageOf(const ClassSet& set, int first, int last, KeyGrid grid) {
         const int y = kFirstTop + (place % grid.rows) * kCardHeight;
         const CardRecord& record = CardAt(set, card);
         KeyCard& key = page.cards.emplace_back(
-            KeyCard{record.number, {{x, y}, u"Ответы к карточке %1"_s.arg(record.number)}, {}});
+            KeyCard{record.number, {{x, y}, header.arg(record.number)}, {}});
         for (std::size_t r = 0; r < record.rows.size(); ++r)
             key.lines.push_back({KeyLineRole::Answer,
                                  {{x + kAnswerIndent, y + kLine * static_cast<int>(r + 1)},

@@ -2,6 +2,8 @@
 
 #include <QFontInfo>
 
+#include "sheet/page_text.h"
+
 namespace {
 
 QFont SheetFontOf(const QString& family) {
@@ -25,11 +27,11 @@ QFont SheetFont() {
     return SheetFontOf(family);
 }
 
-CardSheet::CardSheet() {
+CardSheet::CardSheet(Language language) {
     const auto layout = SheetLayout();
     states_.reserve(layout.size());
     for (const LayoutEntry& entry : layout)
-        states_.push_back({QString::fromUtf8(entry.text), entry.width, entry.height});
+        states_.push_back({PageText(language, "Card", entry.text), entry.width, entry.height});
 }
 
 const TextShapes& CardSheet::Texts() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "os/language.h"
 #include "sheet/layout.h"
 #include "sheet/page_orientation.h"
 #include "sheet/sheet_record.h"
@@ -22,7 +23,8 @@ QFont SheetFont();
 // measured only when asked for, so that filling and saving need no fonts.
 class CardSheet {
   public:
-    CardSheet();
+    // The headers in the language of the pages.
+    explicit CardSheet(Language language = Language::Russian);
 
     // A label's width follows its text (text width + 1) from its fixed left
     // edge; its height grows to the text height + 1 and never shrinks.

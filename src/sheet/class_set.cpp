@@ -2,7 +2,9 @@
 
 #include "generator/pool.h"
 #include "sheet/fill.h"
+#include "sheet/kind_name.h"
 #include "sheet/number_text.h"
+#include "sheet/page_text.h"
 
 #include <QStringList>
 
@@ -12,30 +14,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString RangeText(char name, std::int32_t lower, std::int32_t upper) {
+QString Text(Language language, const char* source) {
+    return PageText(language, "Mark", source);
+}
+
+QString RangeText(char name, std::int32_t lower, std::int32_t upper, Language language) {
     const DrawRange range = DrawRangeOf(lower, upper);
-    return u"%1 от %2 до %3"_s.arg(QString(QLatin1Char(name)), NumberWithTrueMinus(range.first),
-                                   NumberWithTrueMinus(range.last));
+    return Text(language, QT_TRANSLATE_NOOP("Mark", "%1 от %2 до %3"))
+        .arg(QString(QLatin1Char(name)), NumberWithTrueMinus(range.first),
+             NumberWithTrueMinus(range.last));
 }
 
 }  // namespace
 
-QString SetMark(const GeneratorSettings& settings, const SetChoices& choices) {
-    const QString mark = u"Комплект %1, %2; %3, %4, %5"_s.arg(
-        QString::number(choices.setNumber),
-        choices.noRepeat ? u"без повторов"_s : u"повторы разрешены"_s,
-        RangeText('A', settings.AMin, settings.AMax), RangeText('B', settings.BMin, settings.BMax),
-        RangeText('C', settings.CMin, settings.CMax));
+QString SetMark(const GeneratorSettings& settings, const SetChoices& choices, Language language) {
+    const QString mark =
+        Text(language, QT_TRANSLATE_NOOP("Mark", "Комплект %1, %2; %3, %4, %5"))
+            .arg(QString::number(choices.setNumber),
+                 choices.noRepeat ? Text(language, QT_TRANSLATE_NOOP("Mark", "без повторов"))
+                                  : Text(language, QT_TRANSLATE_NOOP("Mark", "повторы разрешены")),
+                 RangeText('A', settings.AMin, settings.AMax, language),
+                 RangeText('B', settings.BMin, settings.BMax, language),
+                 RangeText('C', settings.CMin, settings.CMax, language));
     QString kind;
     if (!choices.mix.empty()) {
         // By their options: the kinds' names in turn would run off the page.
         QStringList options;
         for (const EquationKind k : choices.mix) options << OptionName(k);
-        kind = u"; по очереди: %1"_s.arg(options.join(u", "_s));
+        kind = Text(language, QT_TRANSLATE_NOOP("Mark", "; по очереди: %1"))
+                   .arg(options.join(u", "_s));
     } else if (choices.kind != EquationKind::All) {
-        kind = u"; уравнения «%1»"_s.arg(QString::fromUtf8(NamesOf(choices.kind).window));
+        kind = Text(language, QT_TRANSLATE_NOOP("Mark", "; уравнения «%1»"))
+                   .arg(KindName(choices.kind, language));
     }
-    return mark + kind + (choices.nameLine ? u"; строка для фамилии"_s : QString());
+    return mark + kind +
+           (choices.nameLine ? Text(language, QT_TRANSLATE_NOOP("Mark", "; строка для фамилии"))
+                             : QString());
 }
 
 QString OptionName(EquationKind kind) {
@@ -83,10 +97,11 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     set.answers = choices.answers;
     set.nameLine = choices.nameLine;
     set.style = StyleFor(choices.kind, choices.mix, choices.style);
-    if (choices.Marked()) set.mark = SetMark(settings, choices);
+    set.language = request.language;
+    if (choices.Marked()) set.mark = SetMark(settings, choices, request.language);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     for (int k = 0; k < request.sheets; ++k)
-        set.sheets.push_back(FillRows(settings, draw, decimalSeparator, rows));
+        set.sheets.push_back(FillRows(settings, draw, decimalSeparator, rows, request.language));
     return set;
 }
 

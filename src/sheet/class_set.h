@@ -10,6 +10,7 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/answer_placement.h"
 #include "sheet/card_style.h"
 #include "sheet/sheet_file.h"
@@ -48,6 +49,7 @@ struct ClassSetRequest {
     GeneratorSettings settings;  // the ranges; CardCounter + 1 is the first card
     int sheets = 1;
     SetChoices choices;
+    Language language = Language::Russian;  // of the pages' words
 };
 
 // Pages to print as data: a set's sheets in order and how they are shown.
@@ -69,7 +71,9 @@ struct ClassSet {
     bool HasKey() const { return answers != AnswerPlacement::Beside && !sheets.empty(); }
     // "Комплект 17, без повторов, A от −10 до 9, ..." on every page; empty: no line.
     QString mark;
-    CardStyle style{};                // how its cards are set
+    CardStyle style{};  // how its cards are set
+    // The words of its pages and files; the answers are written in it.
+    Language language = Language::Russian;
     std::vector<EquationKind> mix{};  // the kinds in turn, as SetChoices has them
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
@@ -77,7 +81,7 @@ struct ClassSet {
 
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.mix};
+    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.language, set.mix};
 }
 
 // The classic card sets an equation around its fixed exponent, and one not
@@ -100,5 +104,6 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
 // The rule of the request's kinds that the ranges admit nothing of, if any.
 std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request);
 
-// What makes the same pages again, less the page's own place.
-QString SetMark(const GeneratorSettings& settings, const SetChoices& choices);
+// What makes the same pages again, less the page's own place, in the language.
+QString SetMark(const GeneratorSettings& settings, const SetChoices& choices,
+                Language language = Language::Russian);

@@ -1,32 +1,39 @@
 #include "sheet/empty_pool_message.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 
 #include "generator/empty_cause.h"
 #include "generator/pool.h"
+#include "sheet/kind_name.h"
 #include "sheet/number_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(EmptyPool)
+};
+
 // Which equations there are none of.
 QString EquationsOf(RowRule rule) {
     if (rule.kind == EquationKind::All)
-        return u"с двумя различными корнями, целыми или половинными"_s;
-    const QString kind = u"вида «%1»"_s.arg(QString::fromUtf8(NamesOf(rule.kind).window));
-    if (rule.kind != EquationKind::Roots) return kind;
+        return Message::tr("с двумя различными корнями, целыми или половинными");
+    const QString kind = KindWindowName(rule.kind);
+    if (rule.kind != EquationKind::Roots) return Message::tr("вида «%1»").arg(kind);
     switch (rule.target) {
         case RootCount::Two:
-            return kind + u" с двумя корнями, целыми или половинными"_s;
+            return Message::tr("вида «%1» с двумя корнями, целыми или половинными").arg(kind);
         case RootCount::One:
-            return kind + u" с одним корнем, целым или половинным"_s;
+            return Message::tr("вида «%1» с одним корнем, целым или половинным").arg(kind);
         case RootCount::None:
             break;
     }
-    return kind + u" без действительных корней"_s;
+    return Message::tr("вида «%1» без действительных корней").arg(kind);
 }
 
 QString NameOf(Coefficient k) {
@@ -49,17 +56,17 @@ DrawRange RangeOf(const GeneratorSettings& s, Coefficient k) {
 QString RangeStatement(const GeneratorSettings& s, Coefficient k) {
     const DrawRange r = RangeOf(s, k);
     if (r.first == r.last)
-        return u"%1 всегда равен %2"_s.arg(NameOf(k), NumberWithTrueMinus(r.first));
-    return u"%1 берётся только от %2 до %3"_s.arg(NameOf(k), NumberWithTrueMinus(r.first),
-                                                  NumberWithTrueMinus(r.last));
+        return Message::tr("%1 всегда равен %2").arg(NameOf(k), NumberWithTrueMinus(r.first));
+    return Message::tr("%1 берётся только от %2 до %3")
+        .arg(NameOf(k), NumberWithTrueMinus(r.first), NumberWithTrueMinus(r.last));
 }
 
 // "A = 0", "A от −7 до 0", as said after «при».
 QString RangeCondition(const GeneratorSettings& s, Coefficient k) {
     const DrawRange r = RangeOf(s, k);
     if (r.first == r.last) return u"%1 = %2"_s.arg(NameOf(k), NumberWithTrueMinus(r.first));
-    return u"%1 от %2 до %3"_s.arg(NameOf(k), NumberWithTrueMinus(r.first),
-                                   NumberWithTrueMinus(r.last));
+    return Message::tr("%1 от %2 до %3")
+        .arg(NameOf(k), NumberWithTrueMinus(r.first), NumberWithTrueMinus(r.last));
 }
 
 // "A", "A и B", "A, B и C", with the last word given.
@@ -81,9 +88,9 @@ QString NeedText(Need need) {
         case Need::CNotZero:
             return u"C ≠ 0"_s;
         case Need::BEvenNotZero:
-            return u"B чётный и не равен 0"_s;
+            return Message::tr("B чётный и не равен 0");
         case Need::OneOfBCZero:
-            return u"ровно один из коэффициентов B и C равен 0"_s;
+            return Message::tr("ровно один из коэффициентов B и C равен 0");
         case Need::ACPositive:
             return u"A·C > 0"_s;
     }
@@ -105,13 +112,17 @@ QString Cause(const GeneratorSettings& s, const EmptyCause& cause) {
         conditions << RangeCondition(s, k);
     }
     if (cause.need != Need::None)
-        return u"%1, а у таких уравнений %2."_s.arg(statements.join(u", "_s), NeedText(cause.need));
+        return Message::tr("%1, а у таких уравнений %2.")
+            .arg(statements.join(u", "_s), NeedText(cause.need));
     if (others.isEmpty())
-        return u"Ни один из диапазонов сам по себе этому не причина: таких уравнений нет только "
-               u"при %1 вместе."_s.arg(Listed(conditions, u"и"_s));
-    return u"При %1 таких уравнений нет, как ни задать %2 %3."_s.arg(
-        Listed(conditions, u"и"_s), others.size() == 1 ? u"диапазон"_s : u"диапазоны"_s,
-        Listed(others, u"и"_s));
+        return Message::tr(
+                   "Ни один из диапазонов сам по себе этому не причина: таких уравнений нет только "
+                   "при %1 вместе.")
+            .arg(Listed(conditions, Message::tr("и")));
+    return Message::tr("При %1 таких уравнений нет, как ни задать %2 %3.")
+        .arg(Listed(conditions, Message::tr("и")),
+             others.size() == 1 ? Message::tr("диапазон") : Message::tr("диапазоны"),
+             Listed(others, Message::tr("и")));
 }
 
 QStringList CoefficientNames(const EmptyCause& cause) {
@@ -122,8 +133,8 @@ QStringList CoefficientNames(const EmptyCause& cause) {
 
 // Where to change it in the window: the ranges named.
 QString WindowChange(const EmptyCause& cause) {
-    return u"Измените диапазон %1 в окне «Настройки»."_s.arg(
-        Listed(CoefficientNames(cause), u"или"_s));
+    return Message::tr("Измените диапазон %1 в окне «Настройки».")
+        .arg(Listed(CoefficientNames(cause), Message::tr("или")));
 }
 
 // Where to change it on the command line: the ranges named, by their options.
@@ -133,15 +144,16 @@ QString Change(const EmptyCause& cause) {
         const QString lower = NameOf(k).toLower();
         options << u"--%1-lower"_s.arg(lower) << u"--%1-upper"_s.arg(lower);
     }
-    return u"Измените диапазон %1 параметрами %2."_s.arg(Listed(CoefficientNames(cause), u"или"_s),
-                                                         Listed(options, u"и"_s));
+    return Message::tr("Измените диапазон %1 параметрами %2.")
+        .arg(Listed(CoefficientNames(cause), Message::tr("или")),
+             Listed(options, Message::tr("и")));
 }
 
 }  // namespace
 
 QString EmptyPoolSentence(RowRule empty) {
-    return u"При этих диапазонах коэффициентов нет ни одного уравнения %1."_s.arg(
-        EquationsOf(empty));
+    return Message::tr("При этих диапазонах коэффициентов нет ни одного уравнения %1.")
+        .arg(EquationsOf(empty));
 }
 
 QString EmptyPoolMessage(const GeneratorSettings& settings, RowRule empty) {

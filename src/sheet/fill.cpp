@@ -1,6 +1,7 @@
 #include "sheet/fill.h"
 
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, Dra
 
 QString TermTexts::Lead(std::int32_t a) {
     if (!Cached(a)) return QString::fromStdString(FormatATerm(a));
+    if (leads_.empty()) leads_.resize(kCount);
     QString& text = leads_[static_cast<std::size_t>(a - kFirst)];
     if (text.isNull()) text = QString::fromStdString(FormatATerm(a));
     return text;
@@ -46,6 +48,7 @@ QString TermTexts::Lead(std::int32_t a) {
 
 QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
     if (!Cached(b) || !Cached(c)) return QString::fromStdString(TailText(b, c));
+    if (tails_.empty()) tails_.resize(kCount * kCount);
     QString& text = tails_[static_cast<std::size_t>((b - kFirst) * kCount + (c - kFirst))];
     if (text.isNull()) text = QString::fromStdString(TailText(b, c));
     return text;
@@ -53,15 +56,16 @@ QString TermTexts::Tail(std::int32_t b, std::int32_t c) {
 
 std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& draw,
                                      std::string_view decimalSeparator, NoRepeatRule* noRepeat,
-                                     EquationKind kind) {
+                                     EquationKind kind, Language language) {
     if (PoolOf(settings, kind, draw).EmptyRule()) return std::nullopt;
     if (noRepeat != nullptr && noRepeat->Kind() != kind) return std::nullopt;
     const RowKind rows[] = {{kind, noRepeat}};
-    return FillRows(settings, draw, decimalSeparator, rows);
+    return FillRows(settings, draw, decimalSeparator, rows, language);
 }
 
 SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
-                     std::string_view decimalSeparator, std::span<const RowKind> kinds) {
+                     std::string_view decimalSeparator, std::span<const RowKind> kinds,
+                     Language language) {
     SheetRecord sheet;
     for (CardRecord& card : sheet.cards) card.number = settings.TakeCardNumber();
     for (const RowKind& rows : kinds)
@@ -79,7 +83,7 @@ SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
                    t.C,
                    draw.texts.Lead(t.A),
                    draw.texts.Tail(t.B, t.C),
-                   QString::fromStdString(AnswerText(kind, t.A, t.B, t.C, decimalSeparator)),
+                   AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language),
                    {}};
             if (rule.kind == EquationKind::Nonstandard)
                 row.printed = DrawPrinted(t.A, t.B, t.C, draw.random);

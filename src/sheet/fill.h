@@ -13,6 +13,7 @@
 #include "generator/pool.h"
 #include "generator/random_source.h"
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/empty_pool_message.h"  // what is said when a fill is refused
 #include "sheet/sheet_record.h"
 
@@ -30,8 +31,9 @@ class TermTexts {
         settings_limits::kLowerMax + 2 * settings_limits::kUpperMax - kFirst;
     static bool Cached(std::int32_t v) { return v >= kFirst && v < kFirst + kCount; }
 
-    std::vector<QString> leads_ = std::vector<QString>(kCount);
-    std::vector<QString> tails_ = std::vector<QString>(kCount * kCount);
+    // Made with the first sheet filled: a start that fills none holds none.
+    std::vector<QString> leads_;
+    std::vector<QString> tails_;
 };
 
 // The draw state a run keeps from sheet to sheet.
@@ -62,7 +64,8 @@ struct RowKind {
 // kind. Every kind must admit an equation of the settings (see PoolOf) and
 // each rule be made for its kind: else it would draw forever.
 SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
-                     std::string_view decimalSeparator, std::span<const RowKind> kinds);
+                     std::string_view decimalSeparator, std::span<const RowKind> kinds,
+                     Language language = Language::Russian);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // equations of the kind and their answers. Kind All draws as the main window
@@ -70,8 +73,10 @@ SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
 // first its row's rule admits. Settings under which a rule of the kind admits
 // nothing would draw forever: then nothing changes and there is no sheet, as
 // there is none for a no-repeat rule made for another kind. With a no-repeat
-// rule an admitted equation whose form is used is drawn again.
+// rule an admitted equation whose form is used is drawn again. The answers
+// are written in the language.
 std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& draw,
                                      std::string_view decimalSeparator,
                                      NoRepeatRule* noRepeat = nullptr,
-                                     EquationKind kind = EquationKind::All);
+                                     EquationKind kind = EquationKind::All,
+                                     Language language = Language::Russian);

@@ -1,5 +1,7 @@
 #include "sheet/layout.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 #include <string>
 
@@ -10,7 +12,7 @@ namespace {
 constexpr LayoutEntry kElements[] = {
     {ElementKind::Band, "QRBand1", 38, 38, 718, 40, ""},
     {ElementKind::Shape, "QRShape8", 38, 38, 713, 1, ""},
-    {ElementKind::Label, "QRLabel1", 136, 80, 77, 25, "Карточка"},
+    {ElementKind::Label, "QRLabel1", 136, 80, 77, 25, QT_TRANSLATE_NOOP("Card", "Карточка")},
     {ElementKind::Label, "QRLabel2", 122, 112, 6, 25, " "},
     {ElementKind::Label, "QRLabel3", 152, 96, 10, 22, "2"},
     {ElementKind::Label, "QRLabel4", 176, 112, 6, 25, " "},
@@ -31,7 +33,7 @@ constexpr LayoutEntry kElements[] = {
     {ElementKind::Label, "QRLabel19", 152, 248, 10, 22, "2"},
     {ElementKind::Label, "QRLabel20", 176, 264, 6, 33, " "},
     {ElementKind::Label, "QRLabel21", 408, 264, 6, 33, " "},
-    {ElementKind::Label, "QRLabel22", 128, 328, 77, 33, "Карточка"},
+    {ElementKind::Label, "QRLabel22", 128, 328, 77, 33, QT_TRANSLATE_NOOP("Card", "Карточка")},
     {ElementKind::Shape, "QRShape1", 360, 40, 1, 1049, ""},
     {ElementKind::Shape, "QRShape2", 40, 320, 713, 1, ""},
     {ElementKind::Label, "QRLabel23", 120, 368, 6, 33, " "},
@@ -55,7 +57,7 @@ constexpr LayoutEntry kElements[] = {
     {ElementKind::Label, "QRLabel41", 176, 520, 6, 33, " "},
     {ElementKind::Label, "QRLabel42", 408, 520, 6, 33, " "},
     {ElementKind::Shape, "QRShape3", 40, 563, 713, 1, ""},
-    {ElementKind::Label, "QRLabel43", 120, 576, 77, 22, "Карточка"},
+    {ElementKind::Label, "QRLabel43", 120, 576, 77, 22, QT_TRANSLATE_NOOP("Card", "Карточка")},
     {ElementKind::Label, "QRLabel44", 120, 613, 6, 33, " "},
     {ElementKind::Label, "QRLabel45", 152, 600, 10, 25, "2"},
     {ElementKind::Label, "QRLabel46", 176, 616, 6, 33, " "},
@@ -77,7 +79,7 @@ constexpr LayoutEntry kElements[] = {
     {ElementKind::Label, "QRLabel62", 176, 768, 6, 25, " "},
     {ElementKind::Label, "QRLabel63", 408, 768, 6, 25, " "},
     {ElementKind::Shape, "QRShape4", 40, 808, 713, 1, ""},
-    {ElementKind::Label, "QRLabel64", 112, 824, 77, 22, "Карточка"},
+    {ElementKind::Label, "QRLabel64", 112, 824, 77, 22, QT_TRANSLATE_NOOP("Card", "Карточка")},
     {ElementKind::Label, "QRLabel65", 120, 872, 6, 25, " "},
     {ElementKind::Label, "QRLabel66", 152, 856, 10, 22, "2"},
     {ElementKind::Label, "QRLabel67", 176, 872, 6, 25, " "},
@@ -101,10 +103,14 @@ constexpr LayoutEntry kElements[] = {
     {ElementKind::Shape, "QRShape5", 40, 1088, 713, 1, ""},
     {ElementKind::Shape, "QRShape6", 752, 40, 1, 1049, ""},
     {ElementKind::Shape, "QRShape7", 40, 40, 1, 1049, ""},
-    {ElementKind::Label, "QRLabel85", 400, 80, 152, 22, "Ответы к карточке"},
-    {ElementKind::Label, "QRLabel86", 400, 328, 152, 25, "Ответы к карточке"},
-    {ElementKind::Label, "QRLabel87", 408, 576, 152, 25, "Ответы к карточке"},
-    {ElementKind::Label, "QRLabel88", 408, 824, 152, 33, "Ответы к карточке"},
+    {ElementKind::Label, "QRLabel85", 400, 80, 152, 22,
+     QT_TRANSLATE_NOOP("Card", "Ответы к карточке")},
+    {ElementKind::Label, "QRLabel86", 400, 328, 152, 25,
+     QT_TRANSLATE_NOOP("Card", "Ответы к карточке")},
+    {ElementKind::Label, "QRLabel87", 408, 576, 152, 25,
+     QT_TRANSLATE_NOOP("Card", "Ответы к карточке")},
+    {ElementKind::Label, "QRLabel88", 408, 824, 152, 33,
+     QT_TRANSLATE_NOOP("Card", "Ответы к карточке")},
     {ElementKind::Label, "QRLabel89", 232, 80, 6, 22, " "},
     {ElementKind::Label, "QRLabel90", 568, 80, 6, 25, " "},
     {ElementKind::Label, "QRLabel91", 216, 328, 6, 25, " "},

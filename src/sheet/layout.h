@@ -14,7 +14,7 @@ struct LayoutEntry {
     int y;
     int width;         // stored width; a label's follows its text once one is set
     int height;        // stored height; a label's only ever grows
-    const char* text;  // initial text of a label, UTF-8
+    const char* text;  // initial text of a label, UTF-8, in the context "Card"
 };
 
 std::span<const LayoutEntry> SheetLayout();

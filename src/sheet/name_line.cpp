@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "sheet/layout.h"
+#include "sheet/page_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,17 +16,20 @@ constexpr int kAnswerIndent = 8;  // right of the empty answers' boxes
 
 }  // namespace
 
-std::array<QString, 2> NameLineTexts() {
-    return {u"Фамилия, имя ____________________"_s, u"Класс _______"_s};
+std::array<QString, 2> NameLineTexts(Language language) {
+    return {
+        PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Фамилия, имя ____________________")),
+        PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Класс _______"))};
 }
 
 int NameLineSpacing() {
     return QFontMetrics(SheetFont()).lineSpacing();
 }
 
-std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet) {
+std::array<QRect, 4> NameLinePlaces(const CardSheet& sheet, Language language) {
     int width = 0;
-    for (const QString& text : NameLineTexts()) width = std::max(width, sheet.Texts().Width(text));
+    for (const QString& text : NameLineTexts(language))
+        width = std::max(width, sheet.Texts().Width(text));
     const QSize size(width + 1, 2 * NameLineSpacing() + 1);
     std::array<QRect, 4> places;
     const auto& cards = CardSlots();

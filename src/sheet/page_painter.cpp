@@ -8,6 +8,7 @@
 #include "os/export_output.h"
 #include "sheet/key_page.h"
 #include "sheet/name_line.h"
+#include "sheet/page_place.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
 #include "sheet/textbook_page.h"
@@ -40,7 +41,9 @@ SheetRecord WithoutAnswers(SheetRecord record) {
 
 PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
     // The blank sheet is one page of its own.
-    : set_(set), cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
+    : set_(set),
+      sheet_(set.language),
+      cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
     keys_ = KeyPagesOf(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
 }
@@ -60,13 +63,13 @@ void PagePainter::PaintCards(QPainter& painter, const QPaintDevice& device, int 
     const SheetRecord& record = set_.sheets[static_cast<std::size_t>(index)];
     if (set_.style.look == CardLook::Textbook) {
         PaintTextbookCards(painter, device, record);
-        PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+        PaintMark(painter, device, SheetPlace(index));
         return;
     }
     sheet_.Show(set_.answers == AnswerPlacement::Beside ? record : WithoutAnswers(record));
     PaintPage(painter, device, sheet_);
     if (set_.NameLineShown()) PaintNameLines(painter, device);
-    PaintMark(painter, device, u"лист %1 из %2"_s.arg(index + 1).arg(cardPages_));
+    PaintMark(painter, device, SheetPlace(index));
 }
 
 void PagePainter::PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
@@ -101,9 +104,7 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
         shapes.Draw(painter, QPointF(text.topLeft.x(), text.topLeft.y() + ascent), text.text);
     painter.restore();
     PaintMark(painter, device,
-              u"%1, страница %2 из %3"_s.arg(solutions ? u"решения"_s : u"ответы"_s)
-                  .arg(index + 1)
-                  .arg(keys_.size()));
+              KeyPlaceText(solutions, set_.language).arg(index + 1).arg(keys_.size()));
 }
 
 void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) {
@@ -114,14 +115,19 @@ void PagePainter::PaintNameLines(QPainter& painter, const QPaintDevice& device) 
     const int ascent = sheet_.TextAscent();
     const int spacing = NameLineSpacing();
     const TextShapes& shapes = sheet_.Texts();
-    for (const QRect& place : NameLinePlaces(sheet_)) {
+    const auto texts = NameLineTexts(set_.language);
+    for (const QRect& place : NameLinePlaces(sheet_, set_.language)) {
         int top = place.top();
-        for (const QString& text : NameLineTexts()) {
+        for (const QString& text : texts) {
             shapes.Draw(painter, QPointF(place.left(), top + ascent), text);
             top += spacing;
         }
     }
     painter.restore();
+}
+
+QString PagePainter::SheetPlace(int index) const {
+    return SheetPlaceText(set_.language).arg(index + 1).arg(cardPages_);
 }
 
 void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place) {
@@ -149,7 +155,7 @@ void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span) {
 
 void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
                    PageSpan pages) {
-    SheetPdfWriter writer(output.Device());
+    SheetPdfWriter writer(output.Device(), set.language);
     PagePainter painter(set, orientation);
     AddPages(writer, painter, pages);
 }

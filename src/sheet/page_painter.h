@@ -39,6 +39,8 @@ class PagePainter {
     void PaintKey(QPainter& painter, const QPaintDevice& device, int index);
     void PaintNameLines(QPainter& painter, const QPaintDevice& device);
     void PaintMark(QPainter& painter, const QPaintDevice& device, const QString& place);
+    // "лист 3 из 8": a card page's place in the set.
+    QString SheetPlace(int index) const;
 
     const ClassSet& set_;
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once

@@ -4,18 +4,22 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include "sheet/page_text.h"
+
 namespace {
 
 constexpr int kPdfResolution = 1200;
 
 }  // namespace
 
-SheetPdfWriter::SheetPdfWriter(QIODevice& device) : writer_(std::make_unique<QPdfWriter>(&device)) {
+SheetPdfWriter::SheetPdfWriter(QIODevice& device, Language language)
+    : writer_(std::make_unique<QPdfWriter>(&device)) {
     writer_->setResolution(kPdfResolution);
     writer_->setPageSize(QPageSize(QPageSize::A4));
     writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
     writer_->setCreator(QStringLiteral("quadcards"));
-    writer_->setTitle(QStringLiteral("Карточки: квадратные уравнения"));
+    writer_->setTitle(PageText(language, "Document",
+                               QT_TRANSLATE_NOOP("Document", "Карточки: квадратные уравнения")));
 }
 
 SheetPdfWriter::~SheetPdfWriter() {

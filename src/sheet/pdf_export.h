@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "os/language.h"
 #include "sheet/page_orientation.h"
 
 class QIODevice;
@@ -15,7 +16,8 @@ class QPdfWriter;
 // got through is the device's to tell (see ExportOutput).
 class SheetPdfWriter {
   public:
-    explicit SheetPdfWriter(QIODevice& device);
+    // The document's title in the language of its pages.
+    explicit SheetPdfWriter(QIODevice& device, Language language = Language::Russian);
     ~SheetPdfWriter();
     SheetPdfWriter(const SheetPdfWriter&) = delete;
     SheetPdfWriter& operator=(const SheetPdfWriter&) = delete;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "generator/kind.h"
+#include "os/language.h"
 #include "sheet/sheet_record.h"
 
 // Every text of a row follows from its coefficients and the decimal
@@ -12,8 +13,11 @@
 // could put a wrong answer into the key.
 class RowTextCheck {
   public:
-    // Rows of this kind: its rule admits each, its texts are each one's.
-    explicit RowTextCheck(EquationKind kind = EquationKind::All) : kind_(kind) {}
+    // Rows of this kind: its rule admits each, its texts are each one's in
+    // the language of the file.
+    explicit RowTextCheck(EquationKind kind = EquationKind::All,
+                          Language language = Language::Russian)
+        : kind_(kind), language_(language) {}
 
     // Empty when the program could have written the row; otherwise what is
     // wrong with it, to follow "Карточка 2, строка 3: ". A file has one
@@ -28,5 +32,6 @@ class RowTextCheck {
     static QString Inadmissible(const RowRecord& row, EquationKind kind);
 
     EquationKind kind_;
+    Language language_;
     QChar separator_;  // null until an answer has shown one
 };

@@ -5,6 +5,7 @@
 
 #include "generator/no_repeat.h"
 #include "sheet/empty_pool_message.h"
+#include "sheet/kind_name.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ struct Text {
 constexpr const char* kTargetNames[] = {QT_TRANSLATE_NOOP("SetDialog", "два корня"),
                                         QT_TRANSLATE_NOOP("SetDialog", "один корень"),
                                         QT_TRANSLATE_NOOP("SetDialog", "нет корней")};
-
-QString KindName(EquationKind kind) {
-    return QString::fromUtf8(NamesOf(kind).window);
-}
 
 // Qt counts in int: the widest ranges admit far fewer equations than it holds.
 int Count(std::int64_t n) {
@@ -38,7 +35,8 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
         return SetCountText(pool.admitted[0].equations, sheets, noRepeat);
     if (pool.kind != EquationKind::Roots)
         return Text::tr("«%1»: %2")
-            .arg(KindName(pool.kind), SetCountText(pool.admitted[0].equations, sheets, noRepeat));
+            .arg(KindWindowName(pool.kind),
+                 SetCountText(pool.admitted[0].equations, sheets, noRepeat));
     // Each target takes about a third of the rows, and keeps its own list.
     const std::int64_t share = (std::int64_t{sheets} * kRowsOnSheet + 2) / 3;
     QStringList counts;
@@ -49,7 +47,7 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
         counts << Text::tr("%1 — %2").arg(name, DifferentEquations(forms));
         if (forms < share) repeat << name;
     }
-    const QString kind = KindName(pool.kind);
+    const QString kind = KindWindowName(pool.kind);
     const QString all = counts.join(Text::tr(", "));
     if (!noRepeat)
         return Text::tr("«%1»: %2; повторы возможны, и на одном листе тоже.").arg(kind, all);
@@ -100,7 +98,7 @@ QString SetCountLine(std::span<const KindPool> pools, int sheets, bool noRepeat)
             forms += admitted.equations;
             enough = enough && admitted.equations >= share;
         }
-        const QString name = KindName(pools[k].kind);
+        const QString name = KindWindowName(pools[k].kind);
         counts << Text::tr("«%1» — %2").arg(name, DifferentEquations(forms));
         if (!enough) repeat << name;
     }

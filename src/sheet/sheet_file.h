@@ -9,6 +9,7 @@
 
 #include "generator/kind.h"
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/answer_placement.h"
 #include "sheet/card_style.h"
 #include "sheet/set_limits.h"
@@ -31,7 +32,8 @@ struct SheetFileLook {
     bool nameLine = false;
     QString mark;  // empty: no line
     CardStyle style{};
-    std::vector<EquationKind> mix{};  // the kinds in turn, in "kinds" instead of "kind"
+    Language language = Language::Russian;  // "lang": its code, when not Russian
+    std::vector<EquationKind> mix{};        // the kinds in turn, in "kinds" instead of "kind"
 
     friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
 };

@@ -22,9 +22,11 @@ inline constexpr QLatin1String kPrinted("printed");
 inline constexpr QLatin1String kShape("shape");
 inline constexpr QLatin1String kNumbers("numbers");
 inline constexpr QLatin1String kText("text");
-// Given only when they say something: a set of another kind than the main
+// Given only when they say something: pages in another language than
+// Russian (its code, in which the rows' answers are written), a set of another kind than the main
 // window's, answers not beside the cards, cards with the name line, pages
 // with the set's line.
+inline constexpr QLatin1String kLang("lang");
 inline constexpr QLatin1String kKind("kind");
 inline constexpr QLatin1String kKinds("kinds");  // the kinds in turn, instead of kKind
 inline constexpr QLatin1String kAnswers("answers");
@@ -44,8 +46,8 @@ inline constexpr QLatin1String kTextbook("textbook");
 inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kKind, kKinds, kAnswers, kNameLine, kMark,
-                                                  kLook, kTitle, kDate,    kFontSize};
+inline constexpr std::array kOptionalDocumentKeys{kLang, kKind, kKinds, kAnswers, kNameLine,
+                                                  kMark, kLook, kTitle, kDate,    kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

@@ -1,5 +1,6 @@
 #include "sheet/sheet_file.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include "sheet/card_title.h"
 #include "sheet/class_set.h"
 #include "sheet/json_raw_check.h"
+#include "sheet/kind_name.h"
 #include "sheet/number_text.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
@@ -29,6 +31,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Messages, in the language the program speaks.
+struct Message {
+    Q_DECLARE_TR_FUNCTIONS(SheetFile)
+};
 
 namespace keys = sheet_file_keys;
 namespace limits = sheet_file_limits;
@@ -85,35 +92,35 @@ std::optional<int> PrintedNumber(const QJsonValue& card) {
 QString DescribeParseError(QJsonParseError::ParseError error) {
     switch (error) {
         case QJsonParseError::UnterminatedObject:
-            return u"не закрыт объект"_s;
+            return Message::tr("не закрыт объект");
         case QJsonParseError::MissingNameSeparator:
-            return u"нет двоеточия после ключа"_s;
+            return Message::tr("нет двоеточия после ключа");
         case QJsonParseError::UnterminatedArray:
-            return u"не закрыт массив"_s;
+            return Message::tr("не закрыт массив");
         case QJsonParseError::MissingValueSeparator:
-            return u"нет запятой между значениями"_s;
+            return Message::tr("нет запятой между значениями");
         case QJsonParseError::IllegalValue:
-            return u"недопустимое значение"_s;
+            return Message::tr("недопустимое значение");
         case QJsonParseError::TerminationByNumber:
-            return u"текст оборвался на числе"_s;
+            return Message::tr("текст оборвался на числе");
         case QJsonParseError::IllegalNumber:
-            return u"недопустимое число"_s;
+            return Message::tr("недопустимое число");
         case QJsonParseError::IllegalEscapeSequence:
-            return u"недопустимая escape-последовательность"_s;
+            return Message::tr("недопустимая escape-последовательность");
         case QJsonParseError::IllegalUTF8String:
-            return u"недопустимый UTF-8 в строке"_s;
+            return Message::tr("недопустимый UTF-8 в строке");
         case QJsonParseError::UnterminatedString:
-            return u"не закрыта строка"_s;
+            return Message::tr("не закрыта строка");
         case QJsonParseError::MissingObject:
-            return u"ожидался объект"_s;
+            return Message::tr("ожидался объект");
         case QJsonParseError::DeepNesting:
-            return u"слишком глубокая вложенность"_s;
+            return Message::tr("слишком глубокая вложенность");
         case QJsonParseError::DocumentTooLarge:
-            return u"документ слишком велик"_s;
+            return Message::tr("документ слишком велик");
         case QJsonParseError::GarbageAtEnd:
-            return u"лишний текст после конца документа"_s;
+            return Message::tr("лишний текст после конца документа");
         default:
-            return u"ошибка разбора"_s;
+            return Message::tr("ошибка разбора");
     }
 }
 
@@ -180,16 +187,16 @@ class SheetReader {
 
 SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheets) {
     level_ = Level::File;
-    if (!document.isObject()) Fail(u"верхний уровень — не объект JSON"_s);
+    if (!document.isObject()) Fail(Message::tr("верхний уровень — не объект JSON"));
     const QJsonObject root = document.object();
     CheckKeys(root, keys::kDocumentKeys, keys::kOptionalDocumentKeys);
     ReadLook(root);
     const QJsonArray sheets =
-        maxSheets == 1
-            ? Array(root, keys::kSheets, 1, u"в «%1» должен быть ровно один лист, а их %2"_s)
-            : Array(root, keys::kSheets, 1, Index(maxSheets),
-                    u"в «%1» должно быть от 1 до %3 листов, а их %2"_s.arg(
-                        u"%1"_s, u"%2"_s, QString::number(maxSheets)));
+        maxSheets == 1 ? Array(root, keys::kSheets, 1,
+                               Message::tr("в «%1» должен быть ровно один лист, а их %2"))
+                       : Array(root, keys::kSheets, 1, Index(maxSheets),
+                               Message::tr("в «%1» должно быть от 1 до %3 листов, а их %2")
+                                   .arg(u"%1"_s, u"%2"_s, QString::number(maxSheets)));
     manySheets_ = sheets.size() > 1;
     std::vector<SheetRecord> records(Index(sheets.size()));
     for (qsizetype i = 0; i < sheets.size() && !Failed(); ++i) {
@@ -200,23 +207,31 @@ SheetSetFileResult SheetReader::Read(const QJsonDocument& document, int maxSheet
     return {std::move(records), QString(), look_};
 }
 
-// Only what the program writes: a kind other than the main window's,
-// answers not beside the cards, the name line when it is on, a set's line.
+// Only what the program writes: a language other than Russian, a kind other
+// than the main window's, answers not beside the cards, the name line when
+// it is on, a set's line.
 void SheetReader::ReadLook(const QJsonObject& root) {
     if (Failed()) return;
+    if (root.contains(keys::kLang)) {
+        const std::optional<Language> language = LanguageNamed(root.value(keys::kLang).toString());
+        if (!root.value(keys::kLang).isString() || !language || *language == Language::Russian)
+            return Fail(Message::tr("«%1» — не язык листа: нужно en").arg(keys::kLang));
+        look_.language = *language;
+    }
     if (root.contains(keys::kKinds)) {
         if (root.contains(keys::kKind))
-            return Fail(u"«%1» и «%2» вместе не бывают"_s.arg(keys::kKind, keys::kKinds));
+            return Fail(Message::tr("«%1» и «%2» вместе не бывают").arg(keys::kKind, keys::kKinds));
         ReadKinds(root.value(keys::kKinds));
     }
     if (root.contains(keys::kKind)) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
-            return Fail(
-                u"«%1» — не вид уравнений: нужно одно из %2"_s.arg(keys::kKind, KindsInFiles()));
+            return Fail(Message::tr("«%1» — не вид уравнений: нужно одно из %2")
+                            .arg(keys::kKind, KindsInFiles()));
         look_.kind = *kind;
     }
+    rowTexts_ = RowTextCheck(look_.kind, look_.language);
     if (root.contains(keys::kAnswers)) {
         const QJsonValue value = root.value(keys::kAnswers);
         if (value == QJsonValue(keys::kSeparate)) {
@@ -224,29 +239,28 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         } else if (value == QJsonValue(keys::kSolutions)) {
             look_.answers = AnswerPlacement::Solutions;
         } else {
-            return Fail(u"«%1» — не место ответов: нужно %2 или %3"_s.arg(
-                keys::kAnswers, keys::kSeparate, keys::kSolutions));
+            return Fail(Message::tr("«%1» — не место ответов: нужно %2 или %3")
+                            .arg(keys::kAnswers, keys::kSeparate, keys::kSolutions));
         }
     }
     if (root.contains(keys::kNameLine)) {
         if (root.value(keys::kNameLine) != QJsonValue(true))
-            return Fail(u"«%1» — не true"_s.arg(keys::kNameLine));
+            return Fail(Message::tr("«%1» — не true").arg(keys::kNameLine));
         look_.nameLine = true;
     }
     if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
     ReadStyle(root);
     if (!Failed() && NeedsTextbookLook(look_.kind, look_.mix) &&
         look_.style.look != CardLook::Textbook)
-        Fail(u"уравнения вида «%1» бывают только с «%2»: %3"_s.arg(
-            QString::fromUtf8(NamesOf(EquationKind::Nonstandard).window), keys::kLook,
-            keys::kTextbook));
+        Fail(Message::tr("уравнения вида «%1» бывают только с «%2»: %3")
+                 .arg(KindWindowName(EquationKind::Nonstandard), keys::kLook, keys::kTextbook));
 }
 
 // Two to four different kinds, which the rows of every card take in turn.
 void SheetReader::ReadKinds(const QJsonValue& value) {
     const QString wrong =
-        u"«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4"_s.arg(
-            keys::kKinds, QString::number(kMaxMixedKinds), u"all"_s, KindsInFiles());
+        Message::tr("«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4")
+            .arg(keys::kKinds, QString::number(kMaxMixedKinds), u"all"_s, KindsInFiles());
     const QJsonArray kinds = value.toArray();
     if (!value.isArray() || kinds.size() < 2 || Index(kinds.size()) > kMaxMixedKinds)
         return Fail(wrong);
@@ -266,16 +280,17 @@ void SheetReader::ReadStyle(const QJsonObject& root) {
     if (!root.contains(keys::kLook)) {
         for (const QLatin1String key : {keys::kTitle, keys::kDate, keys::kFontSize})
             if (root.contains(key))
-                return Fail(
-                    u"«%1» бывает только с «%2»: %3"_s.arg(key, keys::kLook, keys::kTextbook));
+                return Fail(Message::tr("«%1» бывает только с «%2»: %3")
+                                .arg(key, keys::kLook, keys::kTextbook));
         return;
     }
     if (root.value(keys::kLook) != QJsonValue(keys::kTextbook))
-        return Fail(u"«%1» — не оформление: нужно %2"_s.arg(keys::kLook, keys::kTextbook));
+        return Fail(
+            Message::tr("«%1» — не оформление: нужно %2").arg(keys::kLook, keys::kTextbook));
     look_.style.look = CardLook::Textbook;
     if (root.contains(keys::kTitle)) {
         const QJsonValue value = root.value(keys::kTitle);
-        if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(keys::kTitle));
+        if (!value.isString()) return Fail(Message::tr("«%1» — не строка").arg(keys::kTitle));
         if (const std::optional<QString> fault = TitleFault(value.toString()))
             return Fail(u"«%1»: %2"_s.arg(keys::kTitle, *fault));
         look_.style.title = value.toString();
@@ -285,12 +300,13 @@ void SheetReader::ReadStyle(const QJsonObject& root) {
         const QDate date = QDate::fromString(text, Qt::ISODate);
         // Only the writer's form: fromString takes more than it writes.
         if (!date.isValid() || date.toString(Qt::ISODate) != text)
-            return Fail(u"«%1» — не дата вида 2026-12-25"_s.arg(keys::kDate));
+            return Fail(Message::tr("«%1» — не дата вида 2026-12-25").arg(keys::kDate));
         look_.style.date = date;
     }
     if (root.contains(keys::kFontSize)) {
         if (root.value(keys::kFontSize) != QJsonValue(keys::kLarge))
-            return Fail(u"«%1» — не размер шрифта: нужно %2"_s.arg(keys::kFontSize, keys::kLarge));
+            return Fail(Message::tr("«%1» — не размер шрифта: нужно %2")
+                            .arg(keys::kFontSize, keys::kLarge));
         look_.style.fontSize = CardFontSize::Large;
     }
 }
@@ -298,16 +314,19 @@ void SheetReader::ReadStyle(const QJsonObject& root) {
 // The set's line prints on every page, so it must read there as it reads
 // here: a line that fits, nothing hidden in it.
 void SheetReader::ReadMark(const QJsonValue& value) {
-    if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(keys::kMark));
+    if (!value.isString()) return Fail(Message::tr("«%1» — не строка").arg(keys::kMark));
     const QString mark = value.toString();
-    if (mark.trimmed().isEmpty()) return Fail(u"строка комплекта «%1» пуста"_s.arg(keys::kMark));
+    if (mark.trimmed().isEmpty())
+        return Fail(Message::tr("строка комплекта «%1» пуста").arg(keys::kMark));
     if (mark.size() > limits::kMaxMarkLength && mark.toUcs4().size() > limits::kMaxMarkLength) {
-        return Fail(u"строка комплекта «%1» длиннее %2 символов"_s.arg(keys::kMark)
+        return Fail(Message::tr("строка комплекта «%1» длиннее %2 символов")
+                        .arg(keys::kMark)
                         .arg(limits::kMaxMarkLength));
     }
     if (const std::optional<char32_t> hidden = FirstHiddenCharacter(mark)) {
-        return Fail(u"в строке комплекта «%1» недопустимый символ U+%2"_s.arg(
-            keys::kMark, QString::number(*hidden, 16).toUpper().rightJustified(4, u'0')));
+        return Fail(
+            Message::tr("в строке комплекта «%1» недопустимый символ U+%2")
+                .arg(keys::kMark, QString::number(*hidden, 16).toUpper().rightJustified(4, u'0')));
     }
     look_.mark = mark;
 }
@@ -316,8 +335,9 @@ void SheetReader::ReadSheet(const QJsonValue& value, SheetRecord& sheet) {
     level_ = Level::Sheet;
     const QJsonObject object = Object(value);
     CheckKeys(object, keys::kSheetKeys);
-    const QJsonArray cards = Array(object, keys::kCards, sheet.cards.size(),
-                                   u"в «%1» должно быть ровно четыре карточки, а их %2"_s);
+    const QJsonArray cards =
+        Array(object, keys::kCards, sheet.cards.size(),
+              Message::tr("в «%1» должно быть ровно четыре карточки, а их %2"));
     for (qsizetype i = 0; i < cards.size() && !Failed(); ++i) {
         card_ = i;
         ReadCard(cards.at(i), sheet.cards[Index(i)]);
@@ -329,17 +349,17 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
     cardNumber_ = PrintedNumber(value);
     const QJsonObject object = Object(value);
     CheckKeys(object, keys::kCardKeys);
-    Integer(object, keys::kNumber, u"номер"_s, limits::kCardNumberMin, limits::kCardNumberMax,
-            card.number);
+    Integer(object, keys::kNumber, Message::tr("номер"), limits::kCardNumberMin,
+            limits::kCardNumberMax, card.number);
     // The program numbers the cards on without a gap, from sheet to sheet too.
     if (!Failed() && lastNumber_ && card.number != *lastNumber_ + 1) {
-        Fail(u"за карточкой %1 должна идти карточка %2"_s.arg(
-            NumberWithTrueMinus(*lastNumber_),
-            NumberWithTrueMinus(std::int64_t{*lastNumber_} + 1)));
+        Fail(Message::tr("за карточкой %1 должна идти карточка %2")
+                 .arg(NumberWithTrueMinus(*lastNumber_),
+                      NumberWithTrueMinus(std::int64_t{*lastNumber_} + 1)));
     }
     lastNumber_ = card.number;
     const QJsonArray rows = Array(object, keys::kRows, card.rows.size(),
-                                  u"в «%1» должно быть ровно пять строк, а их %2"_s);
+                                  Message::tr("в «%1» должно быть ровно пять строк, а их %2"));
     for (qsizetype i = 0; i < rows.size() && !Failed(); ++i) {
         row_ = i;
         ReadRow(rows.at(i), card.rows[Index(i)]);
@@ -351,7 +371,7 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     const QJsonObject object = Object(value);
     CheckKeys(object, keys::kRowKeys, keys::kOptionalRowKeys);
     Coefficient(object, keys::kA, row.a);
-    if (row.a == 0) Fail(u"коэффициент «%1» равен нулю"_s.arg(keys::kA));
+    if (row.a == 0) Fail(Message::tr("коэффициент «%1» равен нулю").arg(keys::kA));
     Coefficient(object, keys::kB, row.b);
     Coefficient(object, keys::kC, row.c);
     Text(object, keys::kLead, row.lead);
@@ -367,12 +387,12 @@ void SheetReader::ReadPrinted(const QJsonObject& object, RowRecord& row) {
     if (Failed()) return;
     const bool wanted = RowKind() == EquationKind::Nonstandard;
     if (!object.contains(keys::kPrinted)) {
-        if (wanted) Fail(u"нет ключа «%1»"_s.arg(keys::kPrinted));
+        if (wanted) Fail(Message::tr("нет ключа «%1»").arg(keys::kPrinted));
         return;
     }
     if (!wanted)
-        return Fail(u"«%1» бывает только у уравнений вида «%2»"_s.arg(
-            keys::kPrinted, QString::fromUtf8(NamesOf(EquationKind::Nonstandard).window)));
+        return Fail(Message::tr("«%1» бывает только у уравнений вида «%2»")
+                        .arg(keys::kPrinted, KindWindowName(EquationKind::Nonstandard)));
     const QJsonObject printed = Object(object.value(keys::kPrinted));
     CheckKeys(printed, keys::kPrintedKeys);
     if (Failed()) return;
@@ -380,34 +400,36 @@ void SheetReader::ReadPrinted(const QJsonObject& object, RowRecord& row) {
     const std::optional<EquationShape> shape = ShapeNamed(shapeName.toString().toStdString());
     if (!shapeName.isString() || !shape)
         return Fail(
-            u"«%1» — не вид записи уравнения: нужно одно из sides, product, square, "
-            "times"_s.arg(keys::kShape));
+            Message::tr("«%1» — не вид записи уравнения: нужно одно из sides, product, square, "
+                        "times")
+                .arg(keys::kShape));
     const std::size_t count = NamesOf(*shape).numbers;
     const QJsonArray numbers =
         Array(printed, keys::kNumbers, count,
-              u"в «%1» должно быть чисел: %3 (вид «%4»), а их %2"_s.arg(
-                  u"%1"_s, u"%2"_s, QString::number(count), shapeName.toString()));
+              Message::tr("в «%1» должно быть чисел: %3 (вид «%4»), а их %2")
+                  .arg(u"%1"_s, u"%2"_s, QString::number(count), shapeName.toString()));
     if (Failed()) return;
     PrintedEquation equation{*shape, {}};
     for (const QJsonValue& number : numbers) {
         if (!IsWhole(number) || std::abs(number.toDouble()) > kPrintedBound)
-            return Fail(u"в «%1» не целое число от %2"_s.arg(
-                keys::kNumbers, RangeText(-kPrintedBound, kPrintedBound)));
+            return Fail(Message::tr("в «%1» не целое число от %2")
+                            .arg(keys::kNumbers, RangeText(-kPrintedBound, kPrintedBound)));
         equation.numbers.push_back(static_cast<std::int32_t>(number.toDouble()));
     }
     const QString text = FromUtf8(PrintedText(equation));
-    if (!Printable(equation)) return Fail(u"уравнение «%1» программа так не пишет"_s.arg(text));
+    if (!Printable(equation))
+        return Fail(Message::tr("уравнение «%1» программа так не пишет").arg(text));
     if (printed.value(keys::kText) != QJsonValue(text))
-        return Fail(
-            u"текст «%1» не соответствует числам: должно быть «%2»"_s.arg(keys::kText, text));
+        return Fail(Message::tr("текст «%1» не соответствует числам: должно быть «%2»")
+                        .arg(keys::kText, text));
     if (const Quadratic f = StandardFormOf(equation); f != Quadratic{row.a, row.b, row.c})
-        return Fail(u"уравнение «%1» приводится к виду %2, а не к коэффициентам строки"_s.arg(
-            text, FromUtf8(PolynomialText(f.a, f.b, f.c) + " = 0")));
+        return Fail(Message::tr("уравнение «%1» приводится к виду %2, а не к коэффициентам строки")
+                        .arg(text, FromUtf8(PolynomialText(f.a, f.b, f.c) + " = 0")));
     row.printed = std::move(equation);
 }
 
 QJsonObject SheetReader::Object(const QJsonValue& value) {
-    if (!value.isObject()) Fail(u"не объект JSON"_s);
+    if (!value.isObject()) Fail(Message::tr("не объект JSON"));
     return Failed() ? QJsonObject() : value.toObject();
 }
 
@@ -417,7 +439,7 @@ void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1St
                             std::span<const QLatin1String> optional) {
     if (Failed()) return;
     for (const QLatin1String key : expected) {
-        if (!object.contains(key)) return Fail(u"нет ключа «%1»"_s.arg(key));
+        if (!object.contains(key)) return Fail(Message::tr("нет ключа «%1»").arg(key));
     }
     const auto among = [](std::span<const QLatin1String> keys, const QString& key) {
         return std::any_of(keys.begin(), keys.end(), [&](QLatin1String k) { return key == k; });
@@ -425,7 +447,7 @@ void SheetReader::CheckKeys(const QJsonObject& object, std::span<const QLatin1St
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
         if (!among(expected, key) && !among(optional, key))
-            return Fail(u"лишний ключ «%1»"_s.arg(Shown(key)));
+            return Fail(Message::tr("лишний ключ «%1»").arg(Shown(key)));
     }
 }
 
@@ -436,7 +458,7 @@ QJsonArray SheetReader::Array(const QJsonObject& object, QLatin1String key, std:
     if (Failed()) return {};
     const QJsonValue value = object.value(key);
     if (!value.isArray()) {
-        Fail(u"«%1» — не массив"_s.arg(key));
+        Fail(Message::tr("«%1» — не массив").arg(key));
         return {};
     }
     const QJsonArray array = value.toArray();
@@ -452,30 +474,33 @@ void SheetReader::Integer(const QJsonObject& object, QLatin1String key, const QS
     if (Failed()) return;
     const QJsonValue value = object.value(key);
     const double number = value.toDouble();
-    if (!IsWhole(value)) return Fail(u"«%1» — не целое число"_s.arg(key));
+    if (!IsWhole(value)) return Fail(Message::tr("«%1» — не целое число").arg(key));
     if (number < min || number > max)
-        return Fail(u"%1 «%2» вне диапазона %3"_s.arg(what, key, RangeText(min, max)));
+        return Fail(Message::tr("%1 «%2» вне диапазона %3").arg(what, key, RangeText(min, max)));
     out = static_cast<int>(number);
 }
 
 void SheetReader::Coefficient(const QJsonObject& object, QLatin1String key, int& out) {
-    Integer(object, key, u"коэффициент"_s, limits::kCoefficientMin, limits::kCoefficientMax, out);
+    Integer(object, key, Message::tr("коэффициент"), limits::kCoefficientMin,
+            limits::kCoefficientMax, out);
 }
 
 void SheetReader::Text(const QJsonObject& object, QLatin1String key, QString& out) {
     if (Failed()) return;
     const QJsonValue value = object.value(key);
-    if (!value.isString()) return Fail(u"«%1» — не строка"_s.arg(key));
+    if (!value.isString()) return Fail(Message::tr("«%1» — не строка").arg(key));
     QString text = value.toString();
     // Counting code points costs a copy, needed only past the length in units.
     if (text.size() > limits::kMaxTextLength && text.toUcs4().size() > limits::kMaxTextLength)
-        return Fail(u"текст «%1» длиннее %2 символов"_s.arg(key).arg(limits::kMaxTextLength));
+        return Fail(
+            Message::tr("текст «%1» длиннее %2 символов").arg(key).arg(limits::kMaxTextLength));
     // A lone surrogate cannot be saved as UTF-8: the sheet would change on saving.
-    if (!text.isValidUtf16()) return Fail(u"текст «%1» содержит недопустимый символ"_s.arg(key));
+    if (!text.isValidUtf16())
+        return Fail(Message::tr("текст «%1» содержит недопустимый символ").arg(key));
     // Controls would break the labels' layout and have no business in a row.
     if (std::any_of(text.cbegin(), text.cend(),
                     [](QChar ch) { return ch.category() == QChar::Other_Control; })) {
-        return Fail(u"текст «%1» содержит управляющий символ"_s.arg(key));
+        return Fail(Message::tr("текст «%1» содержит управляющий символ").arg(key));
     }
     out = std::move(text);
 }
@@ -509,9 +534,10 @@ SheetSetFileResult SheetReader::RefuseRaw(const QJsonDocument& document,
         row_ = path[5].toLongLong();
     }
     if (problem.kind == RawJsonProblem::Kind::DuplicateKey) {
-        Fail(u"ключ «%1» повторяется"_s.arg(Shown(problem.key)));
+        Fail(Message::tr("ключ «%1» повторяется").arg(Shown(problem.key)));
     } else {
-        Fail(u"невидимый символ U+FEFF (метка порядка байтов) в позиции %1"_s.arg(problem.offset));
+        Fail(Message::tr("невидимый символ U+FEFF (метка порядка байтов) в позиции %1")
+                 .arg(problem.offset));
     }
     return SetRefusal(problem_);
 }
@@ -525,23 +551,27 @@ void SheetReader::Fail(const QString& what) {
 // A card is named by the number printed on it, or while it has none by its
 // place on the sheet; in a set's file the sheet comes first.
 QString SheetReader::Place() const {
-    if (level_ == Level::File) return u"Файл"_s;
+    if (level_ == Level::File) return Message::tr("Файл");
     const QString sheet = QString::number(sheet_ + 1);
-    if (level_ == Level::Sheet) return manySheets_ ? u"Лист %1"_s.arg(sheet) : u"Лист"_s;
+    if (level_ == Level::Sheet)
+        return manySheets_ ? Message::tr("Лист %1").arg(sheet) : Message::tr("Лист");
     const bool numbered = cardNumber_.has_value();
     const QString card = QString::number(numbered ? *cardNumber_ : card_ + 1);
     if (level_ == Level::Card) {
         if (manySheets_)
-            return (numbered ? u"Лист %1, карточка %2"_s : u"Лист %1, %2-я карточка"_s)
+            return (numbered ? Message::tr("Лист %1, карточка %2")
+                             : Message::tr("Лист %1, %2-я карточка"))
                 .arg(sheet, card);
-        return (numbered ? u"Карточка %1"_s : u"%1-я карточка листа"_s).arg(card);
+        return (numbered ? Message::tr("Карточка %1") : Message::tr("%1-я карточка листа"))
+            .arg(card);
     }
     const QString row = QString::number(row_ + 1);
     if (manySheets_)
-        return (numbered ? u"Лист %1, карточка %2, строка %3"_s
-                         : u"Лист %1, %2-я карточка, строка %3"_s)
+        return (numbered ? Message::tr("Лист %1, карточка %2, строка %3")
+                         : Message::tr("Лист %1, %2-я карточка, строка %3"))
             .arg(sheet, card, row);
-    return (numbered ? u"Карточка %1, строка %2"_s : u"%1-я карточка листа, строка %2"_s)
+    return (numbered ? Message::tr("Карточка %1, строка %2")
+                     : Message::tr("%1-я карточка листа, строка %2"))
         .arg(card, row);
 }
 
@@ -554,22 +584,23 @@ struct FileKind {
 };
 
 FileKind SheetKind() {
-    return {limits::kMaxFileBytes, 1, u"Файл больше 1 МиБ: это не файл листа."_s};
+    return {limits::kMaxFileBytes, 1, Message::tr("Файл больше 1 МиБ: это не файл листа.")};
 }
 
 FileKind SetKind() {
     return {limits::kMaxSetFileBytes, limits::kMaxSetSheets,
-            u"Файл больше 3 МиБ: это не файл комплекта."_s};
+            Message::tr("Файл больше 3 МиБ: это не файл комплекта.")};
 }
 
 SheetSetFileResult Parse(const QByteArray& bytes, const FileKind& kind) {
     if (bytes.size() > kind.maxBytes) return SetRefusal(kind.tooLarge);
-    if (bytes.trimmed().isEmpty()) return SetRefusal(u"Файл пуст."_s);
+    if (bytes.trimmed().isEmpty()) return SetRefusal(Message::tr("Файл пуст."));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return SetRefusal(u"Файл не является документом JSON: %1 (позиция %2)."_s.arg(
-            DescribeParseError(parseError.error), QString::number(parseError.offset)));
+        return SetRefusal(
+            Message::tr("Файл не является документом JSON: %1 (позиция %2).")
+                .arg(DescribeParseError(parseError.error), QString::number(parseError.offset)));
     }
     if (const std::optional<RawJsonProblem> problem = FindRawProblem(bytes))
         return SheetReader().RefuseRaw(document, *problem);

@@ -144,6 +144,11 @@ void AppendStyle(QByteArray& out, char& before, const CardStyle& style) {
 QByteArray DocumentStart(SheetFileLook look) {
     QByteArray out;
     char before = '{';
+    if (look.language != Language::Russian) {
+        AppendKey(out, before, keys::kLang);
+        AppendString(out, LanguageCode(look.language).toString());
+        before = ',';
+    }
     if (!look.mix.empty()) {
         AppendKey(out, before, keys::kKinds);
         AppendArray(out, look.mix, [](QByteArray& to, EquationKind kind) {

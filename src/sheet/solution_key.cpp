@@ -7,6 +7,7 @@
 
 #include "generator/printed_equation.h"
 #include "generator/solution.h"
+#include "sheet/page_text.h"
 #include "sheet/solution_text.h"
 #include "sheet/textbook_text.h"
 
@@ -60,9 +61,9 @@ QStringList Packed(const QString& equation, const QStringList& steps, bool inner
 
 // A step is split between lines only where that saves a line.
 QStringList PackedRow(const QString& equation, const std::vector<SolutionStep>& steps,
-                      int firstWidth, int width, const QFontMetrics& metrics) {
+                      int firstWidth, int width, const QFontMetrics& metrics, Language language) {
     QStringList texts;
-    for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step));
+    for (const SolutionStep& step : steps) texts.push_back(SolutionStepText(step, language));
     const QStringList whole = Packed(equation, texts, false, firstWidth, width, metrics);
     const QStringList split = Packed(equation, texts, true, firstWidth, width, metrics);
     return split.size() < whole.size() ? split : whole;
@@ -74,18 +75,22 @@ struct CardBlock {
     int height;
 };
 
+// "Решения к карточке 40": a card's header, and the title of a page of it alone.
+QString CardTitle(int card, Language language) {
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточке %1")).arg(card);
+}
+
 CardBlock BlockOf(const CardRecord& card, const ClassSet& set, int width,
                   std::string_view separator, const QFontMetrics& metrics) {
-    CardBlock block{{card.number, {{0, 0}, u"Решения к карточке %1"_s.arg(card.number)}, {}},
-                    kLine};
+    CardBlock block{{card.number, {{0, 0}, CardTitle(card.number, set.language)}, {}}, kLine};
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
         const QString equation = u"%1)  %2"_s.arg(r + 1).arg(TextbookEquationText(row));
-        const QStringList lines =
-            PackedRow(equation,
-                      row.printed ? WorkedSolution(*row.printed, separator)
-                                  : WorkedSolution(row.a, row.b, row.c, set.RowKind(r), separator),
-                      width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics);
+        const QStringList lines = PackedRow(
+            equation,
+            row.printed ? WorkedSolution(*row.printed, separator)
+                        : WorkedSolution(row.a, row.b, row.c, set.RowKind(r), separator),
+            width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics, set.language);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.
             const bool first = k == 0;
@@ -100,9 +105,11 @@ CardBlock BlockOf(const CardRecord& card, const ClassSet& set, int width,
 }
 
 // "Решения к карточкам 1 – 4", or for a page of one card "Решения к карточке 40".
-QString PageTitle(int first, int last) {
-    return first == last ? u"Решения к карточке %1"_s.arg(first)
-                         : u"Решения к карточкам %1 – %2"_s.arg(first).arg(last);
+QString PageTitle(int first, int last, Language language) {
+    if (first == last) return CardTitle(first, language);
+    return PageText(language, "Key", QT_TRANSLATE_NOOP("Key", "Решения к карточкам %1 – %2"))
+        .arg(first)
+        .arg(last);
 }
 
 }  // namespace
@@ -115,10 +122,11 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
 
     std::vector<KeyPage> pages;
     int y = bottom;  // no page open yet
-    const auto closePage = [&pages] {
+    const auto closePage = [&pages, &set] {
         if (pages.empty()) return;
         KeyPage& last = pages.back();
-        last.title = {kTitle, PageTitle(last.cards.front().number, last.cards.back().number)};
+        last.title = {kTitle,
+                      PageTitle(last.cards.front().number, last.cards.back().number, set.language)};
     };
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {

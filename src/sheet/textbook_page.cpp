@@ -47,7 +47,7 @@ std::vector<CardContent> ContentOf(const ClassSet& set, const SheetRecord& sheet
             content.equations[r] = TextbookEquationText(card.rows[r]);
             content.answers[r] = set.answers == AnswerPlacement::Beside
                                      ? TextbookAnswerText(card.rows[r].answer)
-                                     : TextbookAnswerBlank(set.RowKind(r));
+                                     : TextbookAnswerBlank(set.RowKind(r), set.language);
         }
         cards.push_back(content);
     }
@@ -110,7 +110,8 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
     m.line = metrics.lineSpacing();
     m.number = WidestOf(metrics, {u"1)"_s, u"2)"_s, u"3)"_s, u"4)"_s, u"5)"_s});
     for (const CardContent& card : cards) {
-        m.variant = std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number)));
+        m.variant =
+            std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number, set.language)));
         for (std::size_t r = 0; r < card.equations.size(); ++r) {
             m.equationLeft =
                 std::max(m.equationLeft, metrics.horizontalAdvance(LeftSide(card.equations[r])));
@@ -119,10 +120,10 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
             m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
         }
     }
-    m.task = metrics.horizontalAdvance(TextbookTask(set.Kinds()));
+    m.task = metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.language));
     const QString date = DateText(set.style);
     m.date = date.isEmpty() ? 0 : metrics.horizontalAdvance(date);
-    const auto nameLine = NameLineTexts();
+    const auto nameLine = NameLineTexts(set.language);
     for (std::size_t k = 0; k < nameLine.size(); ++k)
         m.nameLine[k] = metrics.horizontalAdvance(nameLine[k]);
     return m;
@@ -171,7 +172,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     int top = frame.top() + kPadding;
 
     // The heading: the title at the left, the date and the variant at the right.
-    const QString variant = VariantText(content.number);
+    const QString variant = VariantText(content.number, set.language);
     const QString date = DateText(set.style);
     const int variantLeft = right - metrics.horizontalAdvance(variant);
     const int dateLeft = variantLeft - kHeadingGap - metrics.horizontalAdvance(date);
@@ -183,7 +184,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     top += m.line;
 
     if (set.NameLineShown()) {
-        const auto texts = NameLineTexts();
+        const auto texts = NameLineTexts(set.language);
         card.nameLine.push_back({QPoint(left, top), texts[0]});
         if (plan.nameLineOnOneLine)
             card.nameLine.push_back({QPoint(right - m.nameLine[1], top), texts[1]});
@@ -192,7 +193,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
         top += (plan.nameLineOnOneLine ? 1 : 2) * m.line;
     }
 
-    card.task = {QPoint(left, top), TextbookTask(set.Kinds())};
+    card.task = {QPoint(left, top), TextbookTask(set.Kinds(), set.language)};
     top += m.line;
     const int equationsAt = left + m.number + kNumberGap;
     const int answersAt = right - m.answer;

@@ -4,6 +4,7 @@
 
 #include "generator/printed_equation.h"
 #include "generator/solution.h"
+#include "sheet/page_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -24,26 +25,31 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
-QString TextbookAnswerBlank(EquationKind kind) {
+QString TextbookAnswerBlank(EquationKind kind, Language language) {
     // How many roots is answered in words, or by the roots themselves.
-    if (kind == EquationKind::Roots) return u"Ответ: ______________"_s;
+    if (kind == EquationKind::Roots)
+        return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
     return u"x₁ = ______  x₂ = ______"_s;
 }
 
-QString TextbookTask(EquationKind kind) {
-    if (kind == EquationKind::Roots) return u"Сколько корней имеет уравнение?"_s;
+QString TextbookTask(EquationKind kind, Language language) {
+    if (kind == EquationKind::Roots)
+        return PageText(language, "Card",
+                        QT_TRANSLATE_NOOP("Card", "Сколько корней имеет уравнение?"));
     if (kind == EquationKind::Nonstandard)
-        return u"Приведите к виду ax² + bx + c = 0 и решите уравнения:"_s;
-    return u"Решите уравнения:"_s;
+        return PageText(
+            language, "Card",
+            QT_TRANSLATE_NOOP("Card", "Приведите к виду ax² + bx + c = 0 и решите уравнения:"));
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Решите уравнения:"));
 }
 
-QString TextbookTask(std::span<const EquationKind> kinds) {
-    const QString first = TextbookTask(kinds.front());
+QString TextbookTask(std::span<const EquationKind> kinds, Language language) {
+    const QString first = TextbookTask(kinds.front(), language);
     for (const EquationKind kind : kinds)
-        if (TextbookTask(kind) != first) return TextbookTask(EquationKind::All);
+        if (TextbookTask(kind, language) != first) return TextbookTask(EquationKind::All, language);
     return first;
 }
 
-QString VariantText(int card) {
-    return u"Вариант %1"_s.arg(card);
+QString VariantText(int card, Language language) {
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Вариант %1")).arg(card);
 }

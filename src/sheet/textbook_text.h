@@ -5,6 +5,7 @@
 #include <span>
 
 #include "generator/kind.h"
+#include "os/language.h"
 #include "sheet/sheet_record.h"
 
 // The texts of a card in the textbook look, typeset as the key sets them.
@@ -16,10 +17,10 @@ QString TextbookEquationText(const RowRecord& row);
 // "D = 64; x₁ = −1,5; x₂ = 0,5".
 QString TextbookAnswerText(const QString& answer);
 // What a student fills in where the answers are not beside the card.
-QString TextbookAnswerBlank(EquationKind kind);
+QString TextbookAnswerBlank(EquationKind kind, Language language);
 // The line above the equations: «Решите уравнения:».
-QString TextbookTask(EquationKind kind);
+QString TextbookTask(EquationKind kind, Language language);
 // The line above rows of these kinds: the one they share, or «Решите уравнения:».
-QString TextbookTask(std::span<const EquationKind> kinds);
+QString TextbookTask(std::span<const EquationKind> kinds, Language language);
 // The card's heading: «Вариант 40».
-QString VariantText(int card);
+QString VariantText(int card, Language language);

@@ -14,6 +14,7 @@
 
 #include "session/session.h"
 #include "ui/enter_presses.h"
+#include "ui/preview_icons.h"
 #include "ui/preview_window.h"
 #include "ui/program_look.h"
 #include "ui/sheet_view.h"
@@ -25,14 +26,22 @@ constexpr QPoint kSheetOrigin(8, 136);
 constexpr QSize kContentSize(921, 1259);  // the portrait sheet and the picture
 constexpr int kInitialScroll = 19;
 
-// «Алгебра 8 класс.» in large yellow bold italic letters from bottom to top.
-// At the screen's pixel density, so that it stays sharp on a scaled screen.
-QPixmap AlgebraPicture() {
-    const QSize size(153, 726);
+constexpr QSize kPictureSize(153, 726);
+
+// The picture's green ground, at the screen's pixel density, so that it
+// stays sharp on a scaled screen.
+QPixmap PictureGround() {
     const qreal density = qApp->devicePixelRatio();
-    QPixmap picture(size * density);
+    QPixmap picture(kPictureSize * density);
     picture.setDevicePixelRatio(density);
     picture.fill(kGreen);
+    return picture;
+}
+
+// «Алгебра 8 класс.» in large yellow bold italic letters from bottom to top,
+// onto the ground.
+void WriteAlgebra(QPixmap& picture) {
+    const QSize size = kPictureSize;
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = ProgramFont(Face::Serif, 96, true);
@@ -49,7 +58,6 @@ QPixmap AlgebraPicture() {
     painter.rotate(-90);
     const QFontMetrics metrics(font);
     painter.drawText(QPointF(0, (metrics.ascent() - metrics.descent()) / 2.0), text);
-    return picture;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
@@ -84,12 +92,14 @@ TForm1::TForm1(Session& session) : session_(session) {
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("Content"));
 
+    // The window is made and shown before any font is looked up (see
+    // showEvent): its labels ask for their face by name.
     Label1 = MakeLabel(content_, "Label1", tr("К в а д р а т н ы е     у р а в н е н и я"),
-                       QRect(8, -8, 765, 55), ProgramFont(Face::Serif, 48, true));
+                       QRect(8, -8, 765, 55), ProgramFontByName(Face::Serif, 48, true));
     Label2 =
         MakeLabel(content_, "Label2",
                   tr("Генератор карточек с заданиями по алгебре по теме квадратные уравнения  "),
-                  QRect(56, 48, 669, 23), ProgramFont(Face::Serif, 21));
+                  QRect(56, 48, 669, 23), ProgramFontByName(Face::Serif, 21));
     Button1 = MakeButton("Button1", tr("Создать карточки"), {8, 88, 193, 41}, 16, true);
     Button2 = MakeButton("Button2", tr("Напечатать карточки"), {208, 88, 193, 41}, 16, true);
     Button3 = MakeButton("Button3", tr("Настройки"), {408, 88, 193, 41}, 16, true);
@@ -103,7 +113,7 @@ TForm1::TForm1(Session& session) : session_(session) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(784, -40, 137, 747);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // unscaled, from its top-left corner
-    Image1->setPixmap(AlgebraPicture());
+    Image1->setPixmap(PictureGround());                  // the letters come as the window shows
 
     // The page lies over the picture's left edge, as a windowed control over a picture.
     QuickRep1 = new SheetView(session_.Sheet(), content_);
@@ -113,10 +123,6 @@ TForm1::TForm1(Session& session) : session_(session) {
     FitContent();
     scrollArea_->setWidget(content_);
     connect(&session_, &Session::SheetChanged, QuickRep1, qOverload<>(&QWidget::update));
-    // Queued: the rest of the frame is painted and shown first.
-    connect(
-        QuickRep1, &SheetView::Painted, this, [this] { printer_.AskServerInBackground(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(&session_, &Session::OrientationChanged, this, &TForm1::FollowOrientation);
     FormCreate();
 }
@@ -190,8 +196,18 @@ void TForm1::ShowSheetPreview() {
     }
     // Made once: closed, it is kept for the next showing, which then costs
     // no window of tools made anew.
-    if (!preview_)
-        preview_ = new PreviewWindow(printer_.Printer(), session_, PreviewWindow::OnClose::Keep);
+    if (!preview_) {
+        // Pressed again while the print server is waited for: the first press shows it.
+        if (previewComing_) return;
+        previewComing_ = true;
+        // Its icons are made while libcups loads for the server's first question.
+        printer_.AskServer();
+        const PreviewIcons icons = MakePreviewIcons(*style());
+        QPrinter* printer = printer_.Printer(*this);
+        if (printer == nullptr) return;  // this window was closed meanwhile, perhaps gone
+        previewComing_ = false;
+        preview_ = new PreviewWindow(*printer, session_, icons, PreviewWindow::OnClose::Keep);
+    }
     preview_->showMaximized();
 }
 
@@ -210,10 +226,19 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (scrolledAtStart_) return;
     scrolledAtStart_ = true;
-    // Scrolled down by 19 pixels, or less when the window shows nearly everything;
-    // the scroll bar's maximum is exactly what is left to scroll.
-    QTimer::singleShot(0, this,
-                       [this] { scrollArea_->verticalScrollBar()->setValue(kInitialScroll); });
+    // Once the window is on its way to the screen and before its first
+    // frame, which waits for the server's word that it is there: the
+    // picture's letters (the first text drawn sets up the fonts), then the
+    // scroll, down by 19 pixels or less when the window shows nearly
+    // everything (the scroll bar's maximum is exactly what is left to scroll).
+    QTimer::singleShot(0, this, [this] {
+        // Taken from the label, so that the ground is written on, not copied.
+        QPixmap picture = Image1->pixmap();
+        Image1->clear();
+        WriteAlgebra(picture);
+        Image1->setPixmap(picture);
+        scrollArea_->verticalScrollBar()->setValue(kInitialScroll);
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -222,6 +247,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    previewComing_ = false;  // closing ends the wait for the print server
     // The preview goes with the main window, kept or open.
     if (preview_) {
         preview_->close();

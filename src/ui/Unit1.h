@@ -63,12 +63,11 @@ class TForm1 : public QWidget {
     void FitContent();
 
     Session& session_;
-    // The print server is asked once the window's first frame is painted:
-    // libcups and what it brings stay off the way to the window.
     RunPrinter printer_;
     QPointer<PreviewWindow> preview_;  // made at the first showing
     Dialog settings_;
     Dialog exit_;
+    bool previewComing_ = false;  // the first preview waits for the print server
     bool scrolledAtStart_ = false;
 
     QScrollArea* scrollArea_;

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 
@@ -49,8 +50,6 @@ void DrawPrinter(QPainter& painter) {
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(7.5, 14.5, 9, 6.5));  // paper coming out
 }
-
-}  // namespace
 
 QIcon FitIcon() {
     return ThemedIcon("zoom-fit-best", [](QPainter& p) {
@@ -99,4 +98,21 @@ QIcon PrinterSetupIcon() {
 
 QIcon PrintIcon() {
     return ThemedIcon("document-print", DrawPrinter);
+}
+
+}  // namespace
+
+PreviewIcons MakePreviewIcons(const QStyle& style) {
+    using enum QStyle::StandardPixmap;
+    return {.fit = FitIcon(),
+            .actualSize = ActualSizeIcon(),
+            .fitWidth = FitWidthIcon(),
+            .firstPage = style.standardIcon(SP_MediaSkipBackward),
+            .previousPage = style.standardIcon(SP_ArrowLeft),
+            .nextPage = style.standardIcon(SP_ArrowRight),
+            .lastPage = style.standardIcon(SP_MediaSkipForward),
+            .printerSetup = PrinterSetupIcon(),
+            .print = PrintIcon(),
+            .save = style.standardIcon(SP_DialogSaveButton),
+            .load = style.standardIcon(SP_DialogOpenButton)};
 }

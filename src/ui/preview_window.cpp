@@ -1,6 +1,7 @@
 #include "ui/preview_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,6 +55,10 @@ struct PreviewTool {
 }  // namespace
 
 PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClose, QWidget* parent)
+    : PreviewWindow(printer, session, MakePreviewIcons(*QApplication::style()), onClose, parent) {}
+
+PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, const PreviewIcons& icons,
+                             OnClose onClose, QWidget* parent)
     : QWidget(parent),
       session_(session),
       printing_(printer, session, *this,
@@ -72,7 +77,7 @@ PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClos
     toolBar_->setMovable(false);
     toolBar_->setIconSize(QSize(24, 24));
 
-    AddTools();
+    AddTools(icons);
     // The program's own tool, in Russian, beside the preview's tools.
     auto* setBar = new QToolBar(this);
     setBar->setObjectName(u"SetToolBar"_s);
@@ -123,34 +128,30 @@ PreviewWindow::PreviewWindow(QPrinter& printer, Session& session, OnClose onClos
     UpdateStatus();  // "Page 1 of 0" and no printing until the page is there
 }
 
-void PreviewWindow::AddTools() {
-    const auto standard = [this](QStyle::StandardPixmap pixmap) {
-        return style()->standardIcon(pixmap, nullptr, this);
-    };
+void PreviewWindow::AddTools(const PreviewIcons& icons) {
     using Window = PreviewWindow;
-    using enum QStyle::StandardPixmap;
     // Unformatted, as the formatter would give every field of a tool a line.
     // clang-format off
     const PreviewTool tools[] = {
-        {"ZoomToFit", u"Zoom to fit"_s, FitIcon(), &Window::ZoomToFit},
-        {"ZoomTo100", u"100%"_s, ActualSizeIcon(), &Window::ZoomTo100},
-        {"ZoomToWidth", u"Zoom to width"_s, FitWidthIcon(), &Window::ZoomToWidth},
+        {"ZoomToFit", u"Zoom to fit"_s, icons.fit, &Window::ZoomToFit},
+        {"ZoomTo100", u"100%"_s, icons.actualSize, &Window::ZoomTo100},
+        {"ZoomToWidth", u"Zoom to width"_s, icons.fitWidth, &Window::ZoomToWidth},
         {},
-        {"FirstPage", u"First page"_s, standard(SP_MediaSkipBackward), &Window::FirstPage,
+        {"FirstPage", u"First page"_s, icons.firstPage, &Window::FirstPage,
          {Qt::CTRL | Qt::Key_PageUp, Qt::Key_Home}},
-        {"PreviousPage", u"Previous page"_s, standard(SP_ArrowLeft), &Window::PreviousPage,
+        {"PreviousPage", u"Previous page"_s, icons.previousPage, &Window::PreviousPage,
          {Qt::Key_PageUp}},
-        {"NextPage", u"Next page"_s, standard(SP_ArrowRight), &Window::NextPage,
+        {"NextPage", u"Next page"_s, icons.nextPage, &Window::NextPage,
          {Qt::Key_PageDown}},
-        {"LastPage", u"Last page"_s, standard(SP_MediaSkipForward), &Window::LastPage,
+        {"LastPage", u"Last page"_s, icons.lastPage, &Window::LastPage,
          {Qt::CTRL | Qt::Key_PageDown, Qt::Key_End}},
         {},
-        {"PrinterSetup", u"Printer setup"_s, PrinterSetupIcon(), &Window::PrinterSetup,
+        {"PrinterSetup", u"Printer setup"_s, icons.printerSetup, &Window::PrinterSetup,
          {}, &printerSetup_},
-        {"Print", u"Print"_s, PrintIcon(), &Window::Print, {}, &print_},
+        {"Print", u"Print"_s, icons.print, &Window::Print, {}, &print_},
         {},
-        {"SaveReport", u"Save Report"_s, standard(SP_DialogSaveButton), &Window::SaveReport},
-        {"LoadReport", u"Load Report"_s, standard(SP_DialogOpenButton), &Window::LoadReport},
+        {"SaveReport", u"Save Report"_s, icons.save, &Window::SaveReport},
+        {"LoadReport", u"Load Report"_s, icons.load, &Window::LoadReport},
         {},
         // No icon: shown as typed, with its Alt+C mnemonic.
         {"Close", u"&Close"_s, QIcon(), &QWidget::close, {Qt::Key_Escape}},

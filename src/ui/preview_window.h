@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "sheet/class_set.h"
+#include "ui/preview_icons.h"
 #include "ui/preview_printer.h"
 
 class QAction;
@@ -34,6 +35,9 @@ class PreviewWindow : public QWidget {
     // printer: the one printer object of the run; it and the session must
     // outlive this window.
     PreviewWindow(QPrinter& printer, Session& session, OnClose onClose = OnClose::Delete,
+                  QWidget* parent = nullptr);
+    // The same with its tool icons made before (see MakePreviewIcons).
+    PreviewWindow(QPrinter& printer, Session& session, const PreviewIcons& icons, OnClose onClose,
                   QWidget* parent = nullptr);
 
     // Asks for a file name: save is true for "Save Report" (*filter holds the
@@ -66,7 +70,7 @@ class PreviewWindow : public QWidget {
   private:
     enum class Zoom { Fit, Actual, Width };
 
-    void AddTools();
+    void AddTools(const PreviewIcons& icons);
     void AddSetTool(QToolBar* bar);
     void AddPrintPartBox(QToolBar* bar);
     // «только ключ» only for a set with a key.

@@ -7,11 +7,26 @@
 #include "ui/program_language.h"
 #include "ui/program_style.h"
 
-QFont ProgramFont(Face face, int pixelSize, bool bold) {
-    QFont font(face == Face::Serif ? SheetFont().family() : QStringLiteral("Liberation Sans"));
+namespace {
+
+const QString kSans = QStringLiteral("Liberation Sans");
+
+QFont SizedFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+}  // namespace
+
+QFont ProgramFont(Face face, int pixelSize, bool bold) {
+    return SizedFont(face == Face::Serif ? SheetFont().family() : kSans, pixelSize, bold);
+}
+
+QFont ProgramFontByName(Face face, int pixelSize, bool bold) {
+    return SizedFont(face == Face::Serif ? QStringLiteral("Times New Roman") : kSans, pixelSize,
+                     bold);
 }
 
 QFont MessageFont() {

@@ -16,6 +16,10 @@ void ApplyProgramLook(Language language);
 // in the metric-compatible Liberation Sans.
 enum class Face { Serif, Sans };
 QFont ProgramFont(Face face, int pixelSize, bool bold = false);
+// The same faces asked for by the names they are known by, which the font
+// database resolves only when the font is first drawn: for the main window,
+// which is made and shown before any font is looked up.
+QFont ProgramFontByName(Face face, int pixelSize, bool bold = false);
 
 // The font of the program's message boxes.
 QFont MessageFont();

@@ -2,21 +2,34 @@
 
 #include <QPrinter>
 
+#include <chrono>
+#include <optional>
+
 #include "ui/preview_printer.h"
+
+namespace {
+
+// A print server at work answers within a few milliseconds.
+constexpr std::chrono::milliseconds kFirstAnswerWait{250};
+
+}  // namespace
 
 RunPrinter::RunPrinter() = default;
 RunPrinter::~RunPrinter() = default;
 
-void RunPrinter::AskServerInBackground() {
+void RunPrinter::AskServer() {
+    if (asked_ || printer_) return;
     server_ = CheckPrinterInBackground({});
+    asked_ = true;
 }
 
-QPrinter& RunPrinter::Printer() {
-    if (!printer_) {
-        const bool answers = server_.isFinished() && server_.resultCount() > 0 &&
-                             server_.result().service != PrintService::NotAnswering;
-        printer_ = MakePrinterWithoutWaiting(answers);
-        PreviewPrinter::PreparePrinter(*printer_);
-    }
-    return *printer_;
+QPrinter* RunPrinter::Printer(QWidget& window) {
+    if (printer_) return printer_.get();
+    AskServer();
+    const std::optional<PrinterCheck> answer =
+        AwaitPrinterCheck(server_, {}, window, kFirstAnswerWait);
+    if (!answer) return nullptr;
+    printer_ = MakePrinterWithoutWaiting(answer->service != PrintService::NotAnswering);
+    PreviewPrinter::PreparePrinter(*printer_);
+    return printer_.get();
 }

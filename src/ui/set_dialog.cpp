@@ -19,6 +19,7 @@
 #include "os/today.h"
 #include "sheet/card_title.h"
 #include "sheet/fill.h"
+#include "sheet/kind_name.h"
 #include "sheet/set_count.h"
 #include "ui/program_look.h"
 #include "ui/set_dialog_memory.h"
@@ -56,7 +57,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
         tr("С другим номером другие листы; 0 — листы кнопки «Создать карточки»."));
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
-    for (const KindNames& kind : kKindNames) KindBox->addItem(QString::fromUtf8(kind.window));
+    for (const KindNames& kind : kKindNames) KindBox->addItem(KindWindowName(kind.kind));
     KindBox->addItem(tr("смешанные"));
     KindBox->setCurrentIndex(
         last.choices.mix.empty()
@@ -68,7 +69,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     auto* mixLayout = new QVBoxLayout(mixBox);
     mixLayout->setContentsMargins(0, 0, 0, 0);
     for (const KindNames& kind : kKindNames) {
-        auto* box = new QCheckBox(QString::fromUtf8(kind.window), mixBox);
+        auto* box = new QCheckBox(KindWindowName(kind.kind), mixBox);
         box->setObjectName(u"MixBox_"_s + OptionName(kind.kind));
         box->setChecked(std::ranges::find(last.choices.mix, kind.kind) != last.choices.mix.end());
         mixLayout->addWidget(box);

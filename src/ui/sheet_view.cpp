@@ -20,5 +20,4 @@ void SheetView::UpdatePageSize() {
 void SheetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PaintSheet(painter, sheet_, PageAids::Screen, event->rect());
-    emit Painted();
 }

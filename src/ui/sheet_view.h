@@ -12,9 +12,6 @@ class SheetView : public QWidget {
     // Follows the sheet's page size, for instance after a turn to landscape.
     void UpdatePageSize();
 
-  signals:
-    void Painted();  // after each paint of the page
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -22,6 +22,7 @@
 #include "generator/kind.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 
 namespace {
 
@@ -283,8 +284,7 @@ TEST(Export, KindsInTurnAsListed) {
                 EXPECT_TRUE(std::ranges::any_of(
                     RulesOf(kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
                     << r << ": " << a << " " << b << " " << c;
-                EXPECT_EQ(row.value("answer").toString().toStdString(),
-                          AnswerText(kind, a, b, c, "."));
+                EXPECT_EQ(row.value("answer").toString(), AnswerText(kind, a, b, c, "."));
             }
         }
     const struct {
@@ -327,9 +327,9 @@ TEST(Export, EveryKindAsAsked) {
                         RulesOf(names.kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
                         << a << " " << b << " " << c;
                     const RowTexts texts = RowTextsOf(names.kind, a, b, c, ".");
-                    EXPECT_EQ(row.value("lead").toString().toStdString(), texts.lead);
-                    EXPECT_EQ(row.value("tail").toString().toStdString(), texts.tail);
-                    EXPECT_EQ(row.value("answer").toString().toStdString(), texts.answer);
+                    EXPECT_EQ(row.value("lead").toString(), texts.lead);
+                    EXPECT_EQ(row.value("tail").toString(), texts.tail);
+                    EXPECT_EQ(row.value("answer").toString(), texts.answer);
                 }
             }
     }

@@ -3,6 +3,7 @@
 // any other and under C; --lang over both. help.txt and help_en.txt beside
 // this file are the two helps, byte for byte.
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -93,5 +94,54 @@ TEST(Language, RefusalsInTheLanguageChosen) {
         EXPECT_EQ(run.status, kExitBadInput);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.toStdString(), (u"quadcards: "_s + c.says + u'\n').toStdString());
+    }
+}
+
+// Why a sheet file is refused, why the ranges admit no equation and why a
+// file could not be written: in the system's language too.
+TEST(Language, WhyAFileOrTheRangesFailInTheLanguageChosen) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(u"empty.json"_s);
+    const QString noSheets = dir.filePath(u"none.json"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    QFile none(noSheets);
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly));
+    none.write(R"({"sheets":[]})");
+    none.close();
+    const Environment english{{u"LANG"_s, u"en_US.UTF-8"_s}};
+    const struct {
+        Environment environment;
+        QStringList arguments;
+        int status;
+        QString says;  // what the message starts with
+    } cases[] = {
+        {english, {u"--load"_s, empty, u"--json"_s}, kExitBadSheetFile, u"The file is empty."_s},
+        {{}, {u"--load"_s, empty, u"--json"_s}, kExitBadSheetFile, u"Файл пуст."_s},
+        {english,
+         {u"--load"_s, noSheets, u"--json"_s},
+         kExitBadSheetFile,
+         u"File: \"sheets\" must hold 1 to 1000 sheets, not 0."_s},
+        {english,
+         {u"--json"_s, u"--kind"_s, u"reduced"_s, u"--a-lower"_s, u"-5"_s, u"--a-upper"_s, u"2"_s},
+         kExitEmptyPool,
+         u"The coefficients' ranges admit no equation of the kind \"reduced (a = 1)\". A is taken "
+         u"only from −5 to −2, and such equations have A = 1. Change the range of A with the "
+         u"options --a-lower and --a-upper."_s},
+        {{},
+         {u"--json"_s, u"--a-lower"_s, u"0"_s, u"--a-upper"_s, u"0"_s},
+         kExitEmptyPool,
+         u"При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
+         u"целыми или половинными. A всегда равен 0, а у таких уравнений A ≠ 0."_s},
+        {english,
+         {u"--pdf"_s, dir.filePath(u"missing/cards.pdf"_s)},
+         kExitWriteFailed,
+         u"Could not write the file \"%1\": "_s.arg(dir.filePath(u"missing/cards.pdf"_s))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun run = RunQuadcards(c.arguments, {.environment = c.environment});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(u"quadcards: "_s + c.says)) << run.err.toStdString();
     }
 }

@@ -1,9 +1,11 @@
 // Failures at the start that the user can mend: no display the windows can
-// open on, no font the sheet can be printed in. Each is told in Russian on
+// open on, no font the sheet can be printed in, an installation without the
+// web edition's module. Each is told in Russian on
 // standard error with exit status 1: no abort, no core dump, no file.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,4 +93,25 @@ TEST(StartFailure, NoSheetFontRefusesThePdf) {
         EXPECT_EQ(json.status, 0) << json.err.toStdString();
         EXPECT_TRUE(json.out.startsWith("{\"sheets\":"));
     }
+}
+
+// The web edition is a module beside the program (or where the package puts
+// it): a program copied away from it says so at --serve, and serves nothing.
+TEST(StartFailure, ServeWithoutItsModuleIsTold) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = QDir(dir.path()).filePath(u"quadcards"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUADCARDS_BIN), copy));
+    QProcess program;
+    program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    program.start(copy, {u"--serve"_s, u"127.0.0.1:0"_s});
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "it served without its module";
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(u"quadcards: не удалось загрузить веб-версию программы: "_s))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains(u"quadcards-serve.so"_s)) << err.toStdString();
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
 }

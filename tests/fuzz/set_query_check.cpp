@@ -3,6 +3,7 @@
 #include "fuzz_checks.h"
 #include "generator/settings.h"
 #include "server/set_query.h"
+#include "sheet/card_title.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ std::string CheckRequest(const SetQuery& query, int maxSheets) {
         return "set number out of range";
     if (r.choices.nameLine && r.choices.answers == AnswerPlacement::Beside)
         return "the name line beside the answers";
+    const CardStyle& style = r.choices.style;
+    if (style.look != CardLook::Textbook &&
+        (!style.title.isEmpty() || style.date.isValid() || style.fontSize != CardFontSize::Normal))
+        return "the textbook's heading or print without its look";
+    if (!style.title.isEmpty() && TitleFault(style.title))
+        return "a title the command line refuses";
     if (!InRange(query.dpi, query_limits::kDpiMin, query_limits::kDpiMax))
         return "resolution out of range";
     return {};

@@ -8,6 +8,7 @@
 #include "generator/equation.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/card_sheet.h"
 #include "sheet/renderer.h"
 #include "sheet/sheet_file.h"
@@ -37,10 +38,10 @@ std::string CheckRowTexts(const RowRecord& row, char& separator) {
     if (!TripleAcceptable(row.a, row.b, row.c))
         return "accepted roots that are neither whole nor halves";
     const RowTexts point = RowTextsOf(EquationKind::All, row.a, row.b, row.c, ".");
-    if (row.lead.toStdString() != point.lead) return "lead is not the program's";
-    if (row.tail.toStdString() != point.tail) return "tail is not the program's";
-    const std::string answer = row.answer.toStdString();
-    const std::string comma = AnswerText(EquationKind::All, row.a, row.b, row.c, ",");
+    if (row.lead != point.lead) return "lead is not the program's";
+    if (row.tail != point.tail) return "tail is not the program's";
+    const QString& answer = row.answer;
+    const QString comma = AnswerText(EquationKind::All, row.a, row.b, row.c, ",");
     if (answer != point.answer && answer != comma) return "answer is not the program's";
     if (point.answer == comma) return {};
     const char used = answer == point.answer ? '.' : ',';

@@ -97,7 +97,7 @@ bool ExactlyAdmits(RowRule rule, int a, int b, int c) {
 std::string ExactAnswer(EquationKind kind, int a, int b, int c) {
     const Exact e = Solve(a, b, c);
     const std::vector<std::string>& roots = *e.texts;
-    if (e.roots == 0) return "D = " + std::to_string(e.d) + ";       корней нет";
+    if (e.roots == 0) return "D = " + std::to_string(e.d);
     if (e.roots == 1) return "D = 0;       x = " + roots[0];
     const std::string d = kind == EquationKind::EvenB ? "D1 = " + std::to_string(e.d / 4)
                                                       : "D = " + std::to_string(e.d);
@@ -106,26 +106,24 @@ std::string ExactAnswer(EquationKind kind, int a, int b, int c) {
 
 }  // namespace
 
-TEST(Kinds, NamesOnTheCommandLineAndInTheWindows) {
+TEST(Kinds, NamesOnTheCommandLine) {
     const struct {
         EquationKind kind;
         const char* option;
-        const char* window;
     } cases[] = {
-        {EquationKind::All, "all", "все, как в основном окне"},
-        {EquationKind::Complete, "complete", "полные"},
-        {EquationKind::Incomplete, "incomplete", "неполные"},
-        {EquationKind::Reduced, "reduced", "приведённые (A = 1)"},
-        {EquationKind::EvenB, "even-b", "с чётным B (через D1)"},
-        {EquationKind::Roots, "roots", "сколько корней"},
-        {EquationKind::Nonstandard, "nonstandard", "не в стандартном виде"},
+        {EquationKind::All, "all"},
+        {EquationKind::Complete, "complete"},
+        {EquationKind::Incomplete, "incomplete"},
+        {EquationKind::Reduced, "reduced"},
+        {EquationKind::EvenB, "even-b"},
+        {EquationKind::Roots, "roots"},
+        {EquationKind::Nonstandard, "nonstandard"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].option);
         EXPECT_EQ(kKindNames[i].kind, cases[i].kind);  // the windows' order
         EXPECT_EQ(NamesOf(cases[i].kind).option, cases[i].option);
-        EXPECT_EQ(NamesOf(cases[i].kind).window, cases[i].window);
         EXPECT_EQ(KindNamed(cases[i].option), cases[i].kind);
     }
     for (const char* unknown : {"", "All", "even_b", "evenb", "roots ", "полные"})
@@ -222,54 +220,10 @@ TEST(Kinds, RulesAndAnswersAgreeWithExactArithmeticOverTheWidestRanges) {
                             << a << " " << b << " " << c;
                         if (!admits) continue;
                         ++admitted;
-                        ASSERT_EQ(AnswerText(rule.kind, a, b, c, ","),
+                        ASSERT_EQ(AnswerMath(AnswerOf(rule.kind, a, b, c), ","),
                                   ExactAnswer(rule.kind, a, b, c))
                             << a << " " << b << " " << c;
                     }
             EXPECT_GT(admitted, 0);
         }
-}
-
-TEST(Kinds, TheRowOfATripleAsTheSheetShowsIt) {
-    const struct {
-        EquationKind kind;
-        int a, b, c;
-        const char* separator;
-        RowTexts texts;
-    } cases[] = {
-        {EquationKind::All,
-         -4,
-         -4,
-         3,
-         ",",
-         {"-4 x", "-4 x + 3 = 0", "D = 64;       x1 = -1,5;        x2 = 0,5"}},
-        {EquationKind::EvenB,
-         -4,
-         -4,
-         3,
-         ",",
-         {"-4 x", "-4 x + 3 = 0", "D1 = 16;       x1 = -1,5;        x2 = 0,5"}},
-        {EquationKind::Roots, 4, -12, 9, ".", {"4 x", "-12 x + 9 = 0", "D = 0;       x = 1.5"}},
-        {EquationKind::Roots, 5, 1, 2, ",", {"5 x", "+ x + 2 = 0", "D = -39;       корней нет"}},
-        {EquationKind::Incomplete,
-         -1,
-         0,
-         -4,
-         ",",
-         {"-x", "   -4 = 0", "D = -16;       корней нет"}},
-        // A root computed as a negative zero reads 0, as on the first sheet.
-        {EquationKind::Incomplete,
-         -4,
-         2,
-         0,
-         ",",
-         {"-4 x", " + 2 x = 0", "D = 4;       x1 = 0;        x2 = 0,5"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.texts.answer);
-        const RowTexts texts = RowTextsOf(c.kind, c.a, c.b, c.c, c.separator);
-        EXPECT_EQ(texts.lead, c.texts.lead);
-        EXPECT_EQ(texts.tail, c.texts.tail);
-        EXPECT_EQ(texts.answer, c.texts.answer);
-    }
 }

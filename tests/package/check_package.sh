@@ -57,6 +57,9 @@ file -b "$bin" | grep -q '^ELF .* executable' || fail "usr/bin/quadcards is not 
 # its window instead.
 out=$(QT_QPA_PLATFORM=offscreen timeout 20 "$bin" --version 2>&1) || fail "quadcards --version failed: $out"
 grep -qF "$version" <<<"$out" || fail "quadcards --version printed: $out"
+# --serve opens the web edition's module from where the package puts it.
+out=$(timeout 3 "$bin" --serve 127.0.0.1:0 2>&1) || true
+grep -qF 'сервер слушает' <<<"$out" || fail "quadcards --serve printed: $out"
 
 desktop="$root/usr/share/applications/$app_id.desktop"
 [[ -f $desktop ]] || fail "no desktop entry $app_id.desktop"

@@ -2,8 +2,8 @@
 chromium-driver by selenium. A teacher fills the form, sees the count line
 follow, sees page 1 and turns the page, downloads the PDF and finds in its
 text every card of the same set made by the command line; the link of the
-set opens the same form again; without JavaScript the form still gives the
-PDF. Skipped (77) where chromium, its driver or selenium are missing.
+set opens the same form again; a title and today's date give the command
+line's PDF of that day; without JavaScript the form still gives the PDF. Skipped (77) where chromium, its driver or selenium are missing.
 
 Usage: browser_test.py QUADCARDS_BINARY
 """
@@ -11,6 +11,7 @@ Usage: browser_test.py QUADCARDS_BINARY
 import glob
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -217,6 +218,70 @@ def fill_and_download(driver, server, folder):
           "the link fills the form")
 
 
+def command_line_pdf(options, today, folder):
+    """The command line's PDF of the set on the day given, without its date."""
+    path = os.path.join(folder, "command-line.pdf")
+    env = dict(os.environ, LC_ALL="ru_RU.UTF-8", QUADCARDS_TODAY=today)
+    env.pop("DISPLAY", None)
+    subprocess.run([PROGRAM, "--pdf", path, *options], check=True, env=env, timeout=60)
+    with open(path, "rb") as written:
+        return without_creation_date(written.read())
+
+
+def without_creation_date(pdf):
+    return re.sub(rb"/CreationDate \(D:[^)]*\)", b"/CreationDate ()", pdf)
+
+
+def textbook_heading(driver, server, folder):
+    """The title typed and the date ticked from the keyboard: the link names
+    the day of the browser's clock, and the PDF is the command line's of it."""
+    driver.get(server.url + "/")
+    count = driver.find_element(By.ID, "count")
+    wait(driver, lambda d: count.text.strip() or None, "the count line appears")
+    title = driver.find_element(By.ID, "title")
+    date_on = driver.find_element(By.ID, "date-on")
+    check(not title.is_enabled() and not date_on.is_enabled(),
+          "the title and the date are off in the classic look")
+    look = driver.find_element(By.ID, "look")
+    look.send_keys(Keys.END)  # «как в учебнике», from the keyboard
+    check(Select(look).first_selected_option.get_attribute("value") == "textbook",
+          "the textbook look is chosen from the keyboard")
+    wait(driver, lambda d: title.is_enabled() or None, "the title comes on with the look")
+    title.send_keys("Самостоятельная № 2")
+    date_on.send_keys(Keys.SPACE)
+    today = driver.execute_script(
+        "const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()]"
+        ".map((n, k) => String(n).padStart(k ? 2 : 4, '0')).join('-');")
+    date = driver.find_element(By.ID, "date")
+    check(date.get_attribute("value") == today,
+          "ticking the date fills in today: %r, not %r" % (date.get_attribute("value"), today))
+
+    query = {"look": "textbook", "title": "Самостоятельная № 2", "date": today}
+    link = driver.find_element(By.ID, "set-link")
+    asked = wait(driver, lambda d: dict(urllib.parse.parse_qsl(
+        urllib.parse.urlsplit(link.get_attribute("href")).query)) == query or None,
+        "the link names the title and the day: %s" % link.get_attribute("href"))
+    if not asked:
+        return
+    driver.find_element(By.ID, "download-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "the PDF with the heading is downloaded")
+    if path:
+        with open(path, "rb") as served:
+            check(without_creation_date(served.read()) == command_line_pdf(
+                ["--look", "textbook", "--title", "Самостоятельная № 2", "--date"], today,
+                folder), "the PDF is the command line's of the same day")
+
+    # The link opens the form with the heading and the day ticked.
+    driver.get(link.get_attribute("href"))
+    wait(driver, lambda d: d.find_element(By.ID, "date-on").is_selected() or None,
+         "the link ticks the date again")
+    check(driver.find_element(By.ID, "date").get_attribute("value") == today,
+          "the link keeps its day")
+    check(driver.find_element(By.ID, "title").get_attribute("value") == "Самостоятельная № 2",
+          "the link keeps the title")
+
+
 def without_script(driver, server, folder):
     driver.get(server.url + "/")
     sheets = driver.find_element(By.ID, "sheets")
@@ -234,7 +299,8 @@ def without_script(driver, server, folder):
 def main():
     server = Serving(PROGRAM)
     try:
-        for script, test in ((True, fill_and_download), (False, without_script)):
+        for script, test in ((True, fill_and_download), (True, textbook_heading),
+                             (False, without_script)):
             with tempfile.TemporaryDirectory(prefix="quadcards-browser-") as folder:
                 os.makedirs(os.path.join(folder, "downloads"))
                 home = dict(HOME=folder, XDG_CONFIG_HOME=folder, XDG_CACHE_HOME=folder)

@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "server/render_pool.h"
+#include "server/set_files.h"
 #include "server/web_server.h"
 
 class Served : public testing::Test {
   protected:
     // Starts the server; its render pool has `threads` threads and a queue of `queue`.
     void Start(const ServerLimits& limits = {}, int threads = 2, int queue = 4) {
+        UseServedPagesLocale();  // as the program does before it serves
         renders_ = std::make_unique<RenderPool>(threads, queue);
         server_ = std::make_unique<WebServer>(limits, *renders_);
         QString error;

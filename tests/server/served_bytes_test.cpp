@@ -17,11 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A set asked of the server and of the command line.
+// A set asked of the server and of the command line, the command line's
+// today being the day the query names.
 struct SameSet {
     const char* name;
     const char* query;
     QStringList options;
+    QString today = u"2026-12-25"_s;
 };
 
 void PrintTo(const SameSet& c, std::ostream* os) {
@@ -42,14 +44,26 @@ const SameSet kSets[] = {
      {u"--first-card"_s, u"41"_s, u"--a-lower"_s, u"-3"_s, u"--a-upper"_s, u"2"_s, u"--b-lower"_s,
       u"0"_s, u"--b-upper"_s, u"5"_s, u"--c-lower"_s, u"-30"_s, u"--c-upper"_s, u"30"_s,
       u"--kind"_s, u"even-b"_s}},
+    {"TextbookWithTitleAndDate",
+     "look=textbook&title=%D0%A1%D0%B0%D0%BC%D0%BE%D1%81%D1%82%D0%BE%D1%8F%D1%82%D0%B5%D0%BB%D1%8C"
+     "%D0%BD%D0%B0%D1%8F+%E2%84%96+2+%C2%AB%D0%9A%D0%B2%D0%B0%D0%B4%D1%80%D0%B0%D1%82%D1%8B%C2%BB"
+     "&date=2026-12-25&sheets=2&answers=solutions&name-line",
+     {u"--look"_s, u"textbook"_s, u"--title"_s, u"Самостоятельная № 2 «Квадраты»"_s, u"--date"_s,
+      u"--sheets"_s, u"2"_s, u"--answers"_s, u"solutions"_s, u"--name-line"_s}},
+    {"LargePrintWithTheDateOfALeapDay",
+     "font-size=large&look=textbook&date=2028-02-29&set=3",
+     {u"--look"_s, u"textbook"_s, u"--font-size"_s, u"large"_s, u"--date"_s, u"--set"_s, u"3"_s},
+     u"2028-02-29"_s},
     {"MostSheets",
      "sheets=100&set=999999&answers=separate",
      {u"--sheets"_s, u"100"_s, u"--set"_s, u"999999"_s, u"--answers"_s, u"separate"_s}},
 };
 
-// The command line as a teacher in Russia runs it: a decimal comma.
-ProgramRun CommandLine(const QStringList& arguments) {
-    return RunQuadcards(arguments, {.environment = {{u"LC_ALL"_s, u"ru_RU.UTF-8"_s}}});
+// The command line as a teacher in Russia runs it (a decimal comma, the
+// date's Russian form) on the set's day.
+ProgramRun CommandLine(const SameSet& set, const QStringList& output) {
+    return RunQuadcards(output + set.options, {.environment = {{u"LC_ALL"_s, u"ru_RU.UTF-8"_s},
+                                                               {u"QUADCARDS_TODAY"_s, set.today}}});
 }
 
 const QRegularExpression kPdfDate(u"/CreationDate \\(D:[^)]*\\) *"_s);
@@ -66,7 +80,7 @@ class SameBytes : public Served, public testing::WithParamInterface<SameSet> {
         ExportFolders folders(u"out"_s);
         EXPECT_TRUE(folders.Made());
         const QString file = folders.File(u"set"_s);
-        const ProgramRun run = CommandLine(QStringList{option, file} + GetParam().options);
+        const ProgramRun run = CommandLine(GetParam(), {option, file});
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         return ReadAll(file);
     }
@@ -80,7 +94,7 @@ class SameBytes : public Served, public testing::WithParamInterface<SameSet> {
 }  // namespace
 
 TEST_P(SameBytes, TheSheetFileIsTheCommandLinesJson) {
-    const ProgramRun run = CommandLine(QStringList{u"--json"_s} + GetParam().options);
+    const ProgramRun run = CommandLine(GetParam(), {u"--json"_s});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(Served("/set.json").body, run.out);
 }

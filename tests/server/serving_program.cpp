@@ -7,13 +7,14 @@
 
 using namespace Qt::StringLiterals;
 
-ServingProgram::ServingProgram(const QStringList& arguments) {
+ServingProgram::ServingProgram(const QStringList& arguments, const Environment& environment) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
         env.remove(name);
     for (const QString& name :
          {u"HOME"_s, u"XDG_RUNTIME_DIR"_s, u"XDG_CONFIG_HOME"_s, u"XDG_CACHE_HOME"_s})
         env.insert(name, home_.path());
+    for (const auto& [name, value] : environment) env.insert(name, value);
     process_.setProcessEnvironment(env);
     process_.start(QStringLiteral(QUADCARDS_BIN),
                    QStringList{u"--serve"_s, u"127.0.0.1:0"_s} + arguments);

@@ -10,11 +10,14 @@
 
 #include <optional>
 
+#include "common/run_program.h"
+
 class ServingProgram {
   public:
-    // Starts `quadcards --serve 127.0.0.1:0` with the extra arguments and
-    // waits, a while at most, for the line that says where it listens.
-    explicit ServingProgram(const QStringList& arguments = {});
+    // Starts `quadcards --serve 127.0.0.1:0` with the extra arguments, and
+    // the variables set over this process's environment, and waits, a while
+    // at most, for the line that says where it listens.
+    explicit ServingProgram(const QStringList& arguments = {}, const Environment& environment = {});
     ~ServingProgram();
     ServingProgram(const ServingProgram&) = delete;
     ServingProgram& operator=(const ServingProgram&) = delete;

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "common/run_program.h"
+#include "common/tool_output.h"
 #include "server/http_client.h"
 #include "server/serving_program.h"
 
@@ -67,6 +70,24 @@ TEST(ServingProgram, TheServersSheetLimitBoundsAQuery) {
     EXPECT_EQ(refused.status, 400);
     EXPECT_EQ(refused.Text(), u"параметр «sheets»: нужно целое число от 1 до 3, а не «4»"_s);
     EXPECT_EQ(program.Stop(SIGINT), 0);
+}
+
+// The pages speak Russian, so their date is written as Russian writes it
+// under any locale of the machine's, English's 12/25/26 too.
+TEST(ServingProgram, TheDateIsPrintedAsThePagesRussianWritesIt) {
+    ServingProgram program({}, {{u"LC_ALL"_s, u"en_US.UTF-8"_s}});
+    ASSERT_TRUE(program.Port().has_value()) << program.Errors().toStdString();
+    const HttpAnswer answer = Fetch(
+        *program.Port(), "/set.pdf?look=textbook&title=%D0%A2%D0%B5%D1%81%D1%82&date=2026-12-25");
+    ASSERT_EQ(answer.status, 200) << answer.Text().toStdString();
+    const QTemporaryDir folder;
+    QFile pdf(folder.filePath(u"set.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly) && pdf.write(answer.body) == answer.body.size());
+    pdf.close();
+    const QString text = ToolOutput(u"pdftotext"_s, {pdf.fileName(), u"-"_s});
+    EXPECT_EQ(text.count(u"25.12.2026"_s), 4) << text.toStdString();
+    EXPECT_EQ(text.count(u"Тест"_s), 4) << text.toStdString();
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
 }
 
 TEST(ServingProgram, AnAddressInUseEndsWithStatusOne) {

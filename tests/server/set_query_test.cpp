@@ -35,6 +35,10 @@ GeneratorSettings FirstCard(int first) {
     return settings;
 }
 
+CardStyle Textbook(const QString& title, QDate date = {}) {
+    return {.look = CardLook::Textbook, .title = title, .date = date, .fontSize = {}};
+}
+
 constexpr int kDpi = query_limits::kDefaultDpi;
 
 const GoodQuery kGood[] = {
@@ -69,6 +73,24 @@ const GoodQuery kGood[] = {
                            .date = {},
                            .fontSize = CardFontSize::Large}}),
      kDpi, "look=textbook&font-size=large"},
+    {"TitleAndDateInOneSpelling",
+     "date=2028-02-29&title=%d0%a2%d0%b5%d1%81%d1%82+1%2b1+%26+%C2%AB2%C2%BB&look=textbook",
+     QueryUse::SetFile, Request(1, {.style = Textbook(u"Тест 1+1 & «2»"_s, QDate(2028, 2, 29))}),
+     kDpi,
+     "look=textbook&title=%D0%A2%D0%B5%D1%81%D1%82%201%2B1%20%26%20%C2%AB2%C2%BB&date=2028-02-29"},
+    {"TitleKeptAsGiven", "look=textbook&title=+%D0%81%D0%B6+", QueryUse::Count,
+     Request(1, {.style = Textbook(u" Ёж "_s)}), kDpi, "look=textbook&title=%20%D0%81%D0%B6%20"},
+    {"TitleOfTheLongestLength",
+     "look=textbook&title=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+     "abcdefghij",
+     QueryUse::PageImage,
+     Request(1, {.style = Textbook(u"abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+                                   u"abcdefghijabcdefghij"_s)}),
+     kDpi,
+     "look=textbook&title=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+     "abcdefghij"},
+    {"TitleAndDateLeftEmptyAreNotGiven", "title=&date=&look=classic", QueryUse::SetFile, Request(1),
+     kDpi, ""},
     {"PercentAndPlus", "kind=%72educed&sheets=+2", QueryUse::Count,
      Request(2, {.kind = EquationKind::Reduced}), kDpi, "sheets=2&kind=reduced"},
     {"EmptyPiecesSkipped", "&&sheets=2&", QueryUse::SetFile, Request(2), kDpi, "sheets=2"},
@@ -124,6 +146,36 @@ const BadQuery kBad[] = {
      u"параметр «look»: нужно classic или textbook, а не «modern»"},
     {"LargePrintOfTheClassicLook", "font-size=large", QueryUse::SetFile,
      u"«font-size» действует только вместе с «look=textbook»"},
+    {"TitleOfTheClassicLook", "title=A", QueryUse::SetFile,
+     u"«title» действует только вместе с «look=textbook»"},
+    {"DateOfTheClassicLook", "date=2026-12-25&look=classic", QueryUse::SetFile,
+     u"«date» действует только вместе с «look=textbook»"},
+    {"BlankTitle", "look=textbook&title=+%20+", QueryUse::SetFile,
+     u"параметр «title»: заголовок пуст"},
+    {"TitleTooLong",
+     "look=textbook&title=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+     "abcdefghij%D0%B9",
+     QueryUse::SetFile, u"параметр «title»: заголовок длиннее 80 символов"},
+    {"LineBreakInTheTitle", "look=textbook&title=A%0D%0AB", QueryUse::SetFile,
+     u"параметр «title»: в заголовке недопустимый символ U+000D"},
+    {"InvisibleCharacterInTheTitle", "look=textbook&title=A%E2%80%8B", QueryUse::Count,
+     u"параметр «title»: в заголовке недопустимый символ U+200B"},
+    {"DecomposedLetterInTheTitle", "look=textbook&title=%D0%B8%CC%86", QueryUse::SetFile,
+     u"параметр «title»: в заголовке недопустимый символ U+0306"},
+    {"TitleNotUtf8", "look=textbook&title=%D0", QueryUse::SetFile,
+     u"неверная запись в запросе: «title=%D0» (не текст UTF-8)"},
+    {"TitleTwice", "look=textbook&title=A&title=A", QueryUse::SetFile,
+     u"параметр «title» задан дважды"},
+    {"DateNoDay", "look=textbook&date=2026-02-29", QueryUse::SetFile,
+     u"параметр «date»: нужна дата вида 2026-12-25, а не «2026-02-29»"},
+    {"DateInAnotherSpelling", "look=textbook&date=2026-2-5", QueryUse::SetFile,
+     u"параметр «date»: нужна дата вида 2026-12-25, а не «2026-2-5»"},
+    {"DateWithATime", "look=textbook&date=2026-12-25T08:00", QueryUse::SetFile,
+     u"параметр «date»: нужна дата вида 2026-12-25, а не «2026-12-25T08:00»"},
+    {"DateAsTheLocaleWritesIt", "look=textbook&date=25.12.2026", QueryUse::SetFile,
+     u"параметр «date»: нужна дата вида 2026-12-25, а не «25.12.2026»"},
+    {"DateOfTheServersDay", "look=textbook&date=today", QueryUse::SetFile,
+     u"параметр «date»: нужна дата вида 2026-12-25, а не «today»"},
     {"DpiOfAFile", "dpi=96", QueryUse::SetFile,
      u"параметр «dpi» действует только для изображения страницы"},
     {"DpiTooFine", "dpi=600", QueryUse::PageImage,
@@ -162,6 +214,7 @@ TEST_P(GoodQueries, ReadAsTheRequestTheyName) {
     EXPECT_EQ(query.request.choices.noRepeat, c.request.choices.noRepeat);
     EXPECT_EQ(query.request.choices.answers, c.request.choices.answers);
     EXPECT_EQ(query.request.choices.nameLine, c.request.choices.nameLine);
+    EXPECT_EQ(query.request.choices.style, c.request.choices.style);
     EXPECT_EQ(query.dpi, c.dpi);
     EXPECT_EQ(query.canonical, c.canonical);
     // The canonical text is itself a query for the same request.

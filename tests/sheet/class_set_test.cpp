@@ -28,8 +28,9 @@ namespace {
 const QSize kPortrait(794, 1123);
 const QSize kLandscape(1123, 794);
 
-ClassSet Make(int sheets, SetChoices choices = {}, GeneratorSettings settings = {}) {
-    std::optional<ClassSet> set = MakeClassSet({settings, sheets, choices}, ",");
+ClassSet Make(int sheets, SetChoices choices = {}, GeneratorSettings settings = {},
+              Language language = Language::Russian) {
+    std::optional<ClassSet> set = MakeClassSet({settings, sheets, choices, language}, ",");
     EXPECT_TRUE(set.has_value());
     return set ? *set : ClassSet{};
 }
@@ -192,26 +193,65 @@ TEST(ClassSet, ASetFileHoldsUpToAThousandSheets) {
 // the answers, the name line and the set's line come back as they were
 // saved, and a file with none of them reads as it always did.
 TEST(ClassSet, AFileKeepsAllThatShapesItsPages) {
-    for (const KindNames& names : kKindNames)
-        for (const AnswerPlacement answers :
-             {AnswerPlacement::Beside, AnswerPlacement::Separate, AnswerPlacement::Solutions})
-            for (const bool marked : {false, true}) {
-                SCOPED_TRACE(std::string(names.option) + " " +
-                             std::to_string(static_cast<int>(answers)) +
-                             (marked ? " set 7, no repeats, name line" : ""));
-                const ClassSet set = Make(3, {.setNumber = marked ? 7 : 0,
-                                              .kind = names.kind,
-                                              .noRepeat = marked,
-                                              .answers = answers,
-                                              .nameLine = marked});
-                EXPECT_EQ(set.mark.isEmpty(), !marked && names.kind == EquationKind::All);
-                const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
-                EXPECT_EQ(json.startsWith("{\"sheets\":"), LookOf(set) == SheetFileLook{});
-                const SheetSetFileResult loaded = ParseSheetSetFile(json);
-                ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
-                EXPECT_EQ(loaded.sheets, set.sheets);
-                EXPECT_EQ(loaded.look, LookOf(set));
-            }
+    for (const Language language : {Language::Russian, Language::English})
+        for (const KindNames& names : kKindNames)
+            for (const AnswerPlacement answers :
+                 {AnswerPlacement::Beside, AnswerPlacement::Separate, AnswerPlacement::Solutions})
+                for (const bool marked : {false, true}) {
+                    SCOPED_TRACE(std::string(names.option) + " " +
+                                 std::to_string(static_cast<int>(answers)) +
+                                 (marked ? " set 7, no repeats, name line" : "") +
+                                 (language == Language::English ? " in English" : ""));
+                    const ClassSet set = Make(3,
+                                              {.setNumber = marked ? 7 : 0,
+                                               .kind = names.kind,
+                                               .noRepeat = marked,
+                                               .answers = answers,
+                                               .nameLine = marked},
+                                              {}, language);
+                    EXPECT_EQ(set.mark.isEmpty(), !marked && names.kind == EquationKind::All);
+                    const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
+                    EXPECT_EQ(json.startsWith("{\"sheets\":"), LookOf(set) == SheetFileLook{});
+                    EXPECT_EQ(json.startsWith("{\"lang\":\"en\","), language == Language::English);
+                    const SheetSetFileResult loaded = ParseSheetSetFile(json);
+                    ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
+                    EXPECT_EQ(loaded.sheets, set.sheets);
+                    EXPECT_EQ(loaded.look, LookOf(set));
+                }
+}
+
+// A file of English pages says so, and its rows are checked against the
+// English texts: a Russian answer in it, or its English answers in a file
+// that does not say so, are refused, as is a language no file is written in.
+TEST(ClassSet, AFileChecksItsTextsInItsLanguage) {
+    const ClassSet set = Make(1, {.kind = EquationKind::Roots}, {}, Language::English);
+    const QByteArray json = SheetsToJson(set.sheets, LookOf(set));
+    ASSERT_TRUE(json.contains("no real roots"));
+    const SheetSetFileResult english = ParseSheetSetFile(json);
+    ASSERT_TRUE(english.error.isEmpty()) << english.error.toStdString();
+    EXPECT_EQ(english.look.language, Language::English);
+
+    const QByteArray russianRow =
+        QByteArray(json).replace("no real roots", u"корней нет"_s.toUtf8());
+    const QByteArray unsaid = QByteArray(json).replace("\"lang\":\"en\",", "");
+    const QString language = u"Файл: «lang» — не язык листа: нужно en."_s;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString says;  // the start of the refusal
+    } cases[] = {
+        {"a Russian answer in an English file", russianRow, u"Карточка "_s},
+        {"English answers in a file without its language", unsaid, u"Карточка "_s},
+        {"Russian said", QByteArray(json).replace("\"en\"", "\"ru\""), language},
+        {"a language without pages", QByteArray(json).replace("\"en\"", "\"de\""), language},
+        {"a language not a text", QByteArray(json).replace("\"en\"", "1"), language},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetSetFileResult loaded = ParseSheetSetFile(c.bytes);
+        EXPECT_TRUE(loaded.error.startsWith(c.says)) << loaded.error.toStdString();
+        EXPECT_TRUE(loaded.sheets.empty());
+    }
 }
 
 // The set's line prints on every page: the loader takes only a line that

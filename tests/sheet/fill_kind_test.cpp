@@ -9,6 +9,7 @@
 #include "generator/normal_form.h"
 #include "generator/printed_equation.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/fill.h"
 
 namespace {
@@ -70,9 +71,9 @@ TEST_P(FillingEachKind, EveryRowMeetsTheKind) {
                 SCOPED_TRACE(testing::Message() << row.a << " " << row.b << " " << row.c);
                 ASSERT_TRUE(Admits(RuleOfRow(kind, row), row.a, row.b, row.c));
                 const RowTexts texts = RowTextsOf(kind, row.a, row.b, row.c, ".");
-                ASSERT_EQ(row.lead.toStdString(), texts.lead);
-                ASSERT_EQ(row.tail.toStdString(), texts.tail);
-                ASSERT_EQ(row.answer.toStdString(), texts.answer);
+                ASSERT_EQ(row.lead, texts.lead);
+                ASSERT_EQ(row.tail, texts.tail);
+                ASSERT_EQ(row.answer, texts.answer);
             }
         }
     }

@@ -9,7 +9,7 @@
 #include "common/ranges.h"
 #include "generator/normal_form.h"
 #include "generator/pool.h"
-#include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_file.h"
@@ -59,7 +59,7 @@ TEST(MixedKinds, EveryCardTakesTheKindsInTurn) {
                     SCOPED_TRACE(testing::Message() << NamesOf(kind).option << " row " << r);
                     EXPECT_EQ(set.RowKind(r), kind);
                     EXPECT_TRUE(AdmittedBy(kind, row));
-                    EXPECT_EQ(row.answer.toStdString(), AnswerText(kind, row.a, row.b, row.c, ","));
+                    EXPECT_EQ(row.answer, AnswerText(kind, row.a, row.b, row.c, ","));
                     EXPECT_EQ(row.printed.has_value(), kind == EquationKind::Nonstandard);
                 }
     }

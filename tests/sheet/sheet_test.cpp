@@ -7,8 +7,10 @@
 
 #include "common/fill_shown.h"
 #include "common/first_sheet.h"
+#include "common/page_languages.h"
 #include "generator/pool.h"
 #include "generator/texts.h"
+#include "sheet/answer_text.h"
 #include "sheet/card_sheet.h"
 #include "sheet/fill.h"
 #include "sheet/layout.h"
@@ -345,7 +347,7 @@ struct WidestRowTexts {
     QString lead, tail, answer;
 };
 
-WidestRowTexts WidestTexts() {
+WidestRowTexts WidestTexts(Language language) {
     const QFontMetrics metrics(SheetFont());
     QString lead, tail, answer;
     const auto keepWider = [&metrics](QString& widest, const std::string& text) {
@@ -364,7 +366,8 @@ WidestRowTexts WidestTexts() {
                 for (const KindNames& names : kKindNames)
                     for (const RowRule rule : RulesOf(names.kind)) {
                         if (!Admits(rule, a, b, c)) continue;
-                        std::string text = AnswerText(rule.kind, a, b, c, ",");
+                        std::string text =
+                            AnswerText(rule.kind, a, b, c, ",", language).toStdString();
                         if (text.size() + 2 < longestAnswer) continue;
                         longestAnswer = std::max(longestAnswer, text.size());
                         answers.push_back(std::move(text));
@@ -418,12 +421,15 @@ int HiddenInk(const QImage& page, const CardSheet& sheet, int element) {
 
 }  // namespace
 
+class RendererInEachLanguage : public testing::TestWithParam<Language> {};
+
 // With the widest texts in every row and the largest card numbers, no label's
 // box hides any part of another text, on paper and on screen, in both
-// orientations: every text's ink on the page is its ink drawn alone.
-TEST(Renderer, NoBoxHidesAnyPartOfAText) {
-    const WidestRowTexts widest = WidestTexts();
-    CardSheet sheet;
+// orientations and in both languages: every text's ink on the page is its
+// ink drawn alone.
+TEST_P(RendererInEachLanguage, NoBoxHidesAnyPartOfAText) {
+    const WidestRowTexts widest = WidestTexts(GetParam());
+    CardSheet sheet(GetParam());
     for (const CardSlot& card : CardSlots()) {
         for (const int number : {card.number, card.answerNumber})
             sheet.SetText(number, QStringLiteral("1000000"));
@@ -448,6 +454,8 @@ TEST(Renderer, NoBoxHidesAnyPartOfAText) {
             }
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, RendererInEachLanguage, PageLanguages(), LanguageName);
 
 // Where fonts-liberation2 is installed, as the package makes sure, nothing
 // is missing; the tests of the program run it without the font.

@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "common/page_languages.h"
 #include "common/ranges.h"
 #include "sheet/class_set.h"
 #include "sheet/layout.h"
@@ -22,8 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ClassSet Make(int sheets, SetChoices choices, GeneratorSettings settings = {}) {
-    return *MakeClassSet({settings, sheets, choices}, ",");
+ClassSet Make(int sheets, SetChoices choices, GeneratorSettings settings = {},
+              Language language = Language::Russian) {
+    return *MakeClassSet({settings, sheets, choices, language}, ",");
 }
 
 bool HavePoppler() {
@@ -215,19 +217,24 @@ TEST(SolutionKey, PdfKeyHoldsTheWorkedSteps) {
     EXPECT_FALSE(PageText(path, 1).contains(u"x1"_s));  // the card pages keep only the headers
 }
 
+// The name line and the set's line hold the words of either language.
+class LinesInEachLanguage : public testing::TestWithParam<Language> {};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LinesInEachLanguage, PageLanguages(), LanguageName);
+
 // The name line stands inside every card's frame, clear of every label, on
 // sheets of the widest ranges either way round; without it nothing changes.
-TEST(NameLine, InsideTheCardClearOfEveryLabel) {
+TEST_P(LinesInEachLanguage, NameLineInsideTheCardClearOfEveryLabel) {
     for (const PageOrientation orientation :
          {PageOrientation::Portrait, PageOrientation::Landscape})
-        for (const SheetRecord& record : Make(20, {}, WidestRanges()).sheets) {
-            CardSheet sheet;
+        for (const SheetRecord& record : Make(20, {}, WidestRanges(), GetParam()).sheets) {
+            CardSheet sheet(GetParam());
             sheet.SetOrientation(orientation);
             SheetRecord blank = record;
             for (CardRecord& card : blank.cards)
                 for (RowRecord& row : card.rows) row.answer.clear();
             sheet.Show(blank);
-            const std::array<QRect, 4> places = NameLinePlaces(sheet);
+            const std::array<QRect, 4> places = NameLinePlaces(sheet, GetParam());
             for (int card = 0; card < 4; ++card) {
                 const QRect place = places[static_cast<std::size_t>(card)];
                 EXPECT_TRUE(CardFrame(card).contains(place)) << card;
@@ -244,13 +251,19 @@ TEST(NameLine, InsideTheCardClearOfEveryLabel) {
 
 // Both lines on every card when asked, with blanks a hand can write a name
 // (50 mm) and a class (15 mm) in, clear of every other word of the page.
-TEST(NameLine, OnEveryCardPageWhenAsked) {
+TEST_P(LinesInEachLanguage, NameLineOnEveryCardPageWhenAsked) {
     if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     constexpr double kPointsPerMm = 72 / 25.4;
+    const bool russian = GetParam() == Language::Russian;
+    // The word before each blank, and what the set's line says of the name line.
+    const QString name = russian ? u"имя"_s : u"Name"_s;
+    const QString form = russian ? u"Класс"_s : u"Class"_s;
+    const QString marked = russian ? u"строка для фамилии"_s : u"name line"_s;
     QTemporaryDir dir;
     for (const bool nameLine : {false, true}) {
         const QString path = dir.filePath(u"cards.pdf"_s);
-        const ClassSet set = Make(2, {.answers = AnswerPlacement::Separate, .nameLine = nameLine});
+        const ClassSet set =
+            Make(2, {.answers = AnswerPlacement::Separate, .nameLine = nameLine}, {}, GetParam());
         QString error;
         ASSERT_TRUE(WritePagesPdf(path, set, PageOrientation::Portrait, &error));
         for (int page = 1; page <= 2; ++page) {
@@ -258,11 +271,11 @@ TEST(NameLine, OnEveryCardPageWhenAsked) {
             int names = 0, classes = 0;
             for (std::size_t i = 0; i + 1 < words.size(); ++i) {
                 const PdfWord& blank = words[i + 1];
-                if (words[i].text == u"имя"_s) {
+                if (words[i].text == name) {
                     ++names;
                     EXPECT_TRUE(blank.text.startsWith(u"____"_s));
                     EXPECT_GE(blank.box.width(), 50 * kPointsPerMm);
-                } else if (words[i].text == u"Класс"_s) {
+                } else if (words[i].text == form) {
                     ++classes;
                     EXPECT_TRUE(blank.text.startsWith(u"____"_s));
                     EXPECT_GE(blank.box.width(), 15 * kPointsPerMm);
@@ -276,7 +289,7 @@ TEST(NameLine, OnEveryCardPageWhenAsked) {
             }
             EXPECT_EQ(names, nameLine ? 4 : 0);
             EXPECT_EQ(classes, nameLine ? 4 : 0);
-            EXPECT_EQ(PageText(path, page).contains(u"строка для фамилии"_s), nameLine);
+            EXPECT_EQ(PageText(path, page).contains(marked), nameLine);
         }
     }
 }
@@ -284,7 +297,7 @@ TEST(NameLine, OnEveryCardPageWhenAsked) {
 // The set's line and the page's place, the longest any kind and option can
 // make, stay with every other word at least 5 mm inside the paper's edges,
 // where every printer prints.
-TEST(SetLine, EveryWordAtLeast5mmInsideThePaper) {
+TEST_P(LinesInEachLanguage, SetLineAndEveryWordAtLeast5mmInsideThePaper) {
     if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QRectF printed = QRectF(0, 0, 595.28, 841.89).adjusted(14.18, 14.18, -14.18, -14.18);
     QTemporaryDir dir;
@@ -311,10 +324,11 @@ TEST(SetLine, EveryWordAtLeast5mmInsideThePaper) {
                         .noRepeat = true,
                         .answers = answers,
                         .nameLine = true},
-                       WidestRanges()),
+                       WidestRanges(), GetParam()),
                   {1, -1});
     // The longest places: the last of 1000 sheets and of their key.
     check(Make(set_limits::kMaxSheets,
-               {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}),
+               {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}, {},
+               GetParam()),
           {set_limits::kMaxSheets, -1});
 }

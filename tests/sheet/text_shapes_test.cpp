@@ -60,7 +60,7 @@ std::vector<QString> PageTexts() {
                  KeyPagesOf(*keyed, QSize(794, 1123), QFontMetrics(SheetFont())))
                 for (const PlacedText& text : TextsOf(page)) texts.insert(text.text);
     }
-    for (const QString& text : NameLineTexts()) texts.insert(text);
+    for (const QString& text : NameLineTexts(Language::Russian)) texts.insert(text);
     return {texts.begin(), texts.end()};
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "common/page_languages.h"
 #include "common/ranges.h"
 #include "sheet/class_set.h"
 #include "sheet/page_painter.h"
@@ -54,11 +55,12 @@ const Case kCases[] = {
      AnswerPlacement::Beside, EquationKind::Nonstandard, true},
 };
 
-ClassSet Make(const Case& c, int sheets) {
+ClassSet Make(const Case& c, int sheets, Language language = Language::Russian) {
     SetChoices choices{
         .kind = c.kind, .answers = c.answers, .nameLine = c.answers != AnswerPlacement::Beside};
     choices.style = {CardLook::Textbook, kLongTitle, QDate(2026, 12, 25), c.fontSize};
-    return *MakeClassSet({c.widest ? WidestRanges() : GeneratorSettings{}, sheets, choices}, ",");
+    return *MakeClassSet(
+        {c.widest ? WidestRanges() : GeneratorSettings{}, sheets, choices, language}, ",");
 }
 
 QSize PageOf(PageOrientation orientation) {
@@ -71,10 +73,15 @@ QRect BoxOf(const PlacedText& text, const QFontMetrics& metrics) {
 
 }  // namespace
 
-TEST(TextbookPage, EveryTextInsideItsCardAndClearOfEveryOther) {
+// The layout holds the words of either language.
+class TextbookPageInEachLanguage : public testing::TestWithParam<Language> {};
+
+INSTANTIATE_TEST_SUITE_P(TextbookPage, TextbookPageInEachLanguage, PageLanguages(), LanguageName);
+
+TEST_P(TextbookPageInEachLanguage, EveryTextInsideItsCardAndClearOfEveryOther) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const ClassSet set = Make(c, 20);
+        const ClassSet set = Make(c, 20, GetParam());
         for (const SheetRecord& sheet : set.sheets) {
             const TextbookPage page = TextbookPageOf(set, sheet, PageOf(c.orientation));
             const QFontMetrics metrics(TextbookFont(page.pixelSize));
@@ -166,7 +173,7 @@ TEST(TextbookPage, RowsTypesetAsTheKeySetsThem) {
 
 // What the PDF shows: every word of a card inside its card's frame, no two
 // words overlapping, the set's line and the page's place 5 mm inside the paper.
-TEST(TextbookPage, EveryWordOfThePdfInsideItsCardAndClearOfEveryOther) {
+TEST_P(TextbookPageInEachLanguage, EveryWordOfThePdfInsideItsCardAndClearOfEveryOther) {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir dir;
@@ -174,7 +181,7 @@ TEST(TextbookPage, EveryWordOfThePdfInsideItsCardAndClearOfEveryOther) {
     constexpr double kPoints = 72.0 / 96.0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const ClassSet set = Make(c, 3);
+        const ClassSet set = Make(c, 3, GetParam());
         QString error;
         ASSERT_TRUE(WritePagesPdf(path, set, c.orientation, &error));
         const QSize size = PageOf(c.orientation);

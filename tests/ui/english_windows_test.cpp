@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/windows.h"
+#include "sheet/layout.h"
 #include "ui/preview_printer.h"
 #include "ui/program_language.h"
 #include "ui/program_look.h"
@@ -76,6 +77,7 @@ class EnglishWindowsTest : public QObject {
     void textsFit();
     void counts_data();
     void counts();
+    void sheetSpeaksEnglish();
 
   private:
     QWidget* Window(const QString& name);
@@ -84,7 +86,7 @@ class EnglishWindowsTest : public QObject {
 
 void EnglishWindowsTest::initTestCase() {
     ApplyProgramLook(SystemLanguage());  // as the program's entry does
-    windows_ = std::make_unique<Windows>();
+    windows_ = std::make_unique<Windows>(SystemLanguage());
     windows_->form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows_->form1));
 }
@@ -198,6 +200,18 @@ void EnglishWindowsTest::counts() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+// The main window's sheet and the pages it prints are English too.
+void EnglishWindowsTest::sheetSpeaksEnglish() {
+    const CardSlot& card = CardSlots()[0];
+    const CardSheet& sheet = windows_->session.Sheet();
+    QCOMPARE(sheet.Text(card.header), u"Card"_s);
+    QCOMPARE(sheet.Text(card.answerHeader), u"Answers to card"_s);
+    QTest::mouseClick(windows_->form1.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
+    QVERIFY(sheet.HasCards());
+    windows_->session.ShowSheet();
+    QCOMPARE(windows_->session.Shown().language, Language::English);
 }
 
 QTEST_MAIN(EnglishWindowsTest)

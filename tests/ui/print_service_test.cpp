@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/main_windows.h"
 #include "preview_fixture.h"
 #include "print/print_service.h"
@@ -34,6 +36,7 @@ class PrintServiceTest : public PreviewFixture {
     void closedWhileAskingTheServer_data();
     void closedWhileAskingTheServer();
     void frozenServerDoesNotFreezeTheFirstPreview();
+    void pressedAgainDuringTheFirstWaitOnePreview();
 
   private:
     QString Socket() const { return socketDir_.filePath(u"cups.sock"_s); }
@@ -154,6 +157,31 @@ void PrintServiceTest::frozenServerDoesNotFreezeTheFirstPreview() {
         [&told](QMessageBox::Icon, const QString&, const QString& text) { told.push_back(text); });
     preview->findChild<QAction*>(u"Print"_s)->trigger();
     QCOMPARE(told, std::vector<QString>{PrintProblemText({PrintService::NotAnswering, {}})});
+}
+
+// The first preview waits a moment for the server with the main window
+// responsive: pressed again meanwhile, «Напечатать карточки» opens no second
+// preview.
+void PrintServiceTest::pressedAgainDuringTheFirstWaitOnePreview() {
+    QLocalServer frozen;
+    QVERIFY2(frozen.listen(Socket()), qPrintable(frozen.errorString()));
+    MainWindows windows;
+    windows.form1.show();
+    bool pressedAgain = false;
+    QTimer::singleShot(50, &windows.form1, [&] {
+        pressedAgain = windows.form1.Preview() == nullptr;
+        QTest::mouseClick(windows.form1.Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(windows.form1.Button2, Qt::LeftButton);
+    QVERIFY(pressedAgain);
+    QVERIFY(windows.form1.Preview() != nullptr);
+    const QWidgetList windowsNow = QApplication::topLevelWidgets();
+    QCOMPARE(std::ranges::count_if(windowsNow,
+                                   [this](QWidget* w) {
+                                       return qobject_cast<PreviewWindow*>(w) != nullptr &&
+                                              w != &Window();  // the suite's own
+                                   }),
+             1);
 }
 
 QTEST_MAIN(PrintServiceTest)

@@ -34,6 +34,12 @@ main=$(window_of 'v 1\.0')
 # With no window manager the window keeps its restored size: spread it over the screen.
 xdotool windowmove "$main" 0 0 windowsize "$main" 1280 1024
 sleep 1
+# The print server's library (and what it brings) waits for the first
+# preview, and the web edition's HTTP library and OpenSSL for --serve.
+cups_mapped() { grep -q 'libcups\.so' "/proc/$pid/maps"; }
+cups_mapped && fail "libcups loaded at start, before any preview"
+grep -q -e 'libcpp-httplib\.so' -e 'libssl\.so' "/proc/$pid/maps" &&
+  fail "the web edition's libraries loaded by the window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # The content starts scrolled down by 19 pixels.
 top=$((Y - 19))
@@ -45,6 +51,11 @@ import -window root "$shot"
 dark=$(convert "$shot" -crop "240x20+$((X + 8 + 408))+$((top + 136 + 112))" -colorspace Gray \
   -format '%[fx:minima]' info:)
 awk -v d="$dark" 'BEGIN { exit !(d < 0.3) }' || fail "no text where the first answer belongs (darkest $dark)"
+
+click $((X + 208 + 96)) $((top + 88 + 20))  # Напечатать карточки
+preview=$(window_of '^Print Preview$')
+cups_mapped || fail "the first preview did not ask the print server"
+xdotool windowmove "$preview" 2000 2000       # out of the way of the clicks below
 
 click $((X + 626 + 88)) $((top + 88 + 20))  # Выход
 # "Завершение работы...": xdotool matches the caption's legacy property, which

@@ -12,6 +12,10 @@
     const previous = document.getElementById("previous-page");
     const next = document.getElementById("next-page");
     const nameLine = document.getElementById("name-line");
+    const look = document.getElementById("look");
+    const title = document.getElementById("title");
+    const dateOn = document.getElementById("date-on");
+    const date = document.getElementById("date");
     const downloads = {
         "download-pdf": "/set.pdf",
         "download-odt": "/set.odt",
@@ -64,6 +68,23 @@
     // «Строка для фамилии» takes the place of the answers beside the cards.
     function followAnswers() {
         nameLine.disabled = form.elements.namedItem("answers").value === "beside";
+    }
+
+    // The heading and the date are the textbook look's.
+    function followLook() {
+        const textbook = look.value === "textbook";
+        title.disabled = !textbook;
+        dateOn.disabled = !textbook;
+        date.disabled = !textbook || !dateOn.checked;
+    }
+
+    // Today by this computer's clock, as the query names a day: the server
+    // prints the day the link names, so that it gives the same pages on any day.
+    function today() {
+        const now = new Date();
+        const two = (n) => String(n).padStart(2, "0");
+        return String(now.getFullYear()).padStart(4, "0") + "-" + two(now.getMonth() + 1) + "-" +
+            two(now.getDate());
     }
 
     function previewDpi() {
@@ -139,6 +160,7 @@
 
     function changed() {
         followAnswers();
+        followLook();
         window.clearTimeout(timer);
         timer = window.setTimeout(update, 150);
     }
@@ -155,6 +177,9 @@
             showPage();
         }
     });
+    dateOn.addEventListener("change", function () {
+        date.value = dateOn.checked ? today() : "";
+    });
     form.addEventListener("input", changed);
     form.addEventListener("change", changed);
     form.addEventListener("submit", function (event) {
@@ -164,7 +189,9 @@
     });
 
     restore();
+    dateOn.checked = date.value !== "";
     followAnswers();
+    followLook();
     count.hidden = false;
     result.hidden = false;
     update();
