@@ -46,6 +46,22 @@
         <source>Приведите к виду ax² + bx + c = 0 и решите уравнения:</source>
         <translation>Bring each equation to the form ax² + bx + c = 0 and solve it.</translation>
     </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите больший из корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the larger root.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите меньший из корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the smaller root.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите сумму корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the sum of the roots.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите произведение корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the product of the roots.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -306,6 +322,14 @@ export sheets without a window.</translation>
     <message>
         <source>Язык программы, её листов и файлов: ru — русский, en — английский (по умолчанию язык системы, если он из этих, иначе русский).</source>
         <translation>The language of the program, its pages and files: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ, одним числом: larger — больший корень, smaller — меньший, sum — сумма корней, product — их произведение (не с видами roots и incomplete).</source>
+        <translation>The answer as in the state exam, one number: larger - the larger root, smaller - the smaller, sum - the sum of the roots, product - their product (not with the kinds roots and incomplete).</translation>
+    </message>
+    <message>
+        <source>«--exam» не сочетается с «--kind %1»: в строках этого вида бывают уравнения без корней, ответить одним числом нельзя</source>
+        <translation>&quot;--exam&quot; does not go with &quot;--kind %1&quot;: rows of that kind may have no root, so no one number answers them</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1007,38 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>По очереди: %1; без повторов хватит не всем строкам: повторятся «%2».</source>
         <translation>In turn: %1; without repeats not every row has enough: &quot;%2&quot; will repeat.</translation>
     </message>
+    <message>
+        <source>нет, оба корня</source>
+        <translation>no, both roots</translation>
+    </message>
+    <message>
+        <source>больший из корней</source>
+        <translation>the larger root</translation>
+    </message>
+    <message>
+        <source>меньший из корней</source>
+        <translation>the smaller root</translation>
+    </message>
+    <message>
+        <source>сумма корней</source>
+        <translation>the sum of the roots</translation>
+    </message>
+    <message>
+        <source>произведение корней</source>
+        <translation>the product of the roots</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ:</source>
+        <translation>Answer as in the exam:</translation>
+    </message>
+    <message>
+        <source>Не для уравнений «%1»: среди них бывают уравнения без корней, ответить одним числом нельзя.</source>
+        <translation>Not for equations &quot;%1&quot;: some of them have no root, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Одно число в ответ, как в ОГЭ: больший или меньший корень, их сумма или произведение.</source>
+        <translation>One number for an answer, as in the state exam: the larger or the smaller root, their sum or their product.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFile</name>
@@ -1313,6 +1369,14 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>уравнение «%1» приводится к виду %2, а не к коэффициентам строки</source>
         <translation>the equation &quot;%1&quot; comes to %2, not to the row&apos;s coefficients</translation>
+    </message>
+    <message>
+        <source>«%1» — не ответ как в ОГЭ: нужно larger, smaller, sum или product</source>
+        <translation>&quot;%1&quot; is not an exam answer: it must be larger, smaller, sum or product</translation>
+    </message>
+    <message>
+        <source>«%1» не бывает с уравнениями вида «%2»: в них бывают уравнения без корней</source>
+        <translation>&quot;%1&quot; never comes with equations of the kind &quot;%2&quot;: some of them have no root</translation>
     </message>
 </context>
 <context>

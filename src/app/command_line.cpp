@@ -101,6 +101,13 @@ constexpr Word kLooks[] = {
     {"textbook", [](CommandLine& line) { line.set.style.look = CardLook::Textbook; }},
 };
 
+constexpr Word kExams[] = {
+    {"larger", [](CommandLine& line) { line.set.exam = ExamAnswer::Larger; }},
+    {"smaller", [](CommandLine& line) { line.set.exam = ExamAnswer::Smaller; }},
+    {"sum", [](CommandLine& line) { line.set.exam = ExamAnswer::Sum; }},
+    {"product", [](CommandLine& line) { line.set.exam = ExamAnswer::Product; }},
+};
+
 constexpr Word kFontSizes[] = {
     {"normal", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Normal; }},
     {"large", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Large; }},
@@ -174,6 +181,12 @@ constexpr Option kOptions[] = {
          "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
          "страницами после листов, solutions — там же, с решениями."),
      Choice{kAnswerPlaces}},
+    {"exam", Role::Drawing, "WHAT",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Ответ как в ОГЭ, одним числом: larger — больший корень, smaller — меньший, sum — "
+         "сумма корней, product — их произведение (не с видами roots и incomplete)."),
+     Choice{kExams}},
     {"name-line", Role::Layout, nullptr,
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -526,6 +539,12 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит "
             "все листы");
+    if (line.set.exam != ExamAnswer::None)
+        if (const std::optional<EquationKind> kind = NotExamAnswerable(KindsOf(line.set)))
+            return Text::tr(
+                       "«--exam» не сочетается с «--kind %1»: в строках этого вида бывают "
+                       "уравнения без корней, ответить одним числом нельзя")
+                .arg(OptionName(*kind));
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "

@@ -38,7 +38,7 @@ struct Widest {
 };
 
 Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m) {
-    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.language)), 0};
+    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.exam, set.language)), 0};
     const int tab = static_cast<int>(PixelsOfMm(m.tailTab));
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
@@ -50,9 +50,10 @@ Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasu
                 const RowRecord& row = card.rows[r];
                 widest.cardColumn = std::max(
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
-                const QString answer = set.answers == AnswerPlacement::Beside
-                                           ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.RowKind(r), set.language);
+                const QString answer =
+                    set.answers == AnswerPlacement::Beside
+                        ? TextbookAnswerText(row.answer)
+                        : TextbookAnswerBlank(set.RowKind(r), set.exam, set.language);
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }

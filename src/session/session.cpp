@@ -75,6 +75,7 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     pages.sheets = std::move(loaded.sheets);
     pages.kind = loaded.look.kind;
     pages.mix = loaded.look.mix;
+    pages.exam = loaded.look.exam;
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);

@@ -67,6 +67,12 @@ CardStyle StyleFor(EquationKind kind, std::span<const EquationKind> mix, CardSty
     return asked;
 }
 
+std::optional<EquationKind> NotExamAnswerable(std::span<const EquationKind> kinds) {
+    const auto it = std::ranges::find_if(kinds, [](EquationKind k) { return !ExamAnswerable(k); });
+    if (it == kinds.end()) return std::nullopt;
+    return *it;
+}
+
 std::vector<EquationKind> KindsOf(const SetChoices& choices) {
     if (choices.mix.empty()) return {choices.kind};
     return choices.mix;
@@ -77,6 +83,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     GeneratorSettings settings = request.settings;
     const SetChoices& choices = request.choices;
     const std::vector<EquationKind> kinds = KindsOf(choices);
+    if (choices.exam != ExamAnswer::None && NotExamAnswerable(kinds)) return std::nullopt;
     DrawState draw;
     draw.random.Seed = static_cast<std::uint32_t>(choices.setNumber);
     // Each kind counted once for the whole set, and each with its own list.
@@ -94,6 +101,7 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     ClassSet set;
     set.kind = choices.kind;
     set.mix = choices.mix;
+    set.exam = choices.exam;
     set.answers = choices.answers;
     set.nameLine = choices.nameLine;
     set.style = StyleFor(choices.kind, choices.mix, choices.style);
@@ -101,7 +109,8 @@ std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
     if (choices.Marked()) set.mark = SetMark(settings, choices, request.language);
     set.sheets.reserve(static_cast<std::size_t>(request.sheets));
     for (int k = 0; k < request.sheets; ++k)
-        set.sheets.push_back(FillRows(settings, draw, decimalSeparator, rows, request.language));
+        set.sheets.push_back(
+            FillRows(settings, draw, decimalSeparator, rows, request.language, choices.exam));
     return set;
 }
 

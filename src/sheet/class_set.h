@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "os/language.h"
@@ -36,6 +37,9 @@ struct SetChoices {
     // only where the strip is the student's, not the answers'.
     bool nameLine = false;
     CardStyle style{};  // how the cards are set; it changes no equation
+    // One number for an answer, as an exam asks, for kinds whose rows all
+    // have two roots.
+    ExamAnswer exam = ExamAnswer::None;
 
     // Pages that differ from the presses' carry the line that makes them again.
     bool Marked() const {
@@ -74,14 +78,16 @@ struct ClassSet {
     CardStyle style{};  // how its cards are set
     // The words of its pages and files; the answers are written in it.
     Language language = Language::Russian;
-    std::vector<EquationKind> mix{};  // the kinds in turn, as SetChoices has them
+    std::vector<EquationKind> mix{};     // the kinds in turn, as SetChoices has them
+    ExamAnswer exam = ExamAnswer::None;  // what its answers give
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.language, set.mix};
+    return {set.kind,  set.answers,  set.nameLine, set.mark,
+            set.style, set.language, set.mix,      set.exam};
 }
 
 // The classic card sets an equation around its fixed exponent, and one not
@@ -90,6 +96,10 @@ inline SheetFileLook LookOf(const ClassSet& set) {
 bool NeedsTextbookLook(EquationKind kind, std::span<const EquationKind> mix = {});
 // The style the set's cards take for its kinds.
 CardStyle StyleFor(EquationKind kind, std::span<const EquationKind> mix, CardStyle asked);
+
+// The first of the kinds whose rows may have no root to give an exam's
+// number from; none when every kind answers it.
+std::optional<EquationKind> NotExamAnswerable(std::span<const EquationKind> kinds);
 
 // The kinds of the set's rows: its mix, or its one kind.
 std::vector<EquationKind> KindsOf(const SetChoices& choices);

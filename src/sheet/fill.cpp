@@ -2,6 +2,7 @@
 
 #include "generator/texts.h"
 #include "sheet/answer_text.h"
+#include "sheet/utf8.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
 
 SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
                      std::string_view decimalSeparator, std::span<const RowKind> kinds,
-                     Language language) {
+                     Language language, ExamAnswer exam) {
     SheetRecord sheet;
     for (CardRecord& card : sheet.cards) card.number = settings.TakeCardNumber();
     for (const RowKind& rows : kinds)
@@ -78,13 +79,16 @@ SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
             const RowRule rule = DrawRowRule(kind, draw.random);
             if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
             const Triple t = DrawRow(rule, settings, draw, noRepeat);
-            row = {t.A,
-                   t.B,
-                   t.C,
-                   draw.texts.Lead(t.A),
-                   draw.texts.Tail(t.B, t.C),
-                   AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language),
-                   {}};
+            row = {
+                t.A,
+                t.B,
+                t.C,
+                draw.texts.Lead(t.A),
+                draw.texts.Tail(t.B, t.C),
+                exam == ExamAnswer::None
+                    ? AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language)
+                    : FromUtf8(DecimalText(ExamValue(exam, t.A, t.B, t.C), decimalSeparator, "-")),
+                {}};
             if (rule.kind == EquationKind::Nonstandard)
                 row.printed = DrawPrinted(t.A, t.B, t.C, draw.random);
         }

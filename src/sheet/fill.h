@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generator/equation.h"
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "generator/no_repeat.h"
 #include "generator/pool.h"
@@ -63,9 +64,10 @@ struct RowKind {
 // equation of kinds[r % kinds.size()], as FillSheet fills a sheet of one
 // kind. Every kind must admit an equation of the settings (see PoolOf) and
 // each rule be made for its kind: else it would draw forever.
+// With an exam's answer each row answers its one number ("-1,5").
 SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
                      std::string_view decimalSeparator, std::span<const RowKind> kinds,
-                     Language language = Language::Russian);
+                     Language language = Language::Russian, ExamAnswer exam = ExamAnswer::None);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // equations of the kind and their answers. Kind All draws as the main window

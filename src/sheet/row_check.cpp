@@ -10,6 +10,7 @@
 #include "generator/pool.h"
 #include "sheet/answer_text.h"
 #include "sheet/kind_name.h"
+#include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +52,13 @@ QString RowTextCheck::Check(const RowRecord& row, EquationKind kind) {
     if (row.lead != point.lead) return Mismatch("lead", point.lead);
     if (row.tail != point.tail) return Mismatch("tail", point.tail);
 
-    const QString& withPoint = point.answer;
-    const QString withComma = AnswerText(kind, row.a, row.b, row.c, ",", language_);
+    const auto answer = [&](std::string_view separator) {
+        if (exam_ == ExamAnswer::None)
+            return AnswerText(kind, row.a, row.b, row.c, separator, language_);
+        return FromUtf8(DecimalText(ExamValue(exam_, row.a, row.b, row.c), separator, "-"));
+    };
+    const QString withPoint = answer(".");
+    const QString withComma = answer(",");
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "os/language.h"
 #include "sheet/sheet_record.h"
@@ -15,9 +16,10 @@ class RowTextCheck {
   public:
     // Rows of this kind: its rule admits each, its texts are each one's in
     // the language of the file.
+    // With an exam's answer, each row answers its one number.
     explicit RowTextCheck(EquationKind kind = EquationKind::All,
-                          Language language = Language::Russian)
-        : kind_(kind), language_(language) {}
+                          Language language = Language::Russian, ExamAnswer exam = ExamAnswer::None)
+        : kind_(kind), language_(language), exam_(exam) {}
 
     // Empty when the program could have written the row; otherwise what is
     // wrong with it, to follow "Карточка 2, строка 3: ". A file has one
@@ -33,5 +35,6 @@ class RowTextCheck {
 
     EquationKind kind_;
     Language language_;
+    ExamAnswer exam_;
     QChar separator_;  // null until an answer has shown one
 };

@@ -29,6 +29,7 @@ inline constexpr QLatin1String kText("text");
 inline constexpr QLatin1String kLang("lang");
 inline constexpr QLatin1String kKind("kind");
 inline constexpr QLatin1String kKinds("kinds");  // the kinds in turn, instead of kKind
+inline constexpr QLatin1String kExam("exam");    // the one number the answers give
 inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
 inline constexpr QLatin1String kMark("mark");
@@ -46,8 +47,8 @@ inline constexpr QLatin1String kTextbook("textbook");
 inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kLang, kKind, kKinds, kAnswers, kNameLine,
-                                                  kMark, kLook, kTitle, kDate,    kFontSize};
+inline constexpr std::array kOptionalDocumentKeys{kLang, kKind, kKinds, kExam, kAnswers, kNameLine,
+                                                  kMark, kLook, kTitle, kDate, kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};

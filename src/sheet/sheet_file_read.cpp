@@ -150,6 +150,7 @@ class SheetReader {
     void ReadLook(const QJsonObject& root);
     void ReadMark(const QJsonValue& value);
     void ReadKinds(const QJsonValue& value);
+    void ReadExam(const QJsonValue& value);
     EquationKind RowKind() const { return KindOfRow(look_.kind, look_.mix, Index(row_)); }
     void ReadStyle(const QJsonObject& root);
 
@@ -231,7 +232,8 @@ void SheetReader::ReadLook(const QJsonObject& root) {
                             .arg(keys::kKind, KindsInFiles()));
         look_.kind = *kind;
     }
-    rowTexts_ = RowTextCheck(look_.kind, look_.language);
+    if (root.contains(keys::kExam)) ReadExam(root.value(keys::kExam));
+    rowTexts_ = RowTextCheck(look_.kind, look_.language, look_.exam);
     if (root.contains(keys::kAnswers)) {
         const QJsonValue value = root.value(keys::kAnswers);
         if (value == QJsonValue(keys::kSeparate)) {
@@ -254,6 +256,22 @@ void SheetReader::ReadLook(const QJsonObject& root) {
         look_.style.look != CardLook::Textbook)
         Fail(Message::tr("уравнения вида «%1» бывают только с «%2»: %3")
                  .arg(KindWindowName(EquationKind::Nonstandard), keys::kLook, keys::kTextbook));
+}
+
+// One number for the answers, of kinds whose rows all have two roots.
+void SheetReader::ReadExam(const QJsonValue& value) {
+    if (Failed()) return;
+    const std::optional<ExamAnswer> exam = ExamNamed(value.toString().toStdString());
+    if (!value.isString() || !exam)
+        return Fail(Message::tr("«%1» — не ответ как в ОГЭ: нужно larger, smaller, sum или product")
+                        .arg(keys::kExam));
+    const std::vector<EquationKind> kinds =
+        look_.mix.empty() ? std::vector<EquationKind>{look_.kind} : look_.mix;
+    if (const std::optional<EquationKind> kind = NotExamAnswerable(kinds))
+        return Fail(Message::tr("«%1» не бывает с уравнениями вида «%2»: в них бывают уравнения "
+                                "без корней")
+                        .arg(keys::kExam, KindWindowName(*kind)));
+    look_.exam = *exam;
 }
 
 // Two to four different kinds, which the rows of every card take in turn.

@@ -160,6 +160,11 @@ QByteArray DocumentStart(SheetFileLook look) {
         AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));
         before = ',';
     }
+    if (look.exam != ExamAnswer::None) {
+        AppendKey(out, before, keys::kExam);
+        AppendString(out, QString::fromUtf8(NamesOf(look.exam).option));
+        before = ',';
+    }
     if (look.answers != AnswerPlacement::Beside) {
         AppendKey(out, before, keys::kAnswers);
         AppendString(

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "generator/exam_answer.h"
 #include "generator/printed_equation.h"
 #include "generator/solution.h"
 #include "sheet/page_text.h"
@@ -86,11 +87,13 @@ CardBlock BlockOf(const CardRecord& card, const ClassSet& set, int width,
     for (std::size_t r = 0; r < card.rows.size(); ++r) {
         const RowRecord& row = card.rows[r];
         const QString equation = u"%1)  %2"_s.arg(r + 1).arg(TextbookEquationText(row));
-        const QStringList lines = PackedRow(
-            equation,
+        std::vector<SolutionStep> steps =
             row.printed ? WorkedSolution(*row.printed, separator)
-                        : WorkedSolution(row.a, row.b, row.c, set.RowKind(r), separator),
-            width - kSolutionEquationIndent, width - kSolutionStepIndent, metrics, set.language);
+                        : WorkedSolution(row.a, row.b, row.c, set.RowKind(r), separator);
+        if (set.exam != ExamAnswer::None)
+            steps = WithExamAnswer(std::move(steps), set.exam, row.a, row.b, row.c, separator);
+        const QStringList lines = PackedRow(equation, steps, width - kSolutionEquationIndent,
+                                            width - kSolutionStepIndent, metrics, set.language);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             // The equation's line, then the lines that continue its steps.
             const bool first = k == 0;

@@ -47,7 +47,7 @@ std::vector<CardContent> ContentOf(const ClassSet& set, const SheetRecord& sheet
             content.equations[r] = TextbookEquationText(card.rows[r]);
             content.answers[r] = set.answers == AnswerPlacement::Beside
                                      ? TextbookAnswerText(card.rows[r].answer)
-                                     : TextbookAnswerBlank(set.RowKind(r), set.language);
+                                     : TextbookAnswerBlank(set.RowKind(r), set.exam, set.language);
         }
         cards.push_back(content);
     }
@@ -120,7 +120,7 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
             m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
         }
     }
-    m.task = metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.language));
+    m.task = metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.exam, set.language));
     const QString date = DateText(set.style);
     m.date = date.isEmpty() ? 0 : metrics.horizontalAdvance(date);
     const auto nameLine = NameLineTexts(set.language);
@@ -193,7 +193,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
         top += (plan.nameLineOnOneLine ? 1 : 2) * m.line;
     }
 
-    card.task = {QPoint(left, top), TextbookTask(set.Kinds(), set.language)};
+    card.task = {QPoint(left, top), TextbookTask(set.Kinds(), set.exam, set.language)};
     top += m.line;
     const int equationsAt = left + m.number + kNumberGap;
     const int answersAt = right - m.answer;

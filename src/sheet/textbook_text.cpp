@@ -25,11 +25,40 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
+namespace {
+
+QString OneAnswerBlank(Language language) {
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
+}
+
+// The exam's task, one whole sentence for each number it asks.
+const char* const kExamTasks[] = {
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите больший из корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите меньший из корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите сумму корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите произведение корней."),
+};
+static_assert(std::size(kExamTasks) == kExamNames.size());
+
+}  // namespace
+
 QString TextbookAnswerBlank(EquationKind kind, Language language) {
     // How many roots is answered in words, or by the roots themselves.
-    if (kind == EquationKind::Roots)
-        return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
+    if (kind == EquationKind::Roots) return OneAnswerBlank(language);
     return u"x₁ = ______  x₂ = ______"_s;
+}
+
+QString TextbookAnswerBlank(EquationKind kind, ExamAnswer exam, Language language) {
+    if (exam != ExamAnswer::None) return OneAnswerBlank(language);
+    return TextbookAnswerBlank(kind, language);
 }
 
 QString TextbookTask(EquationKind kind, Language language) {
@@ -43,7 +72,11 @@ QString TextbookTask(EquationKind kind, Language language) {
     return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Решите уравнения:"));
 }
 
-QString TextbookTask(std::span<const EquationKind> kinds, Language language) {
+QString TextbookTask(std::span<const EquationKind> kinds, ExamAnswer exam, Language language) {
+    if (exam != ExamAnswer::None) {
+        const auto at = std::ranges::find(kExamNames, exam, &ExamNames::exam) - kExamNames.begin();
+        return PageText(language, "Card", kExamTasks[at]);
+    }
     const QString first = TextbookTask(kinds.front(), language);
     for (const EquationKind kind : kinds)
         if (TextbookTask(kind, language) != first) return TextbookTask(EquationKind::All, language);

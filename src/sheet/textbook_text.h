@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "os/language.h"
 #include "sheet/sheet_record.h"
@@ -18,9 +19,12 @@ QString TextbookEquationText(const RowRecord& row);
 QString TextbookAnswerText(const QString& answer);
 // What a student fills in where the answers are not beside the card.
 QString TextbookAnswerBlank(EquationKind kind, Language language);
+// With an exam's answer, one number: «Ответ: ______».
+QString TextbookAnswerBlank(EquationKind kind, ExamAnswer exam, Language language);
 // The line above the equations: «Решите уравнения:».
 QString TextbookTask(EquationKind kind, Language language);
-// The line above rows of these kinds: the one they share, or «Решите уравнения:».
-QString TextbookTask(std::span<const EquationKind> kinds, Language language);
+// The line above rows of these kinds: the one they share, or «Решите уравнения:»;
+// with an exam's answer, its task: «Решите уравнение. Если … больший из корней.».
+QString TextbookTask(std::span<const EquationKind> kinds, ExamAnswer exam, Language language);
 // The card's heading: «Вариант 40».
 QString VariantText(int card, Language language);

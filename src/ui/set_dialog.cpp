@@ -76,6 +76,11 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
         MixBoxes.push_back(box);
     }
     mixBox->setToolTip(tr("Строки каждой карточки берут отмеченные виды по очереди."));
+    ExamBox = new QComboBox(this);
+    ExamBox->setObjectName(u"ExamBox"_s);
+    ExamBox->addItems({tr("нет, оба корня"), tr("больший из корней"), tr("меньший из корней"),
+                       tr("сумма корней"), tr("произведение корней")});
+    ExamBox->setCurrentIndex(static_cast<int>(last.choices.exam));
     NoRepeatBox = new QCheckBox(tr("Без повторов"), this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
     NoRepeatBox->setChecked(last.choices.noRepeat);
@@ -118,6 +123,7 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     form->addRow(QString(), mixBox);
     form->addRow(QString(), NoRepeatBox);
     form->addRow(tr("Ответы:"), answers);
+    form->addRow(tr("Ответ как в ОГЭ:"), ExamBox);
     form->addRow(QString(), NameLineBox);
     form->addRow(tr("Оформление:"), LookBox);
     form->addRow(tr("Заголовок:"), TitleEdit);
@@ -146,15 +152,18 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(KindBox, &QComboBox::currentIndexChanged, mixBox,
             [this, mixBox] { mixBox->setVisible(Mixed()); });
     mixBox->setVisible(Mixed());
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateExam);
     for (QCheckBox* box : MixBoxes) {
         connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
         connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateLook);
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateExam);
     }
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
     UpdateLook();
+    UpdateExam();
 }
 
 ClassSetRequest SetDialog::Request() const {
@@ -165,6 +174,8 @@ ClassSetRequest SetDialog::Request() const {
     request.choices.setNumber = SetNumberEdit->value();
     request.choices.kind = Kind();
     request.choices.mix = Mix();
+    if (ExamBox->isEnabled())
+        request.choices.exam = static_cast<ExamAnswer>(ExamBox->currentIndex());
     request.choices.noRepeat = NoRepeatBox->isChecked();
     request.choices.answers = SolutionsButton->isChecked()  ? AnswerPlacement::Solutions
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
@@ -217,6 +228,17 @@ void SetDialog::UpdateLook() {
     LookBox->setToolTip(forced ? tr("Уравнения не в стандартном виде не помещаются в карточку "
                                     "основного окна: они печатаются как в учебнике.")
                                : QString());
+}
+
+void SetDialog::UpdateExam() {
+    const std::optional<EquationKind> rootless =
+        NotExamAnswerable(KindsOf({.kind = Kind(), .mix = Mix()}));
+    ExamBox->setEnabled(!rootless);
+    ExamBox->setToolTip(rootless ? tr("Не для уравнений «%1»: среди них бывают уравнения без "
+                                      "корней, ответить одним числом нельзя.")
+                                       .arg(KindWindowName(*rootless))
+                                 : tr("Одно число в ответ, как в ОГЭ: больший или меньший "
+                                      "корень, их сумма или произведение."));
 }
 
 bool SetDialog::TextbookChosen() const {

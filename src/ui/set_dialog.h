@@ -43,6 +43,7 @@ class SetDialog : public QDialog {
     // While «смешанные» is chosen: a box for each kind, in the kinds' order.
     std::vector<QCheckBox*> MixBoxes;
     QCheckBox* NoRepeatBox;
+    QComboBox* ExamBox;  // «Ответ как в ОГЭ»: both roots, or one number
     QRadioButton* BesideButton;
     QRadioButton* SeparateButton;
     QRadioButton* SolutionsButton;
@@ -71,6 +72,8 @@ class SetDialog : public QDialog {
     // The window's look holds equations in standard form only: for a kind
     // of others the look is the textbook's, and the choice waits.
     void UpdateLook();
+    // A number for an answer only where every row has roots.
+    void UpdateExam();
     // The look as chosen, "как в учебнике" or not, also while a kind overrides it.
     bool TextbookChosen() const;
     const KindPool& Pool(EquationKind kind);

@@ -21,6 +21,7 @@ const QString kSetNumber = u"setNumber"_s;
 const QString kKind = u"kind"_s;
 const QString kKinds = u"kinds"_s;  // the kinds in turn: "complete,incomplete,roots"
 const QString kNoRepeat = u"noRepeat"_s;
+const QString kExam = u"exam"_s;  // the exam's one number: "smaller", …
 const QString kAnswers = u"answers"_s;
 const QString kNameLine = u"nameLine"_s;
 const QString kTextbook = u"textbook"_s;  // the textbook's look, and what it carries
@@ -83,6 +84,8 @@ SetDialogChoices RecalledSetChoices(QSettings& settings) {
         choices.kind = mix.front();
     }
     choices.noRepeat = Flag(settings, kNoRepeat, choices.noRepeat);
+    const QString exam = Text(settings, kExam).value_or(QString());
+    choices.exam = ExamNamed(exam.toStdString()).value_or(choices.exam);
     const QString answers = Text(settings, kAnswers).value_or(QString());
     const auto* word = std::ranges::find(kAnswerWords, answers, &AnswerWord::word);
     if (word != std::end(kAnswerWords)) choices.answers = word->answers;
@@ -110,6 +113,10 @@ void KeepSetChoices(QSettings& settings, const SetDialogChoices& kept) {
     else
         settings.setValue(kKinds, mix.join(u','));
     settings.setValue(kNoRepeat, flag(kept.choices.noRepeat));
+    if (kept.choices.exam == ExamAnswer::None)
+        settings.remove(kExam);
+    else
+        settings.setValue(kExam, QString::fromUtf8(NamesOf(kept.choices.exam).option));
     settings.setValue(
         kAnswers,
         std::ranges::find(kAnswerWords, kept.choices.answers, &AnswerWord::answers)->word);

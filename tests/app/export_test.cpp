@@ -304,6 +304,32 @@ TEST(Export, KindsInTurnAsListed) {
     }
 }
 
+// --exam: one number for an answer, refused with kinds whose rows may have
+// no root, saying why.
+TEST(Export, ExamAnswersOneNumber) {
+    const ProgramRun run =
+        Quadcards({"--json", "--exam", "sum", "--kind", "reduced"}, QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(document.value("exam").toString(), "sum");
+    for (const QJsonValue& sheet : document.value("sheets").toArray())
+        for (const QJsonValue& card : sheet.toObject().value("cards").toArray())
+            for (const QJsonValue& row : card.toObject().value("rows").toArray())  // A = 1: −B
+                EXPECT_EQ(row.toObject().value("answer").toString(),
+                          QString::number(-row.toObject().value("b").toInt()));
+    for (const char* kind : {"roots", "incomplete", "complete,roots"}) {
+        const ProgramRun refused = Quadcards({"--json", "--exam", "larger", "--kind", kind});
+        EXPECT_EQ(refused.status, 2) << kind;
+        EXPECT_TRUE(refused.err.contains("«--exam» не сочетается с «--kind"))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("уравнения без корней")) << refused.err.toStdString();
+    }
+    const ProgramRun unknown = Quadcards({"--json", "--exam", "median"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("нужно larger, smaller, sum или product, а не «median»"))
+        << unknown.err.toStdString();
+}
+
 // Every kind on the command line: each row of a set without repeats is one
 // its kind admits, with the program's texts for its A, B, C; the mark names
 // the kind; a kind the ranges admit nothing of is refused naming it.

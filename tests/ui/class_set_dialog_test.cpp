@@ -120,6 +120,7 @@ class ClassSetDialogTest : public QObject {
     void kindsCountAndRefuse();
     void aKindNotInStandardFormTakesTheTextbooksLook();
     void mixedKindsAsTicked();
+    void examAnswerOnlyWhereRowsHaveRoots();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
     void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
@@ -359,6 +360,40 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     QVERIFY(set.has_value());
     QCOMPARE(set->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
                                     EquationKind::Roots, EquationKind::Nonstandard}));
+}
+
+// «Ответ как в ОГЭ» asks for one number; not for kinds whose rows may have
+// no root, and its tooltip says why.
+void ClassSetDialogTest::examAnswerOnlyWhereRowsHaveRoots() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto row = [](EquationKind kind) {
+        return static_cast<int>(std::ranges::find(kKindNames, kind, &KindNames::kind) -
+                                kKindNames.begin());
+    };
+    dialog.KindBox->setCurrentIndex(row(EquationKind::Nonstandard));
+    QVERIFY(dialog.ExamBox->isEnabled());
+    dialog.ExamBox->setCurrentIndex(2);
+    QCOMPARE(dialog.Request().choices.exam, ExamAnswer::Smaller);
+    const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(set.has_value());
+    QCOMPARE(set->exam, ExamAnswer::Smaller);
+    for (const EquationKind rootless : {EquationKind::Roots, EquationKind::Incomplete}) {
+        dialog.KindBox->setCurrentIndex(row(rootless));
+        QVERIFY(!dialog.ExamBox->isEnabled());
+        QVERIFY2(dialog.ExamBox->toolTip().contains(u"без корней"_s),
+                 qPrintable(dialog.ExamBox->toolTip()));
+        QCOMPARE(dialog.Request().choices.exam, ExamAnswer::None);
+        QVERIFY(MakeClassSet(dialog.Request(), ",").has_value());
+    }
+    dialog.KindBox->setCurrentIndex(dialog.KindBox->count() - 1);  // «смешанные»
+    for (QCheckBox* box : dialog.MixBoxes)
+        box->setChecked(box->objectName() == u"MixBox_complete"_s ||
+                        box->objectName() == u"MixBox_roots"_s);
+    QVERIFY(!dialog.ExamBox->isEnabled());
+    dialog.findChild<QCheckBox*>(u"MixBox_roots"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"MixBox_reduced"_s)->setChecked(true);
+    QVERIFY(dialog.ExamBox->isEnabled());
+    QCOMPARE(dialog.Request().choices.exam, ExamAnswer::Smaller);
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {
