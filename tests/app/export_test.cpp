@@ -352,12 +352,23 @@ TEST(Export, ExamAnswersOneNumber) {
             for (const QJsonValue& row : card.toObject().value("rows").toArray())  // A = 1: −B
                 EXPECT_EQ(row.toObject().value("answer").toString(),
                           QString::number(-row.toObject().value("b").toInt()));
-    for (const char* kind : {"roots", "incomplete", "complete,roots"}) {
-        const ProgramRun refused = Quadcards({"--json", "--exam", "larger", "--kind", kind});
-        EXPECT_EQ(refused.status, 2) << kind;
-        EXPECT_TRUE(refused.err.contains("«--exam» не сочетается с «--kind"))
+    const struct {
+        const char* kinds;
+        const char* why;
+    } refusals[] = {
+        {"roots", "«--kind roots»: в строках этого вида бывают уравнения без корней"},
+        {"incomplete", "«--kind incomplete»: в строках этого вида бывают уравнения без корней"},
+        {"complete,roots", "«--kind roots»: в строках этого вида бывают уравнения без корней"},
+        {"vieta-sum", "«--kind vieta-sum»: у заданий по теореме Виета свои ответы"},
+        {"reduced,nonstandard,vieta-other",
+         "«--kind vieta-other»: у заданий по теореме Виета свои ответы"},
+    };
+    for (const auto& c : refusals) {
+        const ProgramRun refused = Quadcards({"--json", "--exam", "larger", "--kind", c.kinds});
+        EXPECT_EQ(refused.status, 2) << c.kinds;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("«--exam» не сочетается с ") +
+                                         QString::fromUtf8(c.why)))
             << refused.err.toStdString();
-        EXPECT_TRUE(refused.err.contains("уравнения без корней")) << refused.err.toStdString();
     }
     const ProgramRun unknown = Quadcards({"--json", "--exam", "median"});
     EXPECT_EQ(unknown.status, 2);

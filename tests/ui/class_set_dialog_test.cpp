@@ -399,6 +399,17 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     QVERIFY(set.has_value());
     QCOMPARE(set->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
                                     EquationKind::Roots, EquationKind::Nonstandard}));
+    // A task among them keeps the look the textbook's, saying why.
+    box(EquationKind::Nonstandard)->setChecked(false);
+    box(EquationKind::VietaCompose)->setChecked(true);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QVERIFY2(dialog.LookBox->toolTip().startsWith(u"Задания в предложениях"_s),
+             qPrintable(dialog.LookBox->toolTip()));
+    const std::optional<ClassSet> tasks = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(tasks.has_value());
+    QCOMPARE(tasks->style.look, CardLook::Textbook);
+    QCOMPARE(tasks->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
+                                      EquationKind::Roots, EquationKind::VietaCompose}));
 }
 
 // «Ответ как в ОГЭ» asks for one number; not for kinds whose rows may have
@@ -416,11 +427,19 @@ void ClassSetDialogTest::examAnswerOnlyWhereRowsHaveRoots() {
     const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
     QVERIFY(set.has_value());
     QCOMPARE(set->exam, ExamAnswer::Smaller);
-    for (const EquationKind rootless : {EquationKind::Roots, EquationKind::Incomplete}) {
+    const struct {
+        EquationKind kind;
+        QString why;
+    } refused[] = {
+        {EquationKind::Roots, u"без корней"_s},
+        {EquationKind::Incomplete, u"без корней"_s},
+        {EquationKind::VietaSum, u"«Виет: сумма и произведение»: у них свои ответы"_s},
+        {EquationKind::VietaGuess, u"«Виет: корни подбором»: у них свои ответы"_s},
+    };
+    for (const auto& [rootless, why] : refused) {
         dialog.KindBox->setCurrentIndex(row(rootless));
         QVERIFY(!dialog.ExamBox->isEnabled());
-        QVERIFY2(dialog.ExamBox->toolTip().contains(u"без корней"_s),
-                 qPrintable(dialog.ExamBox->toolTip()));
+        QVERIFY2(dialog.ExamBox->toolTip().contains(why), qPrintable(dialog.ExamBox->toolTip()));
         QCOMPARE(dialog.Request().choices.exam, ExamAnswer::None);
         QVERIFY(MakeClassSet(dialog.Request(), ",").has_value());
     }
@@ -430,6 +449,11 @@ void ClassSetDialogTest::examAnswerOnlyWhereRowsHaveRoots() {
                         box->objectName() == u"MixBox_roots"_s);
     QVERIFY(!dialog.ExamBox->isEnabled());
     dialog.findChild<QCheckBox*>(u"MixBox_roots"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"MixBox_vieta-other"_s)->setChecked(true);
+    QVERIFY(!dialog.ExamBox->isEnabled());
+    QVERIFY2(dialog.ExamBox->toolTip().contains(u"свои ответы"_s),
+             qPrintable(dialog.ExamBox->toolTip()));
+    dialog.findChild<QCheckBox*>(u"MixBox_vieta-other"_s)->setChecked(false);
     dialog.findChild<QCheckBox*>(u"MixBox_reduced"_s)->setChecked(true);
     QVERIFY(dialog.ExamBox->isEnabled());
     QCOMPARE(dialog.Request().choices.exam, ExamAnswer::Smaller);
