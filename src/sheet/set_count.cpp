@@ -50,8 +50,8 @@ const CountWords& WordsOf(RowForm form) {
     return form == RowForm::Tasks ? kTaskWords : kEquationWords;
 }
 
-QString DifferentEquations(std::int64_t forms) {
-    return Text::tr(kEquationWords.different, nullptr, Count(forms));
+QString Different(std::int64_t forms, RowForm form = RowForm::Equations) {
+    return Text::tr(WordsOf(form).different, nullptr, Count(forms));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
     for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
         const std::int64_t forms = pool.admitted[t].equations;
         const QString name = Text::tr(kTargetNames[t]);
-        counts << Text::tr("%1 — %2").arg(name, DifferentEquations(forms));
+        counts << Text::tr("%1 — %2").arg(name, Different(forms));
         if (forms < share) repeat << name;
     }
     const QString kind = KindWindowName(pool.kind);
@@ -120,7 +120,7 @@ QString SetCountLine(std::span<const KindPool> pools, int sheets, bool noRepeat)
             enough = enough && admitted.equations >= share;
         }
         const QString name = KindWindowName(pools[k].kind);
-        counts << Text::tr("«%1» — %2").arg(name, DifferentEquations(forms));
+        counts << Text::tr("«%1» — %2").arg(name, Different(forms, NamesOf(pools[k].kind).form));
         if (!enough) repeat << name;
     }
     const QString all = counts.join(Text::tr(", "));

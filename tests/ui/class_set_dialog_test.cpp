@@ -405,6 +405,9 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     QVERIFY(!dialog.LookBox->isEnabled());
     QVERIFY2(dialog.LookBox->toolTip().startsWith(u"Задания в предложениях"_s),
              qPrintable(dialog.LookBox->toolTip()));
+    QVERIFY2(
+        dialog.CountLabel->text().contains(u"«Виет: уравнение по корням» — 65 разных заданий"_s),
+        qPrintable(dialog.CountLabel->text()));
     const std::optional<ClassSet> tasks = MakeClassSet(dialog.Request(), ",");
     QVERIFY(tasks.has_value());
     QCOMPARE(tasks->style.look, CardLook::Textbook);
