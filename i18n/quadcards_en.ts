@@ -62,6 +62,30 @@
         <source>Примените теорему Виета:</source>
         <translation>Apply Vieta&apos;s theorem:</translation>
     </message>
+    <message>
+        <source>Приведите к виду ax² + bx + c = 0 и решите уравнения:</source>
+        <translation>Bring each equation to the form ax² + bx + c = 0 and solve it.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите больший из корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the larger root.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите меньший из корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the smaller root.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите сумму корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the sum of the roots.</translation>
+    </message>
+    <message>
+        <source>Решите уравнение. Если уравнение имеет более одного корня, в ответ запишите произведение корней.</source>
+        <translation>Solve the equation. If it has more than one root, write down the product of the roots.</translation>
+    </message>
+    <message>
+        <source>Выполните задания:</source>
+        <translation>Do the tasks:</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -300,6 +324,14 @@ export sheets without a window.</translation>
         <translation>option &quot;--%1&quot;: needs [ADDRESS:]PORT — a port from 0 to 65535, an address in digits (127.0.0.1, 0.0.0.0, [::1]), not &quot;%2&quot;</translation>
     </message>
     <message>
+        <source>параметр «--%1»: вид «%2» назван дважды</source>
+        <translation>option &quot;--%1&quot;: the kind &quot;%2&quot; is named twice</translation>
+    </message>
+    <message>
+        <source>параметр «--%1»: по очереди на карточке не больше %2 видов</source>
+        <translation>option &quot;--%1&quot;: a card takes at most %2 kinds in turn</translation>
+    </message>
+    <message>
         <source>«--serve-max-sheets» действует только вместе с «--serve»</source>
         <translation>&quot;--serve-max-sheets&quot; works only together with &quot;--serve&quot;</translation>
     </message>
@@ -312,12 +344,24 @@ export sheets without a window.</translation>
         <translation>The language of the program, its pages and files: ru - Russian, en - English (by default the system&apos;s language if it is one of these, Russian otherwise).</translation>
     </message>
     <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором.</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection.</translation>
-    </message>
-    <message>
         <source>«--kind %1»: задания в предложениях ставятся только в оформлении учебника, «--look classic» для них нет</source>
         <translation>&quot;--kind %1&quot;: tasks in sentences are set only in the textbook look, there is no &quot;--look classic&quot; for them</translation>
+    </message>
+    <message>
+        <source>«--exam» не сочетается с «--kind %1»: в строках этого вида бывают уравнения без корней, ответить одним числом нельзя</source>
+        <translation>&quot;--exam&quot; does not go with &quot;--kind %1&quot;: rows of that kind may have no root, so no one number answers them</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до четырёх, например complete,incomplete,roots) — строки каждой карточки по очереди.</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection. Several kinds separated by commas (up to four, e.g. complete,incomplete,roots) - the rows of every card take them in turn.</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ, одним числом: larger — больший корень, smaller — меньший, sum — сумма корней, product — их произведение (не с видами roots, incomplete и vieta-…).</source>
+        <translation>The answer as in the state exam, one number: larger - the larger root, smaller - the smaller, sum - the sum of the roots, product - their product (not with the kinds roots, incomplete and vieta-…).</translation>
+    </message>
+    <message>
+        <source>«--exam» не сочетается с «--kind %1»: у заданий по теореме Виета свои ответы, ответить одним числом нельзя</source>
+        <translation>&quot;--exam&quot; does not go with &quot;--kind %1&quot;: tasks by Vieta&apos;s theorem have answers of their own, so no one number answers them</translation>
     </message>
 </context>
 <context>
@@ -569,6 +613,10 @@ export sheets without a window.</translation>
         <source>Виет: корни подбором</source>
         <translation>Vieta: roots by inspection</translation>
     </message>
+    <message>
+        <source>не в стандартном виде</source>
+        <translation>not in standard form</translation>
+    </message>
 </context>
 <context>
     <name>Mark</name>
@@ -607,6 +655,10 @@ export sheets without a window.</translation>
     <message>
         <source>лист %1 из %2</source>
         <translation>sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>; по очереди: %1</source>
+        <translation>; in turn: %1</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1060,74 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>Задания в предложениях ставятся только как в учебнике.</source>
         <translation>Tasks in sentences are set only as in the textbook.</translation>
     </message>
+    <message>
+        <source>Уравнения не в стандартном виде не помещаются в карточку основного окна: они печатаются как в учебнике.</source>
+        <translation>Equations not in standard form do not fit the main window&apos;s card: they are set as in a textbook.</translation>
+    </message>
+    <message>
+        <source>смешанные</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Строки каждой карточки берут отмеченные виды по очереди.</source>
+        <translation>The rows of every card take the ticked kinds in turn.</translation>
+    </message>
+    <message>
+        <source>Отметьте от двух до %1 видов: строки карточки берут их по очереди.</source>
+        <translation>Tick two to %1 kinds: the rows of a card take them in turn.</translation>
+    </message>
+    <message>
+        <source>«%1» — %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; повторы возможны, и на одном листе тоже.</source>
+        <translation>In turn: %1; repeats are possible, on one sheet too.</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; в этом комплекте ни одно не повторится.</source>
+        <translation>In turn: %1; none repeats in this set.</translation>
+    </message>
+    <message>
+        <source>По очереди: %1; без повторов хватит не всем строкам: повторятся «%2».</source>
+        <translation>In turn: %1; without repeats not every row has enough: &quot;%2&quot; will repeat.</translation>
+    </message>
+    <message>
+        <source>нет, оба корня</source>
+        <translation>no, both roots</translation>
+    </message>
+    <message>
+        <source>больший из корней</source>
+        <translation>the larger root</translation>
+    </message>
+    <message>
+        <source>меньший из корней</source>
+        <translation>the smaller root</translation>
+    </message>
+    <message>
+        <source>сумма корней</source>
+        <translation>the sum of the roots</translation>
+    </message>
+    <message>
+        <source>произведение корней</source>
+        <translation>the product of the roots</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ:</source>
+        <translation>Answer as in the exam:</translation>
+    </message>
+    <message>
+        <source>Не для уравнений «%1»: среди них бывают уравнения без корней, ответить одним числом нельзя.</source>
+        <translation>Not for equations &quot;%1&quot;: some of them have no root, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Одно число в ответ, как в ОГЭ: больший или меньший корень, их сумма или произведение.</source>
+        <translation>One number for an answer, as in the state exam: the larger or the smaller root, their sum or their product.</translation>
+    </message>
+    <message>
+        <source>Не для заданий «%1»: у них свои ответы, ответить одним числом нельзя.</source>
+        <translation>Not for the tasks &quot;%1&quot;: they have answers of their own, so no one number answers them.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFile</name>
@@ -1314,6 +1434,58 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>корень</source>
         <translation>the root</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» вместе не бывают</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; never come together</translation>
+    </message>
+    <message>
+        <source>уравнения вида «%1» бывают только с «%2»: %3</source>
+        <translation>equations of the kind &quot;%1&quot; come only with &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4</source>
+        <translation>&quot;%1&quot; is not kinds of equations in turn: it must be 2 to %2 different ones of %3, %4</translation>
+    </message>
+    <message>
+        <source>«%1» бывает только у уравнений вида «%2»</source>
+        <translation>&quot;%1&quot; comes only with equations of the kind &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» — не вид записи уравнения: нужно одно из sides, product, square, times</source>
+        <translation>&quot;%1&quot; is not a shape of an equation: it must be one of sides, product, square, times</translation>
+    </message>
+    <message>
+        <source>в «%1» должно быть чисел: %3 (вид «%4»), а их %2</source>
+        <translation>&quot;%1&quot; must hold %3 numbers (shape &quot;%4&quot;), not %2</translation>
+    </message>
+    <message>
+        <source>в «%1» не целое число от %2</source>
+        <translation>&quot;%1&quot; holds a number that is not a whole number from %2</translation>
+    </message>
+    <message>
+        <source>уравнение «%1» программа так не пишет</source>
+        <translation>the program never writes the equation &quot;%1&quot; so</translation>
+    </message>
+    <message>
+        <source>текст «%1» не соответствует числам: должно быть «%2»</source>
+        <translation>the text &quot;%1&quot; does not match the numbers: it must be &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>уравнение «%1» приводится к виду %2, а не к коэффициентам строки</source>
+        <translation>the equation &quot;%1&quot; comes to %2, not to the row&apos;s coefficients</translation>
+    </message>
+    <message>
+        <source>«%1» — не ответ как в ОГЭ: нужно larger, smaller, sum или product</source>
+        <translation>&quot;%1&quot; is not an exam answer: it must be larger, smaller, sum or product</translation>
+    </message>
+    <message>
+        <source>«%1» не бывает с уравнениями вида «%2»: в них бывают уравнения без корней</source>
+        <translation>&quot;%1&quot; never comes with equations of the kind &quot;%2&quot;: some of them have no root</translation>
+    </message>
+    <message>
+        <source>«%1» не бывает с заданиями вида «%2»: у них свои ответы</source>
+        <translation>&quot;%1&quot; never comes with tasks of the kind &quot;%2&quot;: they have answers of their own</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,9 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
+struct Kinds {  // one kind, or up to kMaxMixedKinds different ones, in turn: "complete,roots"
+    std::span<const Word> words;
+};
 struct Heading {  // a card's heading: see TitleFault
     void (*apply)(CommandLine&, const QString&);
 };
@@ -77,7 +80,7 @@ struct Option {
     Role role;
     const char* valueName;    // nullptr: a flag
     const char* description;  // an integer's: %1 stands for its default; its range follows
-    std::variant<Flag, FileName, Integer, Choice, Heading, Pages, Address> value;
+    std::variant<Flag, FileName, Integer, Choice, Kinds, Heading, Pages, Address> value;
     char letter = 0;  // the one-letter name, if any
 };
 
@@ -96,6 +99,13 @@ constexpr Word kLanguages[] = {{"ru", [](CommandLine&) {}}, {"en", [](CommandLin
 constexpr Word kLooks[] = {
     {"classic", [](CommandLine& line) { line.set.style.look = CardLook::Classic; }},
     {"textbook", [](CommandLine& line) { line.set.style.look = CardLook::Textbook; }},
+};
+
+constexpr Word kExams[] = {
+    {"larger", [](CommandLine& line) { line.set.exam = ExamAnswer::Larger; }},
+    {"smaller", [](CommandLine& line) { line.set.exam = ExamAnswer::Smaller; }},
+    {"sum", [](CommandLine& line) { line.set.exam = ExamAnswer::Sum; }},
+    {"product", [](CommandLine& line) { line.set.exam = ExamAnswer::Product; }},
 };
 
 constexpr Word kFontSizes[] = {
@@ -160,17 +170,25 @@ constexpr Option kOptions[] = {
          "CommandLine",
          "Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, "
          "incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ "
-         "через D1), roots — сколько корней (два, один или ни одного); по теореме Виета, "
-         "всегда в оформлении учебника: vieta-sum — сумма и произведение корней, "
-         "vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, "
-         "vieta-guess — корни подбором."),
-     Choice{kKinds}},
+         "через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в "
+         "стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике); "
+         "по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение "
+         "корней, vieta-compose — уравнение по корням, vieta-other — другой корень и "
+         "коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до "
+         "четырёх, например complete,incomplete,roots) — строки каждой карточки по очереди."),
+     Kinds{kKinds}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "Ответы в PDF: beside — рядом с карточками (по умолчанию), separate — отдельными "
          "страницами после листов, solutions — там же, с решениями."),
      Choice{kAnswerPlaces}},
+    {"exam", Role::Drawing, "WHAT",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Ответ как в ОГЭ, одним числом: larger — больший корень, smaller — меньший, sum — "
+         "сумма корней, product — их произведение (не с видами roots, incomplete и vieta-…)."),
+     Choice{kExams}},
     {"name-line", Role::Layout, nullptr,
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -413,6 +431,29 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
+            [&](const Kinds& kinds) -> std::optional<QString> {
+                std::vector<EquationKind> mix;
+                for (const QString& name : value.split(u',')) {
+                    const auto chosen = std::ranges::find_if(kinds.words, [&](const Word& word) {
+                        return name == QLatin1StringView(word.word);
+                    });
+                    if (chosen == kinds.words.end())
+                        return Text::tr("параметр «--%1»: нужно %2, а не «%3»")
+                            .arg(Name(option), Alternatives(kinds.words), ShownText(name));
+                    chosen->apply(line);
+                    if (std::ranges::find(mix, line.set.kind) != mix.end())
+                        return Text::tr("параметр «--%1»: вид «%2» назван дважды")
+                            .arg(Name(option), ShownText(name));
+                    mix.push_back(line.set.kind);
+                }
+                if (mix.size() > kMaxMixedKinds)
+                    return Text::tr("параметр «--%1»: по очереди на карточке не больше %2 видов")
+                        .arg(Name(option))
+                        .arg(kMaxMixedKinds);
+                line.set.kind = mix.front();
+                if (mix.size() > 1) line.set.mix = std::move(mix);
+                return std::nullopt;
+            },
             [&](const Heading& heading) -> std::optional<QString> {
                 if (const std::optional<QString> fault = TitleFault(value))
                     return Text::tr("параметр «--%1»: %2").arg(Name(option), *fault);
@@ -500,19 +541,28 @@ std::optional<QString> BrokenRule(const QCommandLineParser& parser, const Comman
         return Text::tr(
             "«--pages» действует только вместе с «--pdf» или «--odt»: JSON всегда хранит "
             "все листы");
+    if (line.set.exam != ExamAnswer::None)
+        if (const std::optional<EquationKind> kind = NotExamAnswerable(KindsOf(line.set)))
+            return (AsksTasks(*kind)
+                        ? Text::tr("«--exam» не сочетается с «--kind %1»: у заданий по теореме "
+                                   "Виета свои ответы, ответить одним числом нельзя")
+                        : Text::tr("«--exam» не сочетается с «--kind %1»: в строках этого вида "
+                                   "бывают уравнения без корней, ответить одним числом нельзя"))
+                .arg(OptionName(*kind));
     if (line.set.nameLine && line.set.answers == AnswerPlacement::Beside)
         return Text::tr(
             "«--name-line» действует только вместе с «--answers separate» или «--answers "
             "solutions»: рядом с ответами места для строки нет");
     // Tasks are sentences: their cards are set as a textbook sets them, and
     // a classic look asked for them outright cannot be given.
-    const bool tasks = AsksTasks(line.set.kind);
-    if (tasks && line.lookGiven && line.set.style.look == CardLook::Classic)
+    const std::vector<EquationKind> kinds = KindsOf(line.set);
+    if (const auto task = std::ranges::find_if(kinds, AsksTasks);
+        task != kinds.end() && line.lookGiven && line.set.style.look == CardLook::Classic)
         return Text::tr(
                    "«--kind %1»: задания в предложениях ставятся только в оформлении учебника, "
                    "«--look classic» для них нет")
-            .arg(QString::fromUtf8(NamesOf(line.set.kind).option));
-    if (line.set.style.look != CardLook::Textbook && !tasks)
+            .arg(OptionName(*task));
+    if (StyleFor(line.set.kind, line.set.mix, line.set.style).look != CardLook::Textbook)
         for (const char* option : {"title", "date", "font-size"})
             if (parser.isSet(QString::fromLatin1(option)))
                 return Text::tr("«--%1» действует только вместе с «--look textbook»")

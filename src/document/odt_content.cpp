@@ -408,7 +408,7 @@ QByteArray OdtContent(const ClassSet& set, const OdtMeasures& measures,
             const TextbookPage page = TextbookPageOf(set, sheet, measures.pagePixels);
             for (std::size_t k = 0; k < page.cards.size(); ++k)
                 WriteTextbookCard(xml, page.cards[k], k == 0 ? first : kCardTable,
-                                  k + 1 == page.cards.size(), fit, AsksTasks(set.kind));
+                                  k + 1 == page.cards.size(), fit, HasTasks(set.kind, set.mix));
             continue;
         }
         for (std::size_t k = 0; k < cardSlots.size(); ++k)

@@ -39,7 +39,7 @@ struct Widest {
 };
 
 Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasures& m) {
-    Widest widest{metrics.horizontalAdvance(TextbookTask(set.kind, set.language)), 0};
+    Widest widest{metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.exam, set.language)), 0};
     const int tab = static_cast<int>(PixelsOfMm(m.tailTab));
     for (const SheetRecord& sheet : set.sheets)
         for (const CardRecord& card : sheet.cards) {
@@ -47,12 +47,14 @@ Widest WidestAt(const QFontMetrics& metrics, const ClassSet& set, const OdtMeasu
             widest.strip =
                 std::max(widest.strip,
                          metrics.horizontalAdvance(date + VariantText(card.number, set.language)));
-            for (const RowRecord& row : card.rows) {
+            for (std::size_t r = 0; r < card.rows.size(); ++r) {
+                const RowRecord& row = card.rows[r];
                 widest.cardColumn = std::max(
                     widest.cardColumn, tab + metrics.horizontalAdvance(TextbookEquationText(row)));
-                const QString answer = set.answers == AnswerPlacement::Beside
-                                           ? TextbookAnswerText(row.answer)
-                                           : TextbookAnswerBlank(set.kind, row, set.language);
+                const QString answer =
+                    set.answers == AnswerPlacement::Beside
+                        ? TextbookAnswerText(row.answer)
+                        : TextbookAnswerBlank(set.RowKind(r), row, set.exam, set.language);
                 widest.strip = std::max(widest.strip, metrics.horizontalAdvance(answer));
             }
         }
@@ -72,8 +74,10 @@ double TasksHeight(const QFontMetrics& metrics, const ClassSet& set, const OdtMe
         for (const CardRecord& card : sheet.cards) {
             double height = 0;
             for (const RowRecord& row : card.rows) {
-                const int lines = 2 + static_cast<int>((tab + metrics.horizontalAdvance(row.task)) /
-                                                       (kWordSlack * room));
+                const int lines =
+                    2 +
+                    static_cast<int>((tab + metrics.horizontalAdvance(TextbookEquationText(row))) /
+                                     (kWordSlack * room));
                 height += std::max(m.equationRow, lines * line);
             }
             most = std::max(most, height);
@@ -89,7 +93,7 @@ OdtTextbookFit FitTextbook(const ClassSet& set, const OdtMeasures& m) {
     const double cardHeight = m.headerRow + 5 * m.equationRow;  // a quarter of the body
     const auto texts = NameLineTexts(set.language);
     const bool large = set.style.fontSize == CardFontSize::Large;
-    const bool tasks = AsksTasks(set.kind);
+    const bool tasks = HasTasks(set.kind, set.mix);
     OdtTextbookFit fit{kNormalPoints, false, false, {}};
     const int smallest = tasks ? kSmallestTaskPoints : kNormalPoints;
     for (int points = large ? kLargePoints : kNormalPoints; points >= smallest; --points) {

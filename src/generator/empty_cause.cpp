@@ -61,6 +61,7 @@ bool Meets(Need need, std::int32_t a, std::int32_t b, std::int32_t c) {
 std::vector<Need> NeedsOf(RowRule rule) {
     switch (rule.kind) {
         case EquationKind::All:
+        case EquationKind::Nonstandard:
             return {Need::ANotZero};
         case EquationKind::Complete:
             return {Need::ANotZero, Need::BNotZero, Need::CNotZero};

@@ -6,7 +6,7 @@ namespace {
 
 // The rules of every kind, those of one kind side by side: Roots has one for
 // each target, in the order of RootCount.
-constexpr std::array<RowRule, 12> kRules{{
+constexpr std::array<RowRule, 13> kRules{{
     {EquationKind::All},
     {EquationKind::Complete},
     {EquationKind::Incomplete},
@@ -19,6 +19,7 @@ constexpr std::array<RowRule, 12> kRules{{
     {EquationKind::VietaCompose},
     {EquationKind::VietaOther},
     {EquationKind::VietaGuess},
+    {EquationKind::Nonstandard},
 }};
 
 }  // namespace

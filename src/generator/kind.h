@@ -25,7 +25,8 @@ enum class EquationKind {
     VietaSum,
     VietaCompose,
     VietaOther,
-    VietaGuess
+    VietaGuess,
+    Nonstandard
 };
 
 // How many real roots an equation has; a row of kind Roots asks for one of them.
@@ -44,7 +45,7 @@ struct KindNames {
 };
 
 // Every kind, in the order the windows list them.
-inline constexpr std::array<KindNames, 10> kKindNames{{
+inline constexpr std::array<KindNames, 11> kKindNames{{
     {EquationKind::All, "all"},
     {EquationKind::Complete, "complete"},
     {EquationKind::Incomplete, "incomplete"},
@@ -55,7 +56,18 @@ inline constexpr std::array<KindNames, 10> kKindNames{{
     {EquationKind::VietaCompose, "vieta-compose", RowForm::Tasks},
     {EquationKind::VietaOther, "vieta-other", RowForm::Tasks},
     {EquationKind::VietaGuess, "vieta-guess", RowForm::Tasks},
+    {EquationKind::Nonstandard, "nonstandard"},
 }};
+
+// A card may take up to this many kinds in turn, row after row.
+inline constexpr std::size_t kMaxMixedKinds = 4;
+
+// The kind of row r (from 0) of every card: the mix's kinds in turn, or the
+// one kind where there is no mix.
+inline EquationKind KindOfRow(EquationKind kind, std::span<const EquationKind> mix,
+                              std::size_t row) {
+    return mix.empty() ? kind : mix[row % mix.size()];
+}
 
 const KindNames& NamesOf(EquationKind kind);
 // The kind of a command-line name; none for a name no kind has.

@@ -7,6 +7,7 @@
 
 #include "generator/equation.h"
 #include "generator/normal_form.h"
+#include "generator/printed_equation.h"
 #include "generator/vieta.h"
 
 namespace {
@@ -95,6 +96,8 @@ bool Admits(RowRule rule, std::int32_t a, std::int32_t b, std::int32_t c) {
         case EquationKind::VietaOther:  // a root 0 would tell nothing of p
         case EquationKind::VietaGuess:
             return a == 1 && b != 0 && c != 0 && TripleAcceptable(a, b, c);
+        case EquationKind::Nonstandard:  // its leading term is printed as it is
+            return a >= -kPrintedBound && a <= kPrintedBound && TripleAcceptable(a, b, c);
     }
     return false;
 }

@@ -23,7 +23,8 @@ bool TripleAcceptable(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Whether the rule takes A x^2 + B x + C = 0, in exact integer arithmetic.
 // Two roots: as TripleAcceptable. One root: A != 0, B != 0, D = 0, the root
-// whole or a half. No root: A != 0, D < 0.
+// whole or a half. No root: A != 0, D < 0. Nonstandard: as two roots, with
+// |A| ≤ 30, since its printed equation writes A.
 bool Admits(RowRule rule, std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Draws one triple an attempt until the rule admits one. Never call it with

@@ -184,7 +184,14 @@ std::vector<SolutionStep> WorkedSolution(std::int32_t a, std::int32_t b, std::in
     return ByFormula(a, b, c, decimalSeparator);
 }
 
+std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c) {
+    std::string text = FollowingTerm(a, "x²") + FollowingTerm(b, "x") + FollowingTerm(c, "");
+    if (text.empty()) return "0";
+    // The first term: its sign before it without spaces, no plus.
+    if (text.starts_with(" + ")) return text.substr(3);
+    return kMinus + text.substr(2 + std::string_view(kMinus).size());
+}
+
 std::string TextbookEquation(std::int32_t a, std::int32_t b, std::int32_t c) {
-    const std::string lead = a == 1 ? "" : a == -1 ? kMinus : Signed(a);
-    return lead + "x²" + FollowingTerm(b, "x") + FollowingTerm(c, "") + " = 0";
+    return PolynomialText(a, b, c) + " = 0";
 }

@@ -57,3 +57,6 @@ std::vector<SolutionStep> WorkedSolution(std::int32_t a, std::int32_t b, std::in
 
 // The equation as a textbook writes it: "−4x² − 4x + 3 = 0", "x² − 9 = 0".
 std::string TextbookEquation(std::int32_t a, std::int32_t b, std::int32_t c);
+// A side of an equation as a textbook writes it: "−4x² − 4x + 3", "3x", "−5",
+// "0" when every coefficient is 0.
+std::string PolynomialText(std::int64_t a, std::int64_t b, std::int64_t c);

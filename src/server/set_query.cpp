@@ -294,7 +294,8 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
                     QString::fromUtf8(NamesOf(read.request.choices.kind).option))};
         style.look = CardLook::Textbook;
     }
-    if (const std::optional<QString> name = TextbookOnly(style))
+    if (const std::optional<QString> name =
+            TextbookOnly(StyleFor(read.request.choices.kind, {}, style)))
         return QueryRefusal{u"«%1» действует только вместе с «look=textbook»"_s.arg(*name)};
     read.canonical = Canonical(read);
     return read;

@@ -74,13 +74,16 @@ QString Session::ShowFile(const QString& path, std::optional<AnswerPlacement> an
     ClassSet pages;
     pages.sheets = std::move(loaded.sheets);
     pages.kind = loaded.look.kind;
+    pages.mix = loaded.look.mix;
+    pages.exam = loaded.look.exam;
     pages.answers = answers.value_or(loaded.look.answers);
     pages.nameLine = nameLine || loaded.look.nameLine;
     pages.mark = std::move(loaded.look.mark);
     // Tasks are set only as a textbook sets them: the window's look leaves
     // them as saved.
-    if (style && style->look == CardLook::Classic && AsksTasks(pages.kind)) style.reset();
-    pages.style = StyleOfKind(pages.kind, std::move(style).value_or(std::move(loaded.look.style)));
+    if (style && style->look == CardLook::Classic && HasTasks(pages.kind, pages.mix)) style.reset();
+    pages.style =
+        StyleFor(pages.kind, pages.mix, std::move(style).value_or(std::move(loaded.look.style)));
     pages.language = loaded.look.language;
     Show(std::move(pages));
     return {};

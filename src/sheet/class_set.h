@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "os/language.h"
@@ -26,16 +28,22 @@ struct SetChoices {
     // "Создать карточки" give after a fresh start.
     std::int32_t setNumber = 0;
     EquationKind kind = EquationKind::All;
+    // Two to kMaxMixedKinds different kinds the rows of every card take in
+    // turn (kind is then the first); empty: every row of kind.
+    std::vector<EquationKind> mix{};
     bool noRepeat = false;
     AnswerPlacement answers = AnswerPlacement::Beside;
     // «Фамилия, имя ____» and «Класс ____» on every card, in its answer strip:
     // only where the strip is the student's, not the answers'.
     bool nameLine = false;
     CardStyle style{};  // how the cards are set; it changes no equation
+    // One number for an answer, as an exam asks, for kinds whose rows all
+    // have two roots.
+    ExamAnswer exam = ExamAnswer::None;
 
     // Pages that differ from the presses' carry the line that makes them again.
     bool Marked() const {
-        return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All;
+        return setNumber != 0 || noRepeat || nameLine || kind != EquationKind::All || !mix.empty();
     }
 
     friend bool operator==(const SetChoices&, const SetChoices&) = default;
@@ -54,6 +62,11 @@ struct ClassSetRequest {
 struct ClassSet {
     std::vector<SheetRecord> sheets;
     EquationKind kind = EquationKind::All;  // what its rows are and its key solves
+    EquationKind RowKind(std::size_t row) const { return KindOfRow(kind, mix, row); }
+    // Its mix, or its one kind.
+    std::vector<EquationKind> Kinds() const {
+        return mix.empty() ? std::vector<EquationKind>{kind} : mix;
+    }
     AnswerPlacement answers = AnswerPlacement::Beside;
     bool nameLine = false;
     // The name line is drawn only where the answer strip is the student's.
@@ -65,28 +78,44 @@ struct ClassSet {
     CardStyle style{};  // how its cards are set
     // The words of its pages and files; the answers are written in it.
     Language language = Language::Russian;
+    std::vector<EquationKind> mix{};     // the kinds in turn, as SetChoices has them
+    ExamAnswer exam = ExamAnswer::None;  // what its answers give
 
     friend bool operator==(const ClassSet&, const ClassSet&) = default;
 };
 
-// The style a set of the kind is set in: tasks are sentences, which only
-// the textbook look has room for, so their sets are always set in it.
-inline CardStyle StyleOfKind(EquationKind kind, CardStyle style) {
-    if (AsksTasks(kind)) style.look = CardLook::Textbook;
-    return style;
-}
-
 // What the set's file says of it besides its sheets: all that shapes its pages.
 inline SheetFileLook LookOf(const ClassSet& set) {
-    return {set.kind, set.answers, set.nameLine, set.mark, set.style, set.language};
+    return {set.kind,  set.answers,  set.nameLine, set.mark,
+            set.style, set.language, set.mix,      set.exam};
 }
+
+// Whether any row of the set is a task in sentences.
+bool HasTasks(EquationKind kind, std::span<const EquationKind> mix = {});
+// The classic card sets an equation around its fixed exponent: one not in
+// standard form would run past its card's line there, and a task's
+// sentences have no room at all. Such sets are set as the textbook sets
+// them, whatever look was asked.
+bool NeedsTextbookLook(EquationKind kind, std::span<const EquationKind> mix = {});
+// The style the set's cards take for its kinds.
+CardStyle StyleFor(EquationKind kind, std::span<const EquationKind> mix, CardStyle asked);
+
+// The first of the kinds whose rows give no exam's number: they may have
+// no root, or are tasks with answers of their own; none when every kind
+// answers it.
+std::optional<EquationKind> NotExamAnswerable(std::span<const EquationKind> kinds);
+
+// The kinds of the set's rows: its mix, or its one kind.
+std::vector<EquationKind> KindsOf(const SetChoices& choices);
+// "even-b": how the command line and the files name a kind.
+QString OptionName(EquationKind kind);
 
 // Makes the set afresh from the request alone; none when the ranges admit
 // no equation of its kind (see EmptyRuleOf).
 std::optional<ClassSet> MakeClassSet(const ClassSetRequest& request,
                                      std::string_view decimalSeparator);
 
-// The rule of the request's kind that the ranges admit nothing of, if any.
+// The rule of the request's kinds that the ranges admit nothing of, if any.
 std::optional<RowRule> EmptyRuleOf(const ClassSetRequest& request);
 
 // What makes the same pages again, less the page's own place, in the language.

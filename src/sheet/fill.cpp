@@ -3,6 +3,7 @@
 #include "generator/texts.h"
 #include "sheet/answer_text.h"
 #include "sheet/task_text.h"
+#include "sheet/utf8.h"
 
 namespace {
 
@@ -39,17 +40,23 @@ DrawnRow DrawRow(RowRule rule, const GeneratorSettings& settings, DrawState& dra
 }
 
 RowRecord RowOf(EquationKind kind, const DrawnRow& drawn, DrawState& draw,
-                std::string_view decimalSeparator, Language language) {
+                std::string_view decimalSeparator, Language language, ExamAnswer exam) {
     const Triple& t = drawn.triple;
     if (AsksTasks(kind)) return TaskRow(kind, t.B, t.C, drawn.given, language);
-    return {t.A,
-            t.B,
-            t.C,
-            draw.texts.Lead(t.A),
-            draw.texts.Tail(t.B, t.C),
-            AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language),
-            {},
-            {}};
+    RowRecord row{
+        t.A,
+        t.B,
+        t.C,
+        draw.texts.Lead(t.A),
+        draw.texts.Tail(t.B, t.C),
+        exam == ExamAnswer::None
+            ? AnswerText(kind, t.A, t.B, t.C, decimalSeparator, language)
+            : FromUtf8(DecimalText(ExamValue(exam, t.A, t.B, t.C), decimalSeparator, "-")),
+        {},
+        {},
+        {}};
+    if (kind == EquationKind::Nonstandard) row.printed = DrawPrinted(t.A, t.B, t.C, draw.random);
+    return row;
 }
 
 }  // namespace
@@ -83,16 +90,26 @@ std::optional<SheetRecord> FillSheet(GeneratorSettings& settings, DrawState& dra
                                      EquationKind kind, Language language) {
     if (PoolOf(settings, kind, draw).EmptyRule()) return std::nullopt;
     if (noRepeat != nullptr && noRepeat->Kind() != kind) return std::nullopt;
+    const RowKind rows[] = {{kind, noRepeat}};
+    return FillRows(settings, draw, decimalSeparator, rows, language);
+}
 
+SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
+                     std::string_view decimalSeparator, std::span<const RowKind> kinds,
+                     Language language, ExamAnswer exam) {
     SheetRecord sheet;
     for (CardRecord& card : sheet.cards) card.number = settings.TakeCardNumber();
-    if (noRepeat != nullptr) noRepeat->StartSheet();
+    for (const RowKind& rows : kinds)
+        if (rows.noRepeat != nullptr) rows.noRepeat->StartSheet();
     for (CardRecord& card : sheet.cards)
-        for (RowRecord& row : card.rows) {
+        for (std::size_t r = 0; r < card.rows.size(); ++r) {
+            RowRecord& row = card.rows[r];
+            const EquationKind kind = kinds[r % kinds.size()].kind;
+            NoRepeatRule* noRepeat = kinds[r % kinds.size()].noRepeat;
             const RowRule rule = DrawRowRule(kind, draw.random);
             if (noRepeat != nullptr) noRepeat->BeforeRow(rule);
             row = RowOf(kind, DrawRow(rule, settings, draw, noRepeat), draw, decimalSeparator,
-                        language);
+                        language, exam);
         }
     return sheet;
 }

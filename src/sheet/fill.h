@@ -3,10 +3,12 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "generator/equation.h"
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "generator/no_repeat.h"
 #include "generator/pool.h"
@@ -51,6 +53,21 @@ struct DrawState {
 // What the settings' bounds admit of the kind (see CountKind), counted once
 // for as long as the bounds and the kind stay.
 const KindPool& PoolOf(const GeneratorSettings& settings, EquationKind kind, DrawState& draw);
+
+// A kind the rows take, and the no-repeat rule of its equations, if any.
+struct RowKind {
+    EquationKind kind;
+    NoRepeatRule* noRepeat;
+};
+
+// Numbers the four cards and fills them, row r of every card with an
+// equation of kinds[r % kinds.size()], as FillSheet fills a sheet of one
+// kind. Every kind must admit an equation of the settings (see PoolOf) and
+// each rule be made for its kind: else it would draw forever.
+// With an exam's answer each row answers its one number ("-1,5").
+SheetRecord FillRows(GeneratorSettings& settings, DrawState& draw,
+                     std::string_view decimalSeparator, std::span<const RowKind> kinds,
+                     Language language = Language::Russian, ExamAnswer exam = ExamAnswer::None);
 
 // Numbers the four cards from the card counter and fills the twenty rows with
 // equations of the kind and their answers. Kind All draws as the main window

@@ -18,6 +18,7 @@ constexpr const char* kKindWindowNames[] = {
     QT_TRANSLATE_NOOP("Kind", "Виет: уравнение по корням"),
     QT_TRANSLATE_NOOP("Kind", "Виет: корень и коэффициент"),
     QT_TRANSLATE_NOOP("Kind", "Виет: корни подбором"),
+    QT_TRANSLATE_NOOP("Kind", "не в стандартном виде"),
 };
 static_assert(std::size(kKindWindowNames) == kKindNames.size());
 

@@ -34,25 +34,25 @@ QString TaskMismatch(const char* key, const QString& expected) {
 
 }  // namespace
 
-QString RowTextCheck::TaskFault(const RowRecord& row) const {
-    if (!GivenFits(kind_, row.b, row.c, row.given))
+QString RowTextCheck::TaskFault(const RowRecord& row, EquationKind kind) const {
+    if (!GivenFits(kind, row.b, row.c, row.given))
         return Message::tr("%1 — не корень уравнения").arg(NumberWithTrueMinus(row.given.root));
-    if (const QString task = TaskSentence(kind_, row.b, row.c, row.given, language_);
+    if (const QString task = TaskSentence(kind, row.b, row.c, row.given, language_);
         row.task != task)
         return TaskMismatch("task", task);
-    if (const QString answer = FromUtf8(TaskAnswer(kind_, row.b, row.c, row.given));
+    if (const QString answer = FromUtf8(TaskAnswer(kind, row.b, row.c, row.given));
         row.answer != answer)
         return TaskMismatch("answer", answer);
     return {};
 }
 
-QString RowTextCheck::Inadmissible(const RowRecord& row) const {
+QString RowTextCheck::Inadmissible(const RowRecord& row, EquationKind kind) {
     if (row.a == 0) return Message::tr("коэффициент «a» равен нулю");
-    if (kind_ != EquationKind::All) {
-        const auto rules = RulesOf(kind_);
+    if (kind != EquationKind::All) {
+        const auto rules = RulesOf(kind);
         if (std::none_of(rules.begin(), rules.end(),
                          [&](RowRule rule) { return Admits(rule, row.a, row.b, row.c); }))
-            return Message::tr("уравнение не подходит к виду «%1»").arg(KindWindowName(kind_));
+            return Message::tr("уравнение не подходит к виду «%1»").arg(KindWindowName(kind));
         return {};
     }
     if (const std::int64_t d = Discriminant(row.a, row.b, row.c); d <= 0)
@@ -63,16 +63,21 @@ QString RowTextCheck::Inadmissible(const RowRecord& row) const {
     return {};
 }
 
-QString RowTextCheck::Check(const RowRecord& row) {
-    if (const QString wrong = Inadmissible(row); !wrong.isEmpty()) return wrong;
-    if (AsksTasks(kind_)) return TaskFault(row);
+QString RowTextCheck::Check(const RowRecord& row, EquationKind kind) {
+    if (const QString wrong = Inadmissible(row, kind); !wrong.isEmpty()) return wrong;
+    if (AsksTasks(kind)) return TaskFault(row, kind);
 
-    const RowTexts point = RowTextsOf(kind_, row.a, row.b, row.c, ".", language_);
+    const RowTexts point = RowTextsOf(kind, row.a, row.b, row.c, ".", language_);
     if (row.lead != point.lead) return Mismatch("lead", point.lead);
     if (row.tail != point.tail) return Mismatch("tail", point.tail);
 
-    const QString& withPoint = point.answer;
-    const QString withComma = AnswerText(kind_, row.a, row.b, row.c, ",", language_);
+    const auto answer = [&](std::string_view separator) {
+        if (exam_ == ExamAnswer::None)
+            return AnswerText(kind, row.a, row.b, row.c, separator, language_);
+        return FromUtf8(DecimalText(ExamValue(exam_, row.a, row.b, row.c), separator, "-"));
+    };
+    const QString withPoint = answer(".");
+    const QString withComma = answer(",");
     if (withPoint == withComma) {  // whole roots: no separator to tell
         if (row.answer != withPoint) return Mismatch("answer", withPoint);
         return {};

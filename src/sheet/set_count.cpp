@@ -50,8 +50,8 @@ const CountWords& WordsOf(RowForm form) {
     return form == RowForm::Tasks ? kTaskWords : kEquationWords;
 }
 
-QString DifferentEquations(std::int64_t forms) {
-    return Text::tr(kEquationWords.different, nullptr, Count(forms));
+QString Different(std::int64_t forms, RowForm form = RowForm::Equations) {
+    return Text::tr(WordsOf(form).different, nullptr, Count(forms));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat) {
     for (std::size_t t = 0; t < pool.admitted.size(); ++t) {
         const std::int64_t forms = pool.admitted[t].equations;
         const QString name = Text::tr(kTargetNames[t]);
-        counts << Text::tr("%1 — %2").arg(name, DifferentEquations(forms));
+        counts << Text::tr("%1 — %2").arg(name, Different(forms));
         if (forms < share) repeat << name;
     }
     const QString kind = KindWindowName(pool.kind);
@@ -96,6 +96,40 @@ QString SetCountText(std::int64_t forms, int sheets, bool noRepeat, RowForm form
                    nullptr, Count(enough))
             .arg(equations);
     return Text::tr(words.repeatedLater, nullptr, Count(enough)).arg(equations);
+}
+
+QString SetCountLine(std::span<const KindPool> pools, int sheets, bool noRepeat) {
+    if (pools.size() == 1) return SetCountLine(pools.front(), sheets, noRepeat);
+    for (const KindPool& pool : pools)
+        if (const std::optional<RowRule> empty = pool.EmptyRule()) return EmptyPoolSentence(*empty);
+    QStringList counts;
+    QStringList repeat;
+    constexpr std::size_t kRowsOnCard = 5;
+    for (std::size_t k = 0; k < pools.size(); ++k) {
+        // Rows k, k + n, … of every card; Roots shares its rows between its targets.
+        const auto rowsOnCard =
+            static_cast<std::int64_t>((kRowsOnCard - k + pools.size() - 1) / pools.size());
+        const std::int64_t rows = std::int64_t{sheets} * 4 * rowsOnCard;
+        const std::int64_t share =
+            (rows + static_cast<std::int64_t>(pools[k].admitted.size()) - 1) /
+            static_cast<std::int64_t>(pools[k].admitted.size());
+        std::int64_t forms = 0;
+        bool enough = true;
+        for (const Admitted& admitted : pools[k].admitted) {
+            forms += admitted.equations;
+            enough = enough && admitted.equations >= share;
+        }
+        const QString name = KindWindowName(pools[k].kind);
+        counts << Text::tr("«%1» — %2").arg(name, Different(forms, NamesOf(pools[k].kind).form));
+        if (!enough) repeat << name;
+    }
+    const QString all = counts.join(Text::tr(", "));
+    if (!noRepeat)
+        return Text::tr("По очереди: %1; повторы возможны, и на одном листе тоже.").arg(all);
+    if (repeat.isEmpty())
+        return Text::tr("По очереди: %1; в этом комплекте ни одно не повторится.").arg(all);
+    return Text::tr("По очереди: %1; без повторов хватит не всем строкам: повторятся «%2».")
+        .arg(all, repeat.join(Text::tr("», «")));
 }
 
 QString SetCountLine(const KindPool& pool, int sheets, bool noRepeat) {

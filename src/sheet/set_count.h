@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 #include "generator/pool.h"
 
@@ -17,3 +18,6 @@ QString SetCountText(const KindPool& pool, int sheets, bool noRepeat);
 // equations mean for the set, or, when the ranges admit none of a rule,
 // which equations there are none of.
 QString SetCountLine(const KindPool& pool, int sheets, bool noRepeat);
+// The same for kinds the rows take in turn (pools in their order), each
+// kind on its share of the rows with its own list.
+QString SetCountLine(std::span<const KindPool> pools, int sheets, bool noRepeat);

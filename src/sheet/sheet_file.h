@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "generator/kind.h"
 #include "generator/settings.h"
 #include "os/language.h"
@@ -33,6 +34,8 @@ struct SheetFileLook {
     QString mark;  // empty: no line
     CardStyle style{};
     Language language = Language::Russian;  // "lang": its code, when not Russian
+    std::vector<EquationKind> mix{};        // the kinds in turn, in "kinds" instead of "kind"
+    ExamAnswer exam = ExamAnswer::None;     // "exam": the one number the answers give
 
     friend bool operator==(const SheetFileLook&, const SheetFileLook&) = default;
 };

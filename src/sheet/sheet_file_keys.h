@@ -22,12 +22,19 @@ inline constexpr QLatin1String kAnswer("answer");
 inline constexpr QLatin1String kTask("task");
 inline constexpr QLatin1String kHidden("hidden");
 inline constexpr QLatin1String kGiven("given");
+// A row of kind nonstandard: its equation as printed.
+inline constexpr QLatin1String kPrinted("printed");
+inline constexpr QLatin1String kShape("shape");
+inline constexpr QLatin1String kNumbers("numbers");
+inline constexpr QLatin1String kText("text");
 // Given only when they say something: pages in another language than
 // Russian (its code, in which the rows' answers are written), a set of another kind than the main
 // window's, answers not beside the cards, cards with the name line, pages
 // with the set's line.
 inline constexpr QLatin1String kLang("lang");
 inline constexpr QLatin1String kKind("kind");
+inline constexpr QLatin1String kKinds("kinds");  // the kinds in turn, instead of kKind
+inline constexpr QLatin1String kExam("exam");    // the one number the answers give
 inline constexpr QLatin1String kAnswers("answers");
 inline constexpr QLatin1String kNameLine("nameLine");
 inline constexpr QLatin1String kMark("mark");
@@ -45,11 +52,13 @@ inline constexpr QLatin1String kTextbook("textbook");
 inline constexpr QLatin1String kLarge("large");
 
 inline constexpr std::array kDocumentKeys{kSheets};
-inline constexpr std::array kOptionalDocumentKeys{kLang, kKind,  kAnswers, kNameLine, kMark,
-                                                  kLook, kTitle, kDate,    kFontSize};
+inline constexpr std::array kOptionalDocumentKeys{kLang, kKind, kKinds, kExam, kAnswers, kNameLine,
+                                                  kMark, kLook, kTitle, kDate, kFontSize};
 inline constexpr std::array kSheetKeys{kCards};
 inline constexpr std::array kCardKeys{kNumber, kRows};
 inline constexpr std::array kRowKeys{kA, kB, kC, kLead, kTail, kAnswer};
 inline constexpr std::array kTaskRowKeys{kA, kB, kC, kTask, kAnswer};
 inline constexpr std::array kGivenTaskRowKeys{kA, kB, kC, kHidden, kGiven, kTask, kAnswer};
+inline constexpr std::array kOptionalRowKeys{kPrinted};
+inline constexpr std::array kPrintedKeys{kShape, kNumbers, kText};
 }  // namespace sheet_file_keys

@@ -7,6 +7,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,17 @@
 #include <optional>
 #include <span>
 
+#include "generator/printed_equation.h"
 #include "os/bounded_read.h"
 #include "os/shown_text.h"
 #include "sheet/card_title.h"
+#include "sheet/class_set.h"
 #include "sheet/json_raw_check.h"
+#include "sheet/kind_name.h"
 #include "sheet/number_text.h"
 #include "sheet/row_check.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/utf8.h"
 #include "sheet/visible_text.h"
 
 using namespace Qt::StringLiterals;
@@ -59,12 +64,14 @@ QString Shown(const QString& key) {
     return shown;
 }
 
-// The kinds a file names: all but the main window's, which it leaves unsaid.
-QString KindsWritten() {
-    QStringList options;
-    for (const KindNames& names : kKindNames)
-        if (names.kind != EquationKind::All) options << QString::fromUtf8(names.option);
-    return options.join(u", "_s);
+// "complete, incomplete, …": the kinds a file names, all but the main window's.
+QString KindsInFiles() {
+    QStringList names;
+    for (const KindNames& kind : kKindNames)
+        if (kind.kind != EquationKind::All)
+            names << QString::fromUtf8(kind.option.data(),
+                                       static_cast<qsizetype>(kind.option.size()));
+    return names.join(u", "_s);
 }
 
 // Any JSON number with a whole value counts: JSON itself has no integer type.
@@ -137,10 +144,15 @@ class SheetReader {
     void ReadCard(const QJsonValue& value, CardRecord& card);
     void ReadRow(const QJsonValue& value, RowRecord& row);
     void ReadGiven(const QJsonObject& object, TaskGiven& given);
+    // A row of kind nonstandard has its printed equation, no other row has one.
+    void ReadPrinted(const QJsonObject& object, RowRecord& row);
 
     // What the file says besides its sheets; it checks the rows' kind.
     void ReadLook(const QJsonObject& root);
     void ReadMark(const QJsonValue& value);
+    void ReadKinds(const QJsonValue& value);
+    void ReadExam(const QJsonValue& value);
+    EquationKind RowKind() const { return KindOfRow(look_.kind, look_.mix, Index(row_)); }
     void ReadStyle(const QJsonObject& root);
 
     QJsonObject Object(const QJsonValue& value);
@@ -208,15 +220,21 @@ void SheetReader::ReadLook(const QJsonObject& root) {
             return Fail(Message::tr("«%1» — не язык листа: нужно en").arg(keys::kLang));
         look_.language = *language;
     }
+    if (root.contains(keys::kKinds)) {
+        if (root.contains(keys::kKind))
+            return Fail(Message::tr("«%1» и «%2» вместе не бывают").arg(keys::kKind, keys::kKinds));
+        ReadKinds(root.value(keys::kKinds));
+    }
     if (root.contains(keys::kKind)) {
         const QJsonValue value = root.value(keys::kKind);
         const std::optional<EquationKind> kind = KindNamed(value.toString().toStdString());
         if (!value.isString() || !kind || *kind == EquationKind::All)
             return Fail(Message::tr("«%1» — не вид уравнений: нужно одно из %2")
-                            .arg(keys::kKind, KindsWritten()));
+                            .arg(keys::kKind, KindsInFiles()));
         look_.kind = *kind;
     }
-    rowTexts_ = RowTextCheck(look_.kind, look_.language);
+    if (root.contains(keys::kExam)) ReadExam(root.value(keys::kExam));
+    rowTexts_ = RowTextCheck(look_.kind, look_.language, look_.exam);
     if (root.contains(keys::kAnswers)) {
         const QJsonValue value = root.value(keys::kAnswers);
         if (value == QJsonValue(keys::kSeparate)) {
@@ -235,6 +253,48 @@ void SheetReader::ReadLook(const QJsonObject& root) {
     }
     if (root.contains(keys::kMark)) ReadMark(root.value(keys::kMark));
     ReadStyle(root);
+    if (Failed() || look_.style.look == CardLook::Textbook) return;
+    const std::vector<EquationKind> kinds = KindsOf({.kind = look_.kind, .mix = look_.mix});
+    const auto textbookOnly =
+        std::ranges::find_if(kinds, [](EquationKind kind) { return NeedsTextbookLook(kind); });
+    if (textbookOnly != kinds.end())
+        Fail(Message::tr("уравнения вида «%1» бывают только с «%2»: %3")
+                 .arg(KindWindowName(*textbookOnly), keys::kLook, keys::kTextbook));
+}
+
+// One number for the answers, of kinds whose rows all have two roots.
+void SheetReader::ReadExam(const QJsonValue& value) {
+    if (Failed()) return;
+    const std::optional<ExamAnswer> exam = ExamNamed(value.toString().toStdString());
+    if (!value.isString() || !exam)
+        return Fail(Message::tr("«%1» — не ответ как в ОГЭ: нужно larger, smaller, sum или product")
+                        .arg(keys::kExam));
+    const std::vector<EquationKind> kinds =
+        look_.mix.empty() ? std::vector<EquationKind>{look_.kind} : look_.mix;
+    if (const std::optional<EquationKind> kind = NotExamAnswerable(kinds))
+        return Fail((AsksTasks(*kind)
+                         ? Message::tr("«%1» не бывает с заданиями вида «%2»: у них свои ответы")
+                         : Message::tr("«%1» не бывает с уравнениями вида «%2»: в них бывают "
+                                       "уравнения без корней"))
+                        .arg(keys::kExam, KindWindowName(*kind)));
+    look_.exam = *exam;
+}
+
+// Two to four different kinds, which the rows of every card take in turn.
+void SheetReader::ReadKinds(const QJsonValue& value) {
+    const QString wrong =
+        Message::tr("«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4")
+            .arg(keys::kKinds, QString::number(kMaxMixedKinds), u"all"_s, KindsInFiles());
+    const QJsonArray kinds = value.toArray();
+    if (!value.isArray() || kinds.size() < 2 || Index(kinds.size()) > kMaxMixedKinds)
+        return Fail(wrong);
+    for (const QJsonValue& name : kinds) {
+        const std::optional<EquationKind> kind = KindNamed(name.toString().toStdString());
+        if (!name.isString() || !kind || std::ranges::find(look_.mix, *kind) != look_.mix.end())
+            return Fail(wrong);
+        look_.mix.push_back(*kind);
+    }
+    look_.kind = look_.mix.front();
 }
 
 // The textbook look and what it alone carries: a title that prints on every
@@ -333,11 +393,14 @@ void SheetReader::ReadCard(const QJsonValue& value, CardRecord& card) {
 void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
     level_ = Level::Row;
     const QJsonObject object = Object(value);
-    const bool tasks = AsksTasks(look_.kind);
-    const bool given = TasksPerEquation(look_.kind) > 1;
-    CheckKeys(object, !tasks  ? std::span<const QLatin1String>(keys::kRowKeys)
-                      : given ? std::span<const QLatin1String>(keys::kGivenTaskRowKeys)
-                              : std::span<const QLatin1String>(keys::kTaskRowKeys));
+    const EquationKind kind = RowKind();
+    const bool tasks = AsksTasks(kind);
+    const bool given = TasksPerEquation(kind) > 1;
+    CheckKeys(object,
+              !tasks  ? std::span<const QLatin1String>(keys::kRowKeys)
+              : given ? std::span<const QLatin1String>(keys::kGivenTaskRowKeys)
+                      : std::span<const QLatin1String>(keys::kTaskRowKeys),
+              keys::kOptionalRowKeys);
     Coefficient(object, keys::kA, row.a);
     if (row.a == 0) Fail(Message::tr("коэффициент «%1» равен нулю").arg(keys::kA));
     Coefficient(object, keys::kB, row.b);
@@ -350,7 +413,55 @@ void SheetReader::ReadRow(const QJsonValue& value, RowRecord& row) {
         Text(object, keys::kTail, row.tail);
     }
     Text(object, keys::kAnswer, row.answer);
-    if (!Failed()) Fail(rowTexts_.Check(row));
+    ReadPrinted(object, row);
+    if (!Failed()) Fail(rowTexts_.Check(row, kind));
+}
+
+// The printed equation must be one the program prints, and exactly the
+// row's A, B, C brought to standard form: else the key would solve another.
+void SheetReader::ReadPrinted(const QJsonObject& object, RowRecord& row) {
+    if (Failed()) return;
+    const bool wanted = RowKind() == EquationKind::Nonstandard;
+    if (!object.contains(keys::kPrinted)) {
+        if (wanted) Fail(Message::tr("нет ключа «%1»").arg(keys::kPrinted));
+        return;
+    }
+    if (!wanted)
+        return Fail(Message::tr("«%1» бывает только у уравнений вида «%2»")
+                        .arg(keys::kPrinted, KindWindowName(EquationKind::Nonstandard)));
+    const QJsonObject printed = Object(object.value(keys::kPrinted));
+    CheckKeys(printed, keys::kPrintedKeys);
+    if (Failed()) return;
+    const QJsonValue shapeName = printed.value(keys::kShape);
+    const std::optional<EquationShape> shape = ShapeNamed(shapeName.toString().toStdString());
+    if (!shapeName.isString() || !shape)
+        return Fail(
+            Message::tr("«%1» — не вид записи уравнения: нужно одно из sides, product, square, "
+                        "times")
+                .arg(keys::kShape));
+    const std::size_t count = NamesOf(*shape).numbers;
+    const QJsonArray numbers =
+        Array(printed, keys::kNumbers, count,
+              Message::tr("в «%1» должно быть чисел: %3 (вид «%4»), а их %2")
+                  .arg(u"%1"_s, u"%2"_s, QString::number(count), shapeName.toString()));
+    if (Failed()) return;
+    PrintedEquation equation{*shape, {}};
+    for (const QJsonValue& number : numbers) {
+        if (!IsWhole(number) || std::abs(number.toDouble()) > kPrintedBound)
+            return Fail(Message::tr("в «%1» не целое число от %2")
+                            .arg(keys::kNumbers, RangeText(-kPrintedBound, kPrintedBound)));
+        equation.numbers.push_back(static_cast<std::int32_t>(number.toDouble()));
+    }
+    const QString text = FromUtf8(PrintedText(equation));
+    if (!Printable(equation))
+        return Fail(Message::tr("уравнение «%1» программа так не пишет").arg(text));
+    if (printed.value(keys::kText) != QJsonValue(text))
+        return Fail(Message::tr("текст «%1» не соответствует числам: должно быть «%2»")
+                        .arg(keys::kText, text));
+    if (const Quadratic f = StandardFormOf(equation); f != Quadratic{row.a, row.b, row.c})
+        return Fail(Message::tr("уравнение «%1» приводится к виду %2, а не к коэффициентам строки")
+                        .arg(text, FromUtf8(PolynomialText(f.a, f.b, f.c) + " = 0")));
+    row.printed = std::move(equation);
 }
 
 // The coefficient a task hides, by its letter, and the root it gives.

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
+#include "generator/printed_equation.h"
 #include "sheet/sheet_file_keys.h"
+#include "sheet/utf8.h"
 
 namespace {
 
@@ -89,6 +91,20 @@ void AppendTask(QByteArray& out, const RowRecord& row) {
     out += '}';
 }
 
+// {"shape":"product","numbers":[1,-3,1,2,0,6],"text":"(x − 3)(x + 2) = 6"}
+void AppendPrinted(QByteArray& out, const PrintedEquation& printed) {
+    AppendKey(out, ',', keys::kPrinted);
+    AppendKey(out, '{', keys::kShape);
+    const std::string_view shape = NamesOf(printed.shape).name;
+    AppendString(out, QString::fromUtf8(shape.data(), static_cast<qsizetype>(shape.size())));
+    AppendKey(out, ',', keys::kNumbers);
+    AppendArray(out, printed.numbers,
+                [](QByteArray& to, std::int32_t number) { to += QByteArray::number(number); });
+    AppendKey(out, ',', keys::kText);
+    AppendString(out, FromUtf8(PrintedText(printed)));
+    out += '}';
+}
+
 void AppendRow(QByteArray& out, const RowRecord& row) {
     AppendKey(out, '{', keys::kA);
     out += QByteArray::number(row.a);
@@ -103,6 +119,7 @@ void AppendRow(QByteArray& out, const RowRecord& row) {
     AppendString(out, row.tail);
     AppendKey(out, ',', keys::kAnswer);
     AppendString(out, row.answer);
+    if (row.printed) AppendPrinted(out, *row.printed);
     out += '}';
 }
 
@@ -149,9 +166,20 @@ QByteArray DocumentStart(SheetFileLook look) {
         AppendString(out, LanguageCode(look.language).toString());
         before = ',';
     }
-    if (look.kind != EquationKind::All) {
+    if (!look.mix.empty()) {
+        AppendKey(out, before, keys::kKinds);
+        AppendArray(out, look.mix, [](QByteArray& to, EquationKind kind) {
+            AppendString(to, QString::fromUtf8(NamesOf(kind).option));
+        });
+        before = ',';
+    } else if (look.kind != EquationKind::All) {
         AppendKey(out, before, keys::kKind);
         AppendString(out, QString::fromUtf8(NamesOf(look.kind).option));
+        before = ',';
+    }
+    if (look.exam != ExamAnswer::None) {
+        AppendKey(out, before, keys::kExam);
+        AppendString(out, QString::fromUtf8(NamesOf(look.exam).option));
         before = ',';
     }
     if (look.answers != AnswerPlacement::Beside) {

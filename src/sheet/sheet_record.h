@@ -3,6 +3,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+
+#include "generator/printed_equation.h"
 
 #include "generator/vieta.h"
 
@@ -19,6 +22,9 @@ struct RowRecord {
     QString answer;
     TaskGiven given{};
     QString task;
+    // For kind Nonstandard: the equation as the card prints it, whose
+    // standard form is a, b, c; lead and tail stay the texts of that form.
+    std::optional<PrintedEquation> printed;
 
     friend bool operator==(const RowRecord&, const RowRecord&) = default;
 };

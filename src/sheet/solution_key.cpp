@@ -9,10 +9,13 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "generator/exam_answer.h"
+#include "generator/printed_equation.h"
 #include "generator/solution.h"
 #include "generator/vieta.h"
 #include "sheet/page_text.h"
 #include "sheet/solution_text.h"
+#include "sheet/textbook_text.h"
 #include "sheet/utf8.h"
 
 using namespace Qt::StringLiterals;
@@ -125,42 +128,51 @@ QString CardTitle(int card, Language language) {
 }
 
 // The lines of each row of a set's key, packed once for its place on the
-// card and its equation: a set repeats most of its equations.
+// card and what it prints: a set repeats most of its equations.
 class RowLines {
   public:
-    RowLines(EquationKind kind, int width, std::string_view separator, const QFontMetrics& metrics,
-             Language language)
-        : kind_(kind),
-          width_(width),
-          separator_(separator),
-          widths_(metrics),
-          language_(language) {}
+    RowLines(const ClassSet& set, int width, std::string_view separator,
+             const QFontMetrics& metrics)
+        : set_(set), width_(width), separator_(separator), widths_(metrics) {}
 
     const QStringList& Of(std::size_t r, const RowRecord& row) {
-        const auto key = std::make_tuple(r, row.a, row.b, row.c, row.given.hidden, row.given.root);
+        // A nonstandard row's equation is printed in one of several ways.
+        const std::string printed = row.printed ? PrintedText(*row.printed) : std::string();
+        const auto key =
+            std::make_tuple(r, row.a, row.b, row.c, row.given.hidden, row.given.root, printed);
         if (const auto it = packed_.find(key); it != packed_.end()) return it->second;
-        // A task is headed by what it gives, and solved by the theorem.
-        const bool task = AsksTasks(kind_);
-        const QString equation = u"%1)  %2"_s.arg(r + 1).arg(
-            FromUtf8(task ? TaskStatement(kind_, row.b, row.c, row.given)
-                          : TextbookEquation(row.a, row.b, row.c)));
         return packed_
-            .emplace(key, PackedRow(equation,
-                                    task ? TaskSolution(kind_, row.b, row.c, row.given)
-                                         : WorkedSolution(row.a, row.b, row.c, kind_, separator_),
-                                    width_ - kSolutionEquationIndent, width_ - kSolutionStepIndent,
-                                    widths_, language_))
+            .emplace(key,
+                     PackedRow(Heading(r, row), Steps(r, row), width_ - kSolutionEquationIndent,
+                               width_ - kSolutionStepIndent, widths_, set_.language))
             .first->second;
     }
 
   private:
-    EquationKind kind_;
+    // A task is headed by what it gives, and solved by the theorem.
+    QString Heading(std::size_t r, const RowRecord& row) const {
+        const EquationKind kind = set_.RowKind(r);
+        return u"%1)  %2"_s.arg(r + 1).arg(
+            AsksTasks(kind) ? FromUtf8(TaskStatement(kind, row.b, row.c, row.given))
+                            : TextbookEquationText(row));
+    }
+
+    std::vector<SolutionStep> Steps(std::size_t r, const RowRecord& row) const {
+        const EquationKind kind = set_.RowKind(r);
+        if (AsksTasks(kind)) return TaskSolution(kind, row.b, row.c, row.given);
+        std::vector<SolutionStep> steps =
+            row.printed ? WorkedSolution(*row.printed, separator_)
+                        : WorkedSolution(row.a, row.b, row.c, kind, separator_);
+        if (set_.exam == ExamAnswer::None) return steps;
+        return WithExamAnswer(std::move(steps), set_.exam, row.a, row.b, row.c, separator_);
+    }
+
+    const ClassSet& set_;
     int width_;
     std::string_view separator_;
     Widths widths_;
-    Language language_;
     std::map<std::tuple<std::size_t, std::int32_t, std::int32_t, std::int32_t, HiddenCoefficient,
-                        std::int32_t>,
+                        std::int32_t, std::string>,
              QStringList>
         packed_;
 };
@@ -197,7 +209,7 @@ std::vector<KeyPage> SolutionKeyPages(const ClassSet& set, QSize page,
     const int width = page.width() - 2 * kMargin - 4;
     const int bottom = page.height() - kMargin;
     const std::string separator = SeparatorOfAnswers(set);
-    RowLines rowLines(set.kind, width, separator, metrics, set.language);
+    RowLines rowLines(set, width, separator, metrics);
 
     std::vector<KeyPage> pages;
     int y = bottom;  // no page open yet

@@ -42,7 +42,8 @@ RowRecord TaskRow(EquationKind kind, int p, int q, TaskGiven given, Language lan
     return {1,     p,
             q,     {},
             {},    FromUtf8(TaskAnswer(kind, p, q, given)),
-            given, TaskSentence(kind, p, q, given, language)};
+            given, TaskSentence(kind, p, q, given, language),
+            {}};
 }
 
 QString TaskAnswerBlank(EquationKind kind, const RowRecord& row, Language language) {

@@ -25,7 +25,15 @@ constexpr int kHeadingGap = 16;    // between the texts of one line
 constexpr int kNormalPixels = 19;  // the sheet's own font
 constexpr int kLargePixels = 25;   // about 1.3 times it
 constexpr int kSmallestPixels = 8;
-const QString kEquationEnd = u" = 0"_s;
+const QString kEquals = u" = "_s;
+
+// An equation up to the « = » the rows are aligned on, and from there on.
+QString LeftSide(const QString& equation) {
+    return equation.left(equation.indexOf(kEquals));
+}
+QString RightSide(const QString& equation) {
+    return equation.mid(equation.indexOf(kEquals));
+}
 
 // What a card says, before it is placed: its equations, or its tasks'
 // sentences with the places they may be broken at.
@@ -56,16 +64,17 @@ std::vector<qsizetype> BreaksOf(const QString& sentence, EquationKind kind, cons
 
 std::vector<CardContent> ContentOf(const ClassSet& set, const SheetRecord& sheet) {
     std::vector<CardContent> cards;
-    const bool tasks = AsksTasks(set.kind);
     for (const CardRecord& card : sheet.cards) {
         CardContent content{card.number, {}, {}, {}, {}};
         for (std::size_t r = 0; r < card.rows.size(); ++r) {
             const RowRecord& row = card.rows[r];
-            content.equations[r] = tasks ? row.task : TextbookEquationText(row);
-            if (tasks) content.breaks[r] = BreaksOf(row.task, set.kind, row);
-            content.answers[r] = set.answers == AnswerPlacement::Beside
-                                     ? TextbookAnswerText(row.answer)
-                                     : TextbookAnswerBlank(set.kind, row, set.language);
+            content.equations[r] = TextbookEquationText(row);
+            if (AsksTasks(set.RowKind(r)))
+                content.breaks[r] = BreaksOf(row.task, set.RowKind(r), row);
+            content.answers[r] =
+                set.answers == AnswerPlacement::Beside
+                    ? TextbookAnswerText(row.answer)
+                    : TextbookAnswerBlank(set.RowKind(r), row, set.exam, set.language);
         }
         cards.push_back(content);
     }
@@ -133,8 +142,8 @@ int WidestOf(const QFontMetrics& metrics, std::initializer_list<QString> texts) 
 struct Measures {
     int line;
     int number;
-    int equationLeft;  // up to the « = 0» the equations are aligned on
-    int equationEnd;
+    int equationLeft;  // up to the « = » the equations are aligned on
+    int equationRight;
     int answer;
     int task;
     int variant;
@@ -153,19 +162,22 @@ Measures Measure(const QFontMetrics& metrics, const ClassSet& set,
     Measures m{};
     m.line = metrics.lineSpacing();
     m.number = WidestOf(metrics, {u"1)"_s, u"2)"_s, u"3)"_s, u"4)"_s, u"5)"_s});
-    m.equationEnd = metrics.horizontalAdvance(kEquationEnd);
+    // Where some rows are tasks, every row is set as one: an equation on its
+    // line, its answer under it.
+    const bool tasks = HasTasks(set.kind, set.mix);
     for (const CardContent& card : cards) {
         m.variant =
             std::max(m.variant, metrics.horizontalAdvance(VariantText(card.number, set.language)));
         for (std::size_t r = 0; r < card.equations.size(); ++r) {
-            if (!AsksTasks(set.kind))
-                m.equationLeft = std::max(
-                    m.equationLeft,
-                    metrics.horizontalAdvance(card.equations[r].chopped(kEquationEnd.size())));
+            if (tasks) continue;
+            m.equationLeft =
+                std::max(m.equationLeft, metrics.horizontalAdvance(LeftSide(card.equations[r])));
+            m.equationRight =
+                std::max(m.equationRight, metrics.horizontalAdvance(RightSide(card.equations[r])));
             m.answer = std::max(m.answer, metrics.horizontalAdvance(card.answers[r]));
         }
     }
-    m.task = metrics.horizontalAdvance(TextbookTask(set.kind, set.language));
+    m.task = metrics.horizontalAdvance(TextbookTask(set.Kinds(), set.exam, set.language));
     const QString date = DateText(set.style);
     m.date = date.isEmpty() ? 0 : metrics.horizontalAdvance(date);
     const auto nameLine = NameLineTexts(set.language);
@@ -202,10 +214,10 @@ struct CardPlan {
 
 std::optional<CardPlan> Plan(const Measures& m, const ClassSet& set, QSize frame) {
     const int width = frame.width() - 2 * kPadding;
-    const bool tasks = AsksTasks(set.kind);
+    const bool tasks = HasTasks(set.kind, set.mix);
     const int rowWidth =
         tasks ? m.number + kNumberGap + std::max(m.taskLine, m.answer)
-              : m.number + kNumberGap + m.equationLeft + m.equationEnd + kColumnGap + m.answer;
+              : m.number + kNumberGap + m.equationLeft + m.equationRight + kColumnGap + m.answer;
     const int headingWidth = m.variant + (m.date > 0 ? kHeadingGap + m.date : 0);
     if (rowWidth > width || headingWidth > width || m.task > width) return std::nullopt;
     CardPlan plan{true, 2, 0};
@@ -265,10 +277,10 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
         top += (plan.nameLineOnOneLine ? 1 : 2) * m.line;
     }
 
-    card.task = {QPoint(left, top), TextbookTask(set.kind, set.language)};
+    card.task = {QPoint(left, top), TextbookTask(set.Kinds(), set.exam, set.language)};
     top += m.line;
     const int equationsAt = left + m.number + kNumberGap;
-    if (AsksTasks(set.kind)) {
+    if (HasTasks(set.kind, set.mix)) {
         for (std::size_t r = 0; r < content.lines.size(); ++r) {
             card.numbers[r] = {QPoint(left, top), u"%1)"_s.arg(r + 1)};
             const QStringList& lines = content.lines[r];
@@ -285,7 +297,7 @@ TextbookCard PlaceCard(const CardContent& content, const ClassSet& set, const QR
     const int answersAt = right - m.answer;
     for (std::size_t r = 0; r < content.equations.size(); ++r) {
         const QString& equation = content.equations[r];
-        const int leftWidth = metrics.horizontalAdvance(equation.chopped(kEquationEnd.size()));
+        const int leftWidth = metrics.horizontalAdvance(LeftSide(equation));
         card.numbers[r] = {QPoint(left, top), u"%1)"_s.arg(r + 1)};
         card.equations[r] = {QPoint(equationsAt + m.equationLeft - leftWidth, top), equation};
         card.answers[r] = {QPoint(answersAt, top), content.answers[r]};
@@ -325,7 +337,7 @@ TextbookPage TextbookPageOf(const ClassSet& set, const SheetRecord& sheet, QSize
     for (;; --pixels) {
         const QFontMetrics metrics(TextbookFont(pixels));
         Measures m = Measure(metrics, set, cards);
-        if (AsksTasks(set.kind)) WrapTasks(cards, metrics, Smallest(frames), m);
+        if (HasTasks(set.kind, set.mix)) WrapTasks(cards, metrics, Smallest(frames), m);
         const std::optional<CardPlan> plan = Plan(m, set, Smallest(frames));
         if (!plan && pixels > kSmallestPixels) continue;
         result.pixelSize = pixels;

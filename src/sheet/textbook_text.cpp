@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "generator/printed_equation.h"
 #include "generator/solution.h"
 #include "sheet/page_text.h"
 #include "sheet/task_text.h"
@@ -10,6 +11,8 @@
 using namespace Qt::StringLiterals;
 
 QString TextbookEquationText(const RowRecord& row) {
+    if (!row.task.isEmpty()) return row.task;
+    if (row.printed) return FromUtf8(PrintedText(*row.printed));
     return FromUtf8(TextbookEquation(row.a, row.b, row.c));
 }
 
@@ -24,12 +27,42 @@ QString TextbookAnswerText(const QString& answer) {
     return words.join(u' ');
 }
 
+namespace {
+
+QString OneAnswerBlank(Language language) {
+    return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
+}
+
+// The exam's task, one whole sentence for each number it asks.
+const char* const kExamTasks[] = {
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите больший из корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите меньший из корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите сумму корней."),
+    QT_TRANSLATE_NOOP("Card",
+                      "Решите уравнение. Если уравнение имеет более одного корня, в ответ "
+                      "запишите произведение корней."),
+};
+static_assert(std::size(kExamTasks) == kExamNames.size());
+
+}  // namespace
+
 QString TextbookAnswerBlank(EquationKind kind, const RowRecord& row, Language language) {
     if (AsksTasks(kind)) return TaskAnswerBlank(kind, row, language);
     // How many roots is answered in words, or by the roots themselves.
-    if (kind == EquationKind::Roots)
-        return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Ответ: ______________"));
+    if (kind == EquationKind::Roots) return OneAnswerBlank(language);
     return u"x₁ = ______  x₂ = ______"_s;
+}
+
+QString TextbookAnswerBlank(EquationKind kind, const RowRecord& row, ExamAnswer exam,
+                            Language language) {
+    if (exam != ExamAnswer::None) return OneAnswerBlank(language);
+    return TextbookAnswerBlank(kind, row, language);
 }
 
 QString TextbookTask(EquationKind kind, Language language) {
@@ -38,7 +71,25 @@ QString TextbookTask(EquationKind kind, Language language) {
                         QT_TRANSLATE_NOOP("Card", "Сколько корней имеет уравнение?"));
     if (AsksTasks(kind))
         return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Примените теорему Виета:"));
+    if (kind == EquationKind::Nonstandard)
+        return PageText(
+            language, "Card",
+            QT_TRANSLATE_NOOP("Card", "Приведите к виду ax² + bx + c = 0 и решите уравнения:"));
     return PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Решите уравнения:"));
+}
+
+QString TextbookTask(std::span<const EquationKind> kinds, ExamAnswer exam, Language language) {
+    if (exam != ExamAnswer::None) {
+        const auto at = std::ranges::find(kExamNames, exam, &ExamNames::exam) - kExamNames.begin();
+        return PageText(language, "Card", kExamTasks[at]);
+    }
+    const QString first = TextbookTask(kinds.front(), language);
+    for (const EquationKind kind : kinds)
+        if (TextbookTask(kind, language) != first)
+            return std::ranges::any_of(kinds, AsksTasks)
+                       ? PageText(language, "Card", QT_TRANSLATE_NOOP("Card", "Выполните задания:"))
+                       : TextbookTask(EquationKind::All, language);
+    return first;
 }
 
 QString VariantText(int card, Language language) {

@@ -58,8 +58,29 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     KindBox = new QComboBox(this);
     KindBox->setObjectName(u"KindBox"_s);
     for (const KindNames& kind : kKindNames) KindBox->addItem(KindWindowName(kind.kind));
-    KindBox->setCurrentIndex(static_cast<int>(
-        std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) - kKindNames.begin()));
+    KindBox->addItem(tr("смешанные"));
+    KindBox->setCurrentIndex(
+        last.choices.mix.empty()
+            ? static_cast<int>(std::ranges::find(kKindNames, last.choices.kind, &KindNames::kind) -
+                               kKindNames.begin())
+            : static_cast<int>(kKindNames.size()));
+    auto* mixBox = new QWidget(this);
+    mixBox->setObjectName(u"MixBox"_s);
+    auto* mixLayout = new QVBoxLayout(mixBox);
+    mixLayout->setContentsMargins(0, 0, 0, 0);
+    for (const KindNames& kind : kKindNames) {
+        auto* box = new QCheckBox(KindWindowName(kind.kind), mixBox);
+        box->setObjectName(u"MixBox_"_s + OptionName(kind.kind));
+        box->setChecked(std::ranges::find(last.choices.mix, kind.kind) != last.choices.mix.end());
+        mixLayout->addWidget(box);
+        MixBoxes.push_back(box);
+    }
+    mixBox->setToolTip(tr("Строки каждой карточки берут отмеченные виды по очереди."));
+    ExamBox = new QComboBox(this);
+    ExamBox->setObjectName(u"ExamBox"_s);
+    ExamBox->addItems({tr("нет, оба корня"), tr("больший из корней"), tr("меньший из корней"),
+                       tr("сумма корней"), tr("произведение корней")});
+    ExamBox->setCurrentIndex(static_cast<int>(last.choices.exam));
     NoRepeatBox = new QCheckBox(tr("Без повторов"), this);
     NoRepeatBox->setObjectName(u"NoRepeatBox"_s);
     NoRepeatBox->setChecked(last.choices.noRepeat);
@@ -99,8 +120,10 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     form->addRow(tr("Первая карточка:"), FirstCardEdit);
     form->addRow(tr("Номер комплекта:"), SetNumberEdit);
     form->addRow(tr("Уравнения:"), KindBox);
+    form->addRow(QString(), mixBox);
     form->addRow(QString(), NoRepeatBox);
     form->addRow(tr("Ответы:"), answers);
+    form->addRow(tr("Ответ как в ОГЭ:"), ExamBox);
     form->addRow(QString(), NameLineBox);
     form->addRow(tr("Оформление:"), LookBox);
     form->addRow(tr("Заголовок:"), TitleEdit);
@@ -125,21 +148,22 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
     connect(SheetsEdit, &QSpinBox::valueChanged, this, &SetDialog::UpdateCount);
     connect(NoRepeatBox, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
     connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateCount);
-    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::FollowKind);
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateLook);
+    connect(KindBox, &QComboBox::currentIndexChanged, mixBox,
+            [this, mixBox] { mixBox->setVisible(Mixed()); });
+    mixBox->setVisible(Mixed());
+    connect(KindBox, &QComboBox::currentIndexChanged, this, &SetDialog::UpdateExam);
+    for (QCheckBox* box : MixBoxes) {
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateCount);
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateLook);
+        connect(box, &QCheckBox::toggled, this, &SetDialog::UpdateExam);
+    }
     // The line takes the place of the answers beside the card.
     connect(BesideButton, &QRadioButton::toggled, NameLineBox,
             [this](bool beside) { NameLineBox->setEnabled(!beside); });
     UpdateCount();
-    FollowKind();
-}
-
-// Tasks are sentences, which only the textbook's look sets.
-void SetDialog::FollowKind() {
-    const bool tasks = AsksTasks(Kind());
-    if (tasks) LookBox->setCurrentIndex(1);
-    LookBox->setEnabled(!tasks);
-    LookBox->setToolTip(tasks ? tr("Задания в предложениях ставятся только как в учебнике.")
-                              : QString());
+    UpdateLook();
+    UpdateExam();
 }
 
 ClassSetRequest SetDialog::Request() const {
@@ -149,6 +173,9 @@ ClassSetRequest SetDialog::Request() const {
     request.sheets = SheetsEdit->value();
     request.choices.setNumber = SetNumberEdit->value();
     request.choices.kind = Kind();
+    request.choices.mix = Mix();
+    if (ExamBox->isEnabled())
+        request.choices.exam = static_cast<ExamAnswer>(ExamBox->currentIndex());
     request.choices.noRepeat = NoRepeatBox->isChecked();
     request.choices.answers = SolutionsButton->isChecked()  ? AnswerPlacement::Solutions
                               : SeparateButton->isChecked() ? AnswerPlacement::Separate
@@ -188,38 +215,98 @@ void SetDialog::AddLookChoices(const CardStyle& last) {
     connect(LookBox, &QComboBox::currentIndexChanged, this, textbook);
 }
 
+void SetDialog::UpdateLook() {
+    const bool forced = NeedsTextbookLook(Kind(), Mix());
+    LookBox->setToolTip(!forced ? QString()
+                        : HasTasks(Kind(), Mix())
+                            ? tr("Задания в предложениях ставятся только как в учебнике.")
+                            : tr("Уравнения не в стандартном виде не помещаются в карточку "
+                                 "основного окна: они печатаются как в учебнике."));
+    if (forced == !LookBox->isEnabled()) return;
+    if (forced) {
+        lookChosen_ = LookBox->currentIndex();
+        LookBox->setCurrentIndex(1);
+    } else {
+        LookBox->setCurrentIndex(lookChosen_);
+    }
+    LookBox->setEnabled(!forced);
+}
+
+void SetDialog::UpdateExam() {
+    const std::optional<EquationKind> rootless =
+        NotExamAnswerable(KindsOf({.kind = Kind(), .mix = Mix()}));
+    ExamBox->setEnabled(!rootless);
+    ExamBox->setToolTip(!rootless ? tr("Одно число в ответ, как в ОГЭ: больший или меньший "
+                                       "корень, их сумма или произведение.")
+                        : AsksTasks(*rootless)
+                            ? tr("Не для заданий «%1»: у них свои ответы, ответить одним числом "
+                                 "нельзя.")
+                                  .arg(KindWindowName(*rootless))
+                            : tr("Не для уравнений «%1»: среди них бывают уравнения без корней, "
+                                 "ответить одним числом нельзя.")
+                                  .arg(KindWindowName(*rootless)));
+}
+
+bool SetDialog::TextbookChosen() const {
+    return (LookBox->isEnabled() ? LookBox->currentIndex() : lookChosen_) == 1;
+}
+
+bool SetDialog::Mixed() const {
+    return KindBox->currentIndex() == static_cast<int>(kKindNames.size());
+}
+
+std::vector<EquationKind> SetDialog::Mix() const {
+    std::vector<EquationKind> mix;
+    if (!Mixed()) return mix;
+    for (std::size_t k = 0; k < MixBoxes.size(); ++k)
+        if (MixBoxes[k]->isChecked()) mix.push_back(kKindNames[k].kind);
+    return mix;
+}
+
 EquationKind SetDialog::Kind() const {
+    if (Mixed()) {
+        const std::vector<EquationKind> mix = Mix();
+        return mix.empty() ? EquationKind::All : mix.front();
+    }
     return kKindNames[static_cast<std::size_t>(std::max(0, KindBox->currentIndex()))].kind;
 }
 
-const KindPool& SetDialog::Pool() {
-    std::optional<KindPool>& pool = pools_[static_cast<std::size_t>(KindBox->currentIndex())];
-    if (!pool) pool = CountKind(settings_, Kind());
+QString SetDialog::MixFault() const {
+    if (!Mixed()) return {};
+    const std::size_t ticked = Mix().size();
+    if (ticked >= 2 && ticked <= kMaxMixedKinds) return {};
+    return tr("Отметьте от двух до %1 видов: строки карточки берут их по очереди.")
+        .arg(kMaxMixedKinds);
+}
+
+const KindPool& SetDialog::Pool(EquationKind kind) {
+    const auto at = static_cast<std::size_t>(std::ranges::find(kKindNames, kind, &KindNames::kind) -
+                                             kKindNames.begin());
+    std::optional<KindPool>& pool = pools_[at];
+    if (!pool) pool = CountKind(settings_, kind);
     return *pool;
 }
 
 void SetDialog::accept() {
-    if (const std::optional<RowRule> empty = Pool().EmptyRule()) {
+    const auto tell = [this](const QString& text) {
         if (tell_)
-            tell_(windowTitle(), EmptyPoolMessage(settings_, *empty));
+            tell_(windowTitle(), text);
         else
-            QMessageBox::warning(this, windowTitle(), EmptyPoolMessage(settings_, *empty));
-        return;
-    }
+            QMessageBox::warning(this, windowTitle(), text);
+    };
+    if (const QString fault = MixFault(); !fault.isEmpty()) return tell(fault);
+    for (const EquationKind kind : KindsOf(Request().choices))
+        if (const std::optional<RowRule> empty = Pool(kind).EmptyRule())
+            return tell(EmptyPoolMessage(settings_, *empty));
     const QString title = TitleEdit->text();
     if (LookBox->currentIndex() == 1 && !title.trimmed().isEmpty())
-        if (const std::optional<QString> fault = TitleFault(title)) {
-            const QString text = tr("Такой заголовок не напечатать: %1.").arg(*fault);
-            if (tell_)
-                tell_(windowTitle(), text);
-            else
-                QMessageBox::warning(this, windowTitle(), text);
-            return;
-        }
+        if (const std::optional<QString> fault = TitleFault(title))
+            return tell(tr("Такой заголовок не напечатать: %1.").arg(*fault));
     SetDialogChoices made{SheetsEdit->value(), Request().choices};
     made.choices.nameLine = NameLineBox->isChecked();
     // The textbook's choices as set, also while the look is the window's.
     CardStyle& style = made.choices.style;
+    style.look = TextbookChosen() ? CardLook::Textbook : CardLook::Classic;
     style.title = title.trimmed().isEmpty() ? QString() : title;
     style.date = DateBox->isChecked() ? Today() : QDate();
     style.fontSize = LargeFontBox->isChecked() ? CardFontSize::Large : CardFontSize::Normal;
@@ -229,9 +316,19 @@ void SetDialog::accept() {
 }
 
 void SetDialog::UpdateCount() {
-    const KindPool& pool = Pool();
-    const std::optional<RowRule> empty = pool.EmptyRule();
-    CountLabel->setText(SetCountLine(pool, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    if (const QString fault = MixFault(); !fault.isEmpty()) {
+        CountLabel->setText(fault);
+        OkButton->setEnabled(false);
+        OkButton->setToolTip(fault);
+        return;
+    }
+    std::vector<KindPool> pools;
+    std::optional<RowRule> empty;
+    for (const EquationKind kind : KindsOf(Request().choices)) {
+        pools.push_back(Pool(kind));
+        if (!empty) empty = pools.back().EmptyRule();
+    }
+    CountLabel->setText(SetCountLine(pools, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
     OkButton->setToolTip(empty ? EmptyPoolMessage(settings_, *empty) : QString());
 }

@@ -39,8 +39,11 @@ class SetDialog : public QDialog {
     QSpinBox* SheetsEdit;
     QSpinBox* FirstCardEdit;
     QSpinBox* SetNumberEdit;
-    QComboBox* KindBox;  // «Уравнения»
+    QComboBox* KindBox;  // «Уравнения»: every kind, then «смешанные»
+    // While «смешанные» is chosen: a box for each kind, in the kinds' order.
+    std::vector<QCheckBox*> MixBoxes;
     QCheckBox* NoRepeatBox;
+    QComboBox* ExamBox;  // «Ответ как в ОГЭ»: both roots, or one number
     QRadioButton* BesideButton;
     QRadioButton* SeparateButton;
     QRadioButton* SolutionsButton;
@@ -54,6 +57,8 @@ class SetDialog : public QDialog {
     QPushButton* CancelButton;
 
     EquationKind Kind() const;
+    // The kinds ticked under «смешанные», when it is chosen; else none.
+    std::vector<EquationKind> Mix() const;
 
   public slots:
     // Refused, with the message of "Создать карточки", when the ranges admit
@@ -64,11 +69,21 @@ class SetDialog : public QDialog {
 
   private:
     void AddLookChoices(const CardStyle& last);
-    const KindPool& Pool();
+    // The window's look holds equations in standard form only: for a kind
+    // of others the look is the textbook's, and the choice waits.
+    void UpdateLook();
+    // A number for an answer only where every row has roots.
+    void UpdateExam();
+    // The look as chosen, "как в учебнике" or not, also while a kind overrides it.
+    bool TextbookChosen() const;
+    const KindPool& Pool(EquationKind kind);
+    bool Mixed() const;
+    // Why the ticked kinds make no mix; empty when they do.
+    QString MixFault() const;
     void UpdateCount();
-    void FollowKind();
 
     GeneratorSettings settings_;
     std::vector<std::optional<KindPool>> pools_;  // by kind, counted when first chosen
     Messenger tell_;
+    int lookChosen_ = 0;  // LookBox's row while the kind leaves it free
 };

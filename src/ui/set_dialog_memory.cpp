@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "os/today.h"
 #include "sheet/card_title.h"
@@ -17,7 +19,9 @@ const QString kGroup = u"SetDialog"_s;
 const QString kSheets = u"sheets"_s;
 const QString kSetNumber = u"setNumber"_s;
 const QString kKind = u"kind"_s;
+const QString kKinds = u"kinds"_s;  // the kinds in turn: "complete,incomplete,roots"
 const QString kNoRepeat = u"noRepeat"_s;
+const QString kExam = u"exam"_s;  // the exam's one number: "smaller", …
 const QString kAnswers = u"answers"_s;
 const QString kNameLine = u"nameLine"_s;
 const QString kTextbook = u"textbook"_s;  // the textbook's look, and what it carries
@@ -68,7 +72,20 @@ SetDialogChoices RecalledSetChoices(QSettings& settings) {
         Number(settings, kSetNumber, 0, class_set_limits::kSetNumberMax, choices.setNumber);
     const QString kind = Text(settings, kKind).value_or(QString());
     choices.kind = KindNamed(kind.toStdString()).value_or(choices.kind);
+    std::vector<EquationKind> mix;
+    for (const QString& name : Text(settings, kKinds).value_or(QString()).split(u',')) {
+        const std::optional<EquationKind> named = KindNamed(name.toStdString());
+        if (!named || std::ranges::find(mix, *named) != mix.end()) break;
+        mix.push_back(*named);
+    }
+    const qsizetype given = Text(settings, kKinds).value_or(QString()).split(u',').size();
+    if (std::cmp_equal(mix.size(), given) && mix.size() >= 2 && mix.size() <= kMaxMixedKinds) {
+        choices.mix = mix;
+        choices.kind = mix.front();
+    }
     choices.noRepeat = Flag(settings, kNoRepeat, choices.noRepeat);
+    const QString exam = Text(settings, kExam).value_or(QString());
+    choices.exam = ExamNamed(exam.toStdString()).value_or(choices.exam);
     const QString answers = Text(settings, kAnswers).value_or(QString());
     const auto* word = std::ranges::find(kAnswerWords, answers, &AnswerWord::word);
     if (word != std::end(kAnswerWords)) choices.answers = word->answers;
@@ -89,7 +106,17 @@ void KeepSetChoices(QSettings& settings, const SetDialogChoices& kept) {
     settings.setValue(kSheets, QString::number(kept.sheets));
     settings.setValue(kSetNumber, QString::number(kept.choices.setNumber));
     settings.setValue(kKind, QString::fromUtf8(NamesOf(kept.choices.kind).option));
+    QStringList mix;
+    for (const EquationKind kind : kept.choices.mix) mix << OptionName(kind);
+    if (mix.isEmpty())
+        settings.remove(kKinds);
+    else
+        settings.setValue(kKinds, mix.join(u','));
     settings.setValue(kNoRepeat, flag(kept.choices.noRepeat));
+    if (kept.choices.exam == ExamAnswer::None)
+        settings.remove(kExam);
+    else
+        settings.setValue(kExam, QString::fromUtf8(NamesOf(kept.choices.exam).option));
     settings.setValue(
         kAnswers,
         std::ranges::find(kAnswerWords, kept.choices.answers, &AnswerWord::answers)->word);

@@ -297,6 +297,85 @@ TEST(Export, TasksInTheTextbookLookAndBackFromTheirFile) {
     }
 }
 
+// Kinds in turn: row r of every card of the r-th kind, the file naming the
+// list; a list with a kind twice, too many kinds or an unknown one refused.
+TEST(Export, KindsInTurnAsListed) {
+    const ProgramRun run =
+        Quadcards({"--json", "--kind", "complete,incomplete,roots", "--sheets", "2", "--no-repeat"},
+                  QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(document.value("kinds").toArray(), (QJsonArray{"complete", "incomplete", "roots"}));
+    const EquationKind kinds[] = {EquationKind::Complete, EquationKind::Incomplete,
+                                  EquationKind::Roots};
+    for (const QJsonValue& sheet : document.value("sheets").toArray())
+        for (const QJsonValue& card : sheet.toObject().value("cards").toArray()) {
+            const QJsonArray rows = card.toObject().value("rows").toArray();
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const QJsonObject row = rows[r].toObject();
+                const int a = row.value("a").toInt(), b = row.value("b").toInt(),
+                          c = row.value("c").toInt();
+                const EquationKind kind = kinds[r % 3];
+                EXPECT_TRUE(std::ranges::any_of(
+                    RulesOf(kind), [&](RowRule rule) { return Admits(rule, a, b, c); }))
+                    << r << ": " << a << " " << b << " " << c;
+                EXPECT_EQ(row.value("answer").toString(), AnswerText(kind, a, b, c, "."));
+            }
+        }
+    const struct {
+        const char* list;
+        const char* error;
+    } refused[] = {
+        {"complete,complete", "параметр «--kind»: вид «complete» назван дважды"},
+        {"all,complete,roots,reduced,even-b",
+         "параметр «--kind»: по очереди на карточке не больше 4 видов"},
+        {"complete,cubic", "или nonstandard, а не «cubic»"},
+        {"complete,", "или nonstandard, а не «»"},
+    };
+    for (const auto& c : refused) {
+        const ProgramRun bad = Quadcards({"--json", "--kind", c.list});
+        EXPECT_EQ(bad.status, 2) << c.list;
+        EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.error))) << bad.err.toStdString();
+    }
+}
+
+// --exam: one number for an answer, refused with kinds whose rows may have
+// no root, saying why.
+TEST(Export, ExamAnswersOneNumber) {
+    const ProgramRun run =
+        Quadcards({"--json", "--exam", "sum", "--kind", "reduced"}, QStringLiteral("C.UTF-8"));
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(document.value("exam").toString(), "sum");
+    for (const QJsonValue& sheet : document.value("sheets").toArray())
+        for (const QJsonValue& card : sheet.toObject().value("cards").toArray())
+            for (const QJsonValue& row : card.toObject().value("rows").toArray())  // A = 1: −B
+                EXPECT_EQ(row.toObject().value("answer").toString(),
+                          QString::number(-row.toObject().value("b").toInt()));
+    const struct {
+        const char* kinds;
+        const char* why;
+    } refusals[] = {
+        {"roots", "«--kind roots»: в строках этого вида бывают уравнения без корней"},
+        {"incomplete", "«--kind incomplete»: в строках этого вида бывают уравнения без корней"},
+        {"complete,roots", "«--kind roots»: в строках этого вида бывают уравнения без корней"},
+        {"vieta-sum", "«--kind vieta-sum»: у заданий по теореме Виета свои ответы"},
+        {"reduced,nonstandard,vieta-other",
+         "«--kind vieta-other»: у заданий по теореме Виета свои ответы"},
+    };
+    for (const auto& c : refusals) {
+        const ProgramRun refused = Quadcards({"--json", "--exam", "larger", "--kind", c.kinds});
+        EXPECT_EQ(refused.status, 2) << c.kinds;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("«--exam» не сочетается с ") +
+                                         QString::fromUtf8(c.why)))
+            << refused.err.toStdString();
+    }
+    const ProgramRun unknown = Quadcards({"--json", "--exam", "median"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains("нужно larger, smaller, sum или product, а не «median»"))
+        << unknown.err.toStdString();
+}
+
 // Every kind on the command line: each row of a set without repeats is one
 // its kind admits, with the program's texts for its A, B, C; the mark names
 // the kind; a kind the ranges admit nothing of is refused naming it.
@@ -342,7 +421,7 @@ TEST(Export, EveryKindAsAsked) {
     EXPECT_EQ(noKind.status, 2);
     EXPECT_TRUE(
         noKind.err.contains("all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
-                            "vieta-compose, vieta-other или vieta-guess"))
+                            "vieta-compose, vieta-other, vieta-guess или nonstandard"))
         << noKind.err.toStdString();
     // A from -10 to -1: no reduced equation; B fixed at 0: no equation of one root.
     const ProgramRun noReduced =

@@ -187,6 +187,16 @@ TEST(RefusedCommandLine, SaysExactlyWhatIsWrong) {
         {{u"--json"_s, u"--kind"_s, u"vieta-other"_s, u"--look"_s, u"classic"_s},
          u"«--kind vieta-other»: задания в предложениях ставятся только в оформлении учебника, "
          u"«--look classic» для них нет"_s},
+        {{u"--json"_s, u"--kind"_s, u"reduced,nonstandard,vieta-guess"_s, u"--look"_s,
+          u"classic"_s},
+         u"«--kind vieta-guess»: задания в предложениях ставятся только в оформлении учебника, "
+         u"«--look classic» для них нет"_s},
+        {{u"--json"_s, u"--kind"_s, u"vieta-compose"_s, u"--exam"_s, u"sum"_s},
+         u"«--exam» не сочетается с «--kind vieta-compose»: у заданий по теореме Виета свои "
+         u"ответы, ответить одним числом нельзя"_s},
+        {{u"--json"_s, u"--exam"_s, u"smaller"_s, u"--kind"_s, u"complete,vieta-sum"_s},
+         u"«--exam» не сочетается с «--kind vieta-sum»: у заданий по теореме Виета свои ответы, "
+         u"ответить одним числом нельзя"_s},
         {{u"--json"_s, u"--look"_s, u"classic"_s, u"--date"_s}, OnlyTextbook(u"--date"_s)},
         {{u"--json"_s, u"--font-size"_s, u"large"_s}, OnlyTextbook(u"--font-size"_s)},
         {{u"--json"_s, u"--look"_s, u"textbook"_s, u"--font-size"_s, u"huge"_s},

@@ -95,6 +95,8 @@ bool ExactlyAdmits(RowRule rule, int a, int b, int c) {
         case EquationKind::VietaOther:
         case EquationKind::VietaGuess:
             return a == 1 && b != 0 && c != 0 && two;
+        case EquationKind::Nonstandard:
+            return two && a >= -30 && a <= 30;
     }
     return false;
 }
@@ -126,6 +128,7 @@ TEST(Kinds, NamesOnTheCommandLine) {
         {EquationKind::VietaCompose, "vieta-compose"},
         {EquationKind::VietaOther, "vieta-other"},
         {EquationKind::VietaGuess, "vieta-guess"},
+        {EquationKind::Nonstandard, "nonstandard"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -165,6 +168,7 @@ TEST(Kinds, WhatTheDefaultRangesAdmit) {
         {{EquationKind::Roots, RootCount::Two}, {445, 131}},
         {{EquationKind::Roots, RootCount::One}, {38, 8}},
         {{EquationKind::Roots, RootCount::None}, {2878, 1363}},
+        {{EquationKind::Nonstandard}, {445, 131}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

@@ -81,6 +81,8 @@ bool Admits(EquationKind kind, std::int64_t a, std::int64_t b, std::int64_t c) {
         case EquationKind::VietaOther:
         case EquationKind::VietaGuess:
             break;
+        case EquationKind::Nonstandard:
+            return TwoRoots(a, b, c) && a >= -30 && a <= 30;
     }
     return false;
 }

@@ -148,7 +148,7 @@ const BadQuery kBad[] = {
      u"параметр «c-upper»: нужно целое число от 0 до 30, а не «31»"},
     {"UnknownKind", "kind=quadratic", QueryUse::SetFile,
      u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
-     u"vieta-compose, vieta-other или vieta-guess, а не "
+     u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не "
      u"«quadratic»"},
     {"UnknownAnswers", "answers=inline", QueryUse::SetFile,
      u"параметр «answers»: нужно beside, separate или solutions, а не «inline»"},
@@ -209,12 +209,12 @@ const BadQuery kBad[] = {
      u"неверная запись в запросе: «kind=%C0%AF» (не текст UTF-8)"},
     {"ControlCharactersShownSafely", "kind=a%1B%5B2J%0Ab", QueryUse::SetFile,
      u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
-     u"vieta-compose, vieta-other или vieta-guess, а не "
+     u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не "
      u"«a?[2J?b»"},
     {"NulInAName", "sheets%00=2", QueryUse::SetFile, u"неизвестный параметр «sheets?»"},
     {"LongValueCut", "kind=abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", QueryUse::SetFile,
      u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
-     u"vieta-compose, vieta-other или vieta-guess, а не "
+     u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не "
      u"«abcdefghijabcdefghijabcdefghijabcdefghij…»"},
 };
 

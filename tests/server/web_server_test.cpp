@@ -121,7 +121,7 @@ const Route kRoutes[] = {
      "параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
     {"BadValueOfACount", "GET", "/count?kind=any", 400, "text/plain",
      "параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
-     "vieta-compose, vieta-other или vieta-guess, а не «any»"},
+     "vieta-compose, vieta-other, vieta-guess или nonstandard, а не «any»"},
     {"NoEquation", "GET", "/set.pdf?a-lower=0&a-upper=0", 422, "text/plain",
      "При этих диапазонах коэффициентов нет ни одного уравнения с двумя различными корнями, "
      "целыми или половинными."},

@@ -375,11 +375,11 @@ TEST(ClassSet, AFileOfAKindRefusesWhatTheKindDoesNot) {
          u""_s},  // reduced rows with two roots are the main window's too
         {"a kind no set has", QByteArray(json).replace("\"reduced\"", "\"cubic\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess, nonstandard."_s},
         {"the main window's kind named",
          QByteArray(allJson).replace("{\"sheets\"", "{\"kind\":\"all\",\"sheets\""),
          u"Файл: «kind» — не вид уравнений: нужно одно из complete, incomplete, reduced, even-b, "
-         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess."_s},
+         "roots, vieta-sum, vieta-compose, vieta-other, vieta-guess, nonstandard."_s},
         {"a name line said off",
          QByteArray(allJson).replace("{\"sheets\"", "{\"nameLine\":false,\"sheets\""),
          u"Файл: «nameLine» — не true."_s},
@@ -446,14 +446,16 @@ TEST(ClassSet, AFileOfTasksRefusesATaskThatDoesNotFollowFromItsData) {
     }
 }
 
-// A set of tasks is always set in the textbook look, however it is asked
-// for, and its file says so.
+// A set of tasks, or of equations not in standard form, is always set in
+// the textbook look, however it is asked for, and its file says so.
 TEST(ClassSet, TasksAreSetInTheTextbookLook) {
     for (const KindNames& names : kKindNames) {
         SCOPED_TRACE(std::string(names.option));
         const ClassSet set = Make(1, {.kind = names.kind});
-        EXPECT_EQ(set.style.look == CardLook::Textbook, names.form == RowForm::Tasks);
+        const bool textbook =
+            names.form == RowForm::Tasks || names.kind == EquationKind::Nonstandard;
+        EXPECT_EQ(set.style.look == CardLook::Textbook, textbook);
         EXPECT_EQ(SheetsToJson(set.sheets, LookOf(set)).contains("\"look\":\"textbook\""),
-                  names.form == RowForm::Tasks);
+                  textbook);
     }
 }

@@ -7,6 +7,7 @@
 #include "common/fill_shown.h"
 #include "common/ranges.h"
 #include "generator/normal_form.h"
+#include "generator/printed_equation.h"
 #include "generator/texts.h"
 #include "sheet/answer_text.h"
 #include "sheet/fill.h"
@@ -61,6 +62,8 @@ std::vector<DrawnRow> ReferenceRows(EquationKind kind, const GeneratorSettings& 
             const int larger = LargerRoot(t.B, t.C);
             given.root = random.NextRandom(2) == 0 ? larger : -t.B - larger;
         }
+        // Then the shape of its printed equation and the form of that shape.
+        if (kind == EquationKind::Nonstandard) DrawPrinted(t.A, t.B, t.C, random);
         drawn.push_back({t, given});
     }
     return drawn;

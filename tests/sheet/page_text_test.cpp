@@ -127,6 +127,7 @@ TEST(PageTexts, KindsAreNamedInEachLanguage) {
         {EquationKind::VietaCompose, "Виет: уравнение по корням", "Vieta: equation from roots"},
         {EquationKind::VietaOther, "Виет: корень и коэффициент", "Vieta: root and coefficient"},
         {EquationKind::VietaGuess, "Виет: корни подбором", "Vieta: roots by inspection"},
+        {EquationKind::Nonstandard, "не в стандартном виде", "not in standard form"},
     };
     ASSERT_EQ(kKindNames.size(), std::size(cases));
     for (const auto& c : cases) {

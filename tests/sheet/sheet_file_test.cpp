@@ -80,6 +80,7 @@ TEST(SheetFile, ExactText) {
                    u"-4 x + 3 = 0"_s,
                    u"D = 64;       x1 = -1,5;        x2 = 0,5"_s,
                    {},
+                   {},
                    {}};
         }
     }

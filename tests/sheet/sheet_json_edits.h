@@ -34,6 +34,7 @@ inline RowRecord RowOf(int a, int b, int c) {
             QString::fromStdString(FormatBTerm(b) + FormatCTerm(c)),
             QString::fromStdString(FormatAnswer(e.D, e.X1, e.X2, ",")),
             {},
+            {},
             {}};
 }
 

@@ -134,14 +134,15 @@ TEST(SolutionKey, APageOfOneCardIsTitledForIt) {
 
 // Portrait pages hold at least four cards, whatever the kind and however
 // long the solutions: sets of the widest ranges, and cards made of the
-// longest rows a kind admits there.
+// longest rows a kind admits there. Equations not in standard form take
+// their way to it first: two cards with those ranges.
 TEST(SolutionKey, AtLeastFourCardsAPortraitPage) {
     const QFontMetrics metrics(SheetFont());
     const QSize page = CardSheet().PageSize();
     const auto check = [&](const ClassSet& set) {
         const std::vector<KeyPage> pages = SolutionKeyPages(set, page, metrics);
         for (std::size_t k = 0; k + 1 < pages.size(); ++k)
-            EXPECT_GE(CardsOn(pages[k]).size(), 4u)
+            EXPECT_GE(CardsOn(pages[k]).size(), set.kind == EquationKind::Nonstandard ? 2u : 4u)
                 << "page " << k + 1 << ", kind " << NamesOf(set.kind).option;
     };
     for (const KindNames& names : kKindNames)

@@ -59,6 +59,10 @@ const Case kCases[] = {
      AnswerPlacement::Beside, EquationKind::VietaSum, true},
     {"landscape, vieta-guess, name line", PageOrientation::Landscape, CardFontSize::Normal,
      AnswerPlacement::Solutions, EquationKind::VietaGuess, true},
+    {"portrait, not in standard form", PageOrientation::Portrait, CardFontSize::Normal,
+     AnswerPlacement::Beside, EquationKind::Nonstandard, true},
+    {"landscape, large, not in standard form", PageOrientation::Landscape, CardFontSize::Large,
+     AnswerPlacement::Beside, EquationKind::Nonstandard, true},
 };
 
 ClassSet Make(const Case& c, int sheets, Language language = Language::Russian) {
@@ -151,7 +155,7 @@ TEST(TextbookPage, RowsTypesetAsTheKeySetsThem) {
     SheetRecord sheet = set.sheets[0];
     RowRecord& row = sheet.cards[0].rows[0];
     row = {-4, -4, 3, u"-4 x"_s, u"-4 x + 3 = 0"_s, u"D = 64;       x1 = -1,5;        x2 = 0,5"_s,
-           {}, {}};
+           {}, {}, {}};
     const TextbookCard card =
         TextbookPageOf(set, sheet, PageOf(PageOrientation::Portrait)).cards[0];
     EXPECT_EQ(card.task.text, u"Решите уравнения:"_s);

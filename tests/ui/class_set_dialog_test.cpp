@@ -119,6 +119,9 @@ class ClassSetDialogTest : public QObject {
     void kindsCountAndRefuse_data();
     void kindsCountAndRefuse();
     void tasksTakeTheTextbookLook();
+    void aKindNotInStandardFormTakesTheTextbooksLook();
+    void mixedKindsAsTicked();
+    void examAnswerOnlyWhereRowsHaveRoots();
     void setShownPrintedAndSavedLeavesTheMainWindowAlone();
     void statusFollowsThePageShown();
     void windowAndCommandLineMakeTheSamePages_data();
@@ -308,16 +311,18 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
     QVERIFY(dialog.OkButton->isEnabled());
 }
 
-// Tasks are sentences: while a kind of tasks is chosen the look is the
-// textbook's, with its choices, and cannot be changed; another kind frees it.
+// Tasks are sentences: while a kind of tasks (or of equations not in
+// standard form) is chosen the look is the textbook's, with its choices,
+// and cannot be changed; another kind frees it.
 void ClassSetDialogTest::tasksTakeTheTextbookLook() {
     SetDialog dialog(GeneratorSettings{});
     QCOMPARE(dialog.LookBox->currentIndex(), 0);
     for (std::size_t k = 0; k < kKindNames.size(); ++k) {
         dialog.KindBox->setCurrentIndex(static_cast<int>(k));
-        const bool tasks = kKindNames[k].form == RowForm::Tasks;
-        QCOMPARE(dialog.LookBox->isEnabled(), !tasks);
-        if (!tasks) continue;
+        const bool textbook =
+            kKindNames[k].form == RowForm::Tasks || kKindNames[k].kind == EquationKind::Nonstandard;
+        QCOMPARE(dialog.LookBox->isEnabled(), !textbook);
+        if (!textbook) continue;
         QCOMPARE(dialog.LookBox->currentIndex(), 1);
         QVERIFY(dialog.TitleEdit->isEnabled());
         QVERIFY(!dialog.LookBox->toolTip().isEmpty());
@@ -327,6 +332,134 @@ void ClassSetDialogTest::tasksTakeTheTextbookLook() {
     QVERIFY(dialog.LookBox->isEnabled());
     dialog.LookBox->setCurrentIndex(0);
     QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
+}
+
+// The window's card has no room for such equations: the look is the
+// textbook's while the kind is chosen, and the choice comes back after.
+void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto nonstandard = static_cast<int>(
+        std::ranges::find(kKindNames, EquationKind::Nonstandard, &KindNames::kind) -
+        kKindNames.begin());
+    dialog.KindBox->setCurrentIndex(0);
+    dialog.LookBox->setCurrentIndex(0);
+    QVERIFY(dialog.LookBox->isEnabled());
+    QVERIFY(!dialog.TitleEdit->isEnabled());
+    dialog.KindBox->setCurrentIndex(nonstandard);
+    QCOMPARE(dialog.LookBox->currentIndex(), 1);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QVERIFY(dialog.LookBox->toolTip().contains(u"как в учебнике"_s));
+    QVERIFY(dialog.TitleEdit->isEnabled());
+    QCOMPARE(dialog.Request().choices.style.look, CardLook::Textbook);
+    QCOMPARE(MakeClassSet(dialog.Request(), ",")->style.look, CardLook::Textbook);
+    dialog.KindBox->setCurrentIndex(0);
+    QCOMPARE(dialog.LookBox->currentIndex(), 0);
+    QVERIFY(dialog.LookBox->isEnabled());
+    QVERIFY(dialog.LookBox->toolTip().isEmpty());
+    QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
+}
+
+// «смешанные» offers every kind to tick; two to four make the mix, the
+// count line speaks of each, and a kind not in standard form sets the look.
+void ClassSetDialogTest::mixedKindsAsTicked() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto box = [&](EquationKind kind) {
+        return dialog.findChild<QCheckBox*>(u"MixBox_"_s + OptionName(kind));
+    };
+    QWidget* mixBox = dialog.findChild<QWidget*>(u"MixBox"_s);
+    QVERIFY(mixBox != nullptr);
+    dialog.KindBox->setCurrentIndex(0);
+    QVERIFY(mixBox->isHidden());
+    QCOMPARE(dialog.KindBox->count(), static_cast<int>(kKindNames.size()) + 1);
+    dialog.KindBox->setCurrentIndex(dialog.KindBox->count() - 1);
+    QCOMPARE(dialog.KindBox->currentText(), u"смешанные"_s);
+    QVERIFY(!mixBox->isHidden());
+    for (QCheckBox* ticked : dialog.MixBoxes) ticked->setChecked(false);
+    box(EquationKind::Roots)->setChecked(true);
+    QVERIFY(!dialog.OkButton->isEnabled());
+    QVERIFY(dialog.OkButton->toolTip().contains(u"от двух до 4"_s));
+    box(EquationKind::Complete)->setChecked(true);
+    QVERIFY(dialog.OkButton->isEnabled());
+    const ClassSetRequest request = dialog.Request();
+    QCOMPARE(request.choices.mix, (std::vector{EquationKind::Complete, EquationKind::Roots}));
+    QCOMPARE(request.choices.kind, EquationKind::Complete);
+    QVERIFY2(dialog.CountLabel->text().startsWith(u"По очереди: «полные» — 96 "_s),
+             qPrintable(dialog.CountLabel->text()));
+    QVERIFY(dialog.CountLabel->text().contains(u"«сколько корней» — "_s));
+    QVERIFY(dialog.LookBox->isEnabled());
+    box(EquationKind::Nonstandard)->setChecked(true);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QCOMPARE(dialog.LookBox->currentIndex(), 1);
+    for (const EquationKind kind : {EquationKind::All, EquationKind::Reduced})
+        box(kind)->setChecked(true);
+    QVERIFY(!dialog.OkButton->isEnabled());  // five
+    box(EquationKind::All)->setChecked(false);
+    QVERIFY(dialog.OkButton->isEnabled());
+    const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(set.has_value());
+    QCOMPARE(set->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
+                                    EquationKind::Roots, EquationKind::Nonstandard}));
+    // A task among them keeps the look the textbook's, saying why.
+    box(EquationKind::Nonstandard)->setChecked(false);
+    box(EquationKind::VietaCompose)->setChecked(true);
+    QVERIFY(!dialog.LookBox->isEnabled());
+    QVERIFY2(dialog.LookBox->toolTip().startsWith(u"Задания в предложениях"_s),
+             qPrintable(dialog.LookBox->toolTip()));
+    QVERIFY2(
+        dialog.CountLabel->text().contains(u"«Виет: уравнение по корням» — 65 разных заданий"_s),
+        qPrintable(dialog.CountLabel->text()));
+    const std::optional<ClassSet> tasks = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(tasks.has_value());
+    QCOMPARE(tasks->style.look, CardLook::Textbook);
+    QCOMPARE(tasks->mix, (std::vector{EquationKind::Complete, EquationKind::Reduced,
+                                      EquationKind::Roots, EquationKind::VietaCompose}));
+}
+
+// «Ответ как в ОГЭ» asks for one number; not for kinds whose rows may have
+// no root, and its tooltip says why.
+void ClassSetDialogTest::examAnswerOnlyWhereRowsHaveRoots() {
+    SetDialog dialog{GeneratorSettings{}};
+    const auto row = [](EquationKind kind) {
+        return static_cast<int>(std::ranges::find(kKindNames, kind, &KindNames::kind) -
+                                kKindNames.begin());
+    };
+    dialog.KindBox->setCurrentIndex(row(EquationKind::Nonstandard));
+    QVERIFY(dialog.ExamBox->isEnabled());
+    dialog.ExamBox->setCurrentIndex(2);
+    QCOMPARE(dialog.Request().choices.exam, ExamAnswer::Smaller);
+    const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
+    QVERIFY(set.has_value());
+    QCOMPARE(set->exam, ExamAnswer::Smaller);
+    const struct {
+        EquationKind kind;
+        QString why;
+    } refused[] = {
+        {EquationKind::Roots, u"без корней"_s},
+        {EquationKind::Incomplete, u"без корней"_s},
+        {EquationKind::VietaSum, u"«Виет: сумма и произведение»: у них свои ответы"_s},
+        {EquationKind::VietaGuess, u"«Виет: корни подбором»: у них свои ответы"_s},
+    };
+    for (const auto& [rootless, why] : refused) {
+        dialog.KindBox->setCurrentIndex(row(rootless));
+        QVERIFY(!dialog.ExamBox->isEnabled());
+        QVERIFY2(dialog.ExamBox->toolTip().contains(why), qPrintable(dialog.ExamBox->toolTip()));
+        QCOMPARE(dialog.Request().choices.exam, ExamAnswer::None);
+        QVERIFY(MakeClassSet(dialog.Request(), ",").has_value());
+    }
+    dialog.KindBox->setCurrentIndex(dialog.KindBox->count() - 1);  // «смешанные»
+    for (QCheckBox* box : dialog.MixBoxes)
+        box->setChecked(box->objectName() == u"MixBox_complete"_s ||
+                        box->objectName() == u"MixBox_roots"_s);
+    QVERIFY(!dialog.ExamBox->isEnabled());
+    dialog.findChild<QCheckBox*>(u"MixBox_roots"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"MixBox_vieta-other"_s)->setChecked(true);
+    QVERIFY(!dialog.ExamBox->isEnabled());
+    QVERIFY2(dialog.ExamBox->toolTip().contains(u"свои ответы"_s),
+             qPrintable(dialog.ExamBox->toolTip()));
+    dialog.findChild<QCheckBox*>(u"MixBox_vieta-other"_s)->setChecked(false);
+    dialog.findChild<QCheckBox*>(u"MixBox_reduced"_s)->setChecked(true);
+    QVERIFY(dialog.ExamBox->isEnabled());
+    QCOMPARE(dialog.Request().choices.exam, ExamAnswer::Smaller);
 }
 
 void ClassSetDialogTest::setShownPrintedAndSavedLeavesTheMainWindowAlone() {

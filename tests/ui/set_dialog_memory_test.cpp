@@ -73,6 +73,7 @@ class SetDialogMemoryTest : public QObject {
     void showsTheLastSetMade();
     void theNextRunReadsTheFile();
     void keepsTheLookOfTheCards();
+    void keepsTheKindsInTurn();
     void refusesATitleTheCardsCannotCarry();
     void damagedValuesGiveDefaults_data();
     void damagedValuesGiveDefaults();
@@ -173,6 +174,41 @@ void SetDialogMemoryTest::keepsTheLookOfTheCards() {
     back.LookBox->setCurrentIndex(1);
     QCOMPARE(back.Request().choices.style, textbook);
     qunsetenv("QUADCARDS_TODAY");
+}
+
+// The kinds ticked under «смешанные» come back ticked; a list that is no
+// mix leaves the one kind kept.
+void SetDialogMemoryTest::keepsTheKindsInTurn() {
+    const int mixed = static_cast<int>(kKindNames.size());
+    {
+        SetDialog made(GeneratorSettings{});
+        made.KindBox->setCurrentIndex(mixed);
+        for (QCheckBox* box : made.MixBoxes)
+            box->setChecked(box->objectName() == u"MixBox_even-b"_s ||
+                            box->objectName() == u"MixBox_roots"_s);
+        made.OkButton->click();
+        QCOMPARE(made.result(), int(QDialog::Accepted));
+    }
+    const std::vector<EquationKind> mix{EquationKind::EvenB, EquationKind::Roots};
+    {
+        SetDialog again(GeneratorSettings{});
+        QCOMPARE(again.KindBox->currentIndex(), mixed);
+        QCOMPARE(again.Request().choices.mix, mix);
+    }
+    QSettings kept;
+    QCOMPARE(kept.value(u"SetDialog/kinds"_s).toString(), u"even-b,roots"_s);
+    for (const char* damaged :
+         {"even-b,cubic", "roots", "roots,roots", "all,complete,roots,reduced,even-b"}) {
+        kept.setValue(u"SetDialog/kinds"_s, QString::fromLatin1(damaged));
+        kept.sync();
+        SetDialog read(GeneratorSettings{});
+        QCOMPARE(read.Request().choices.mix, std::vector<EquationKind>{});
+        QCOMPARE(read.Request().choices.kind, EquationKind::EvenB);
+    }
+    SetDialog single(GeneratorSettings{});
+    single.KindBox->setCurrentIndex(0);
+    single.OkButton->click();
+    QVERIFY(!QSettings().contains(u"SetDialog/kinds"_s));
 }
 
 void SetDialogMemoryTest::refusesATitleTheCardsCannotCarry() {
