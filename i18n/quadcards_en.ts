@@ -352,16 +352,16 @@ export sheets without a window.</translation>
         <translation>&quot;--exam&quot; does not go with &quot;--kind %1&quot;: rows of that kind may have no root, so no one number answers them</translation>
     </message>
     <message>
-        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до четырёх, например complete,incomplete,roots) — строки каждой карточки по очереди.</source>
-        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection. Several kinds separated by commas (up to four, e.g. complete,incomplete,roots) - the rows of every card take them in turn.</translation>
-    </message>
-    <message>
         <source>Ответ как в ОГЭ, одним числом: larger — больший корень, smaller — меньший, sum — сумма корней, product — их произведение (не с видами roots, incomplete и vieta-…).</source>
         <translation>The answer as in the state exam, one number: larger - the larger root, smaller - the smaller, sum - the sum of the roots, product - their product (not with the kinds roots, incomplete and vieta-…).</translation>
     </message>
     <message>
         <source>«--exam» не сочетается с «--kind %1»: у заданий по теореме Виета свои ответы, ответить одним числом нельзя</source>
         <translation>&quot;--exam&quot; does not go with &quot;--kind %1&quot;: tasks by Vieta&apos;s theorem have answers of their own, so no one number answers them</translation>
+    </message>
+    <message>
+        <source>Какие уравнения: all — все, как в основном окне (по умолчанию), complete — полные, incomplete — неполные, reduced — приведённые (A = 1), even-b — с чётным B (ответ через D1), roots — сколько корней (два, один или ни одного), nonstandard — не в стандартном виде (сначала привести к виду ax² + bx + c = 0; карточки как в учебнике); по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение корней, vieta-compose — уравнение по корням, vieta-other — другой корень и коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до пяти, например complete,incomplete,roots) — строки каждой карточки по очереди.</source>
+        <translation>Which equations: all - all, as in the main window (default), complete - complete, incomplete - incomplete, reduced - reduced (A = 1), even-b - even B (the answer via D1), roots - how many roots (two, one or none), nonstandard - not in standard form (first brought to ax² + bx + c = 0; cards as in a textbook); by Vieta&apos;s theorem, always in the textbook look: vieta-sum - the sum and the product of the roots, vieta-compose - the equation from its roots, vieta-other - the other root and a coefficient, vieta-guess - the roots by inspection. Several kinds separated by commas (up to five, e.g. complete,incomplete,roots) - the rows of every card take them in turn.</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ constexpr Option kOptions[] = {
          "по теореме Виета, всегда в оформлении учебника: vieta-sum — сумма и произведение "
          "корней, vieta-compose — уравнение по корням, vieta-other — другой корень и "
          "коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до "
-         "четырёх, например complete,incomplete,roots) — строки каждой карточки по очереди."),
+         "пяти, например complete,incomplete,roots) — строки каждой карточки по очереди."),
      Kinds{kKinds}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(

@@ -60,7 +60,7 @@ inline constexpr std::array<KindNames, 11> kKindNames{{
 }};
 
 // A card may take up to this many kinds in turn, row after row.
-inline constexpr std::size_t kMaxMixedKinds = 4;
+inline constexpr std::size_t kMaxMixedKinds = 5;
 
 // The kind of row r (from 0) of every card: the mix's kinds in turn, or the
 // one kind where there is no mix.

@@ -38,11 +38,12 @@ QString SetMark(const GeneratorSettings& settings, const SetChoices& choices, La
                  RangeText('C', settings.CMin, settings.CMax, language));
     QString kind;
     if (!choices.mix.empty()) {
-        // By their options: the kinds' names in turn would run off the page.
+        // By their options as --kind takes them: the kinds' names in turn
+        // would run off the page.
         QStringList options;
         for (const EquationKind k : choices.mix) options << OptionName(k);
-        kind = Text(language, QT_TRANSLATE_NOOP("Mark", "; по очереди: %1"))
-                   .arg(options.join(u", "_s));
+        kind =
+            Text(language, QT_TRANSLATE_NOOP("Mark", "; по очереди: %1")).arg(options.join(u","_s));
     } else if (choices.kind != EquationKind::All) {
         kind = Text(language, QT_TRANSLATE_NOOP("Mark", "; уравнения «%1»"))
                    .arg(KindName(choices.kind, language));

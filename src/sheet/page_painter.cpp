@@ -156,7 +156,21 @@ void PagePainter::PaintMark(QPainter& painter, const QPaintDevice& device, const
     painter.setFont(texts.Font());
     painter.setPen(Qt::black);
     const QSize page = sheet_.PageSize();
-    texts.Draw(painter, QPointF(kMarkSide, page.height() - kMarkBaselineAboveBottom), set_.mark);
+    const QPointF markAt(kMarkSide, page.height() - kMarkBaselineAboveBottom);
+    // The longest mixes of kinds make a line wider than the page: it is set
+    // smaller, from its baseline's start, rather than run off the paper.
+    const int room = page.width() - 2 * kMarkSide;
+    const int markWidth = texts.Width(set_.mark);
+    if (markWidth > room) {
+        painter.save();
+        painter.translate(markAt);
+        const qreal scale = static_cast<qreal>(room) / markWidth;
+        painter.scale(scale, scale);
+        texts.Draw(painter, QPointF(0, 0), set_.mark);
+        painter.restore();
+    } else {
+        texts.Draw(painter, markAt, set_.mark);
+    }
     const int placeWidth = texts.Width(place);
     texts.Draw(painter, QPointF(page.width() - kMarkSide - placeWidth, kPlaceBaseline), place);
     painter.restore();

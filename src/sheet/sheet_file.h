@@ -73,7 +73,7 @@ inline constexpr qsizetype kMaxTextLength = 200;  // in characters (code points)
 inline constexpr int kGivenRootMax = 1000;
 // The longest line a set makes is 140 characters; a longer one would run off
 // the page's edge.
-inline constexpr qsizetype kMaxMarkLength = 160;
+inline constexpr qsizetype kMaxMarkLength = 240;
 }  // namespace sheet_file_limits
 
 // Either a sheet or, when there is none, a one-sentence Russian message

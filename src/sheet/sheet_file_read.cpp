@@ -280,7 +280,7 @@ void SheetReader::ReadExam(const QJsonValue& value) {
     look_.exam = *exam;
 }
 
-// Two to four different kinds, which the rows of every card take in turn.
+// Two to five different kinds, which the rows of every card take in turn.
 void SheetReader::ReadKinds(const QJsonValue& value) {
     const QString wrong =
         Message::tr("«%1» — не виды уравнений по очереди: нужно от 2 до %2 разных из %3, %4")

@@ -327,8 +327,8 @@ TEST(Export, KindsInTurnAsListed) {
         const char* error;
     } refused[] = {
         {"complete,complete", "параметр «--kind»: вид «complete» назван дважды"},
-        {"all,complete,roots,reduced,even-b",
-         "параметр «--kind»: по очереди на карточке не больше 4 видов"},
+        {"all,complete,roots,reduced,even-b,incomplete",
+         "параметр «--kind»: по очереди на карточке не больше 5 видов"},
         {"complete,cubic", "или nonstandard, а не «cubic»"},
         {"complete,", "или nonstandard, а не «»"},
     };

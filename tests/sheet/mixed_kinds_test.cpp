@@ -135,7 +135,7 @@ TEST(MixedKinds, TheFileRecordsTheMixAndChecksEachRow) {
     const QByteArray tasksJson = SheetsToJson(tasks.sheets, LookOf(tasks));
 
     const QString wrongKinds =
-        u"Файл: «kinds» — не виды уравнений по очереди: нужно от 2 до 4 разных из all, complete, "
+        u"Файл: «kinds» — не виды уравнений по очереди: нужно от 2 до 5 разных из all, complete, "
         "incomplete, reduced, even-b, roots, vieta-sum, vieta-compose, vieta-other, vieta-guess, "
         "nonstandard."_s;
     const struct {
@@ -154,9 +154,10 @@ TEST(MixedKinds, TheFileRecordsTheMixAndChecksEachRow) {
         {"a kind no set has",
          QByteArray(json).replace("[\"reduced\",\"roots\"]", "[\"reduced\",\"cubic\"]"),
          wrongKinds},
-        {"five kinds",
-         QByteArray(json).replace("[\"reduced\",\"roots\"]",
-                                  "[\"reduced\",\"roots\",\"all\",\"complete\",\"even-b\"]"),
+        {"six kinds",
+         QByteArray(json).replace(
+             "[\"reduced\",\"roots\"]",
+             "[\"reduced\",\"roots\",\"all\",\"complete\",\"even-b\",\"incomplete\"]"),
          wrongKinds},
         {"a kind besides", QByteArray(json).replace("{\"kinds\"", "{\"kind\":\"roots\",\"kinds\""),
          u"Файл: «kind» и «kinds» вместе не бывают."_s},
@@ -180,18 +181,22 @@ TEST(MixedKinds, TheFileRecordsTheMixAndChecksEachRow) {
 // line stays within what a file takes.
 TEST(MixedKinds, TheSetsLineNamesTheMix) {
     EXPECT_TRUE(Mixed({EquationKind::Complete, EquationKind::Incomplete, EquationKind::Roots}, 1)
-                    .mark.endsWith(u"; по очереди: complete, incomplete, roots"_s));
+                    .mark.endsWith(u"; по очереди: complete,incomplete,roots"_s));
     GeneratorSettings widest;
     widest.AMin = widest.BMin = widest.CMin = -30;
     widest.AMax = widest.BMax = widest.CMax = 10;  // from −30 to −11
-    const QString longest =
-        SetMark(widest, {.setNumber = 999999,
-                         .kind = EquationKind::Incomplete,
-                         .mix = {EquationKind::Incomplete, EquationKind::Nonstandard,
-                                 EquationKind::Complete, EquationKind::Reduced},
-                         .noRepeat = true,
-                         .nameLine = true});
-    EXPECT_LE(longest.size(), sheet_file_limits::kMaxMarkLength) << longest.toStdString();
+    for (const Language language : {Language::Russian, Language::English}) {
+        const QString longest = SetMark(
+            widest,
+            {.setNumber = 999999,
+             .kind = EquationKind::VietaCompose,
+             .mix = {EquationKind::VietaCompose, EquationKind::Nonstandard,
+                     EquationKind::VietaOther, EquationKind::VietaGuess, EquationKind::Incomplete},
+             .noRepeat = true,
+             .nameLine = true},
+            language);
+        EXPECT_LE(longest.size(), sheet_file_limits::kMaxMarkLength) << longest.toStdString();
+    }
 }
 
 // The key solves each row by its own kind's route; the textbook card asks

@@ -340,6 +340,26 @@ TEST_P(LinesInEachLanguage, SetLineAndEveryWordAtLeast5mmInsideThePaper) {
                             .style = {look, {}, {}, CardFontSize::Normal}},
                            WidestRanges(), GetParam()),
                       {1, -1}, orientation);
+    // The longest set's line: five kinds of the longest options in turn, with
+    // the ranges' longest texts that still admit reduced equations.
+    GeneratorSettings longestLine;
+    longestLine.AMin = longestLine.BMin = longestLine.CMin = -30;
+    longestLine.AMax = 30;
+    longestLine.BMax = longestLine.CMax = 10;  // from −30 to −11
+    for (const PageOrientation orientation :
+         {PageOrientation::Portrait, PageOrientation::Landscape})
+        check(Make(1,
+                   {.setNumber = class_set_limits::kSetNumberMax,
+                    .kind = EquationKind::VietaCompose,
+                    .mix = {EquationKind::VietaCompose, EquationKind::Nonstandard,
+                            EquationKind::VietaOther, EquationKind::VietaGuess,
+                            EquationKind::Complete},
+                    .noRepeat = true,
+                    .answers = AnswerPlacement::Separate,
+                    .nameLine = true,
+                    .style = {CardLook::Textbook, {}, {}, CardFontSize::Normal}},
+                   longestLine, GetParam()),
+              {1, -1}, orientation);
     // The longest places: the last of 1000 sheets and of their key.
     check(Make(set_limits::kMaxSheets,
                {.setNumber = 1, .answers = AnswerPlacement::Solutions, .nameLine = true}, {},

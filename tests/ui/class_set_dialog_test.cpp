@@ -359,7 +359,7 @@ void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
     QCOMPARE(dialog.Request().choices.style.look, CardLook::Classic);
 }
 
-// «смешанные» offers every kind to tick; two to four make the mix, the
+// «смешанные» offers every kind to tick; two to five make the mix, the
 // count line speaks of each, and a kind not in standard form sets the look.
 void ClassSetDialogTest::mixedKindsAsTicked() {
     SetDialog dialog{GeneratorSettings{}};
@@ -377,7 +377,7 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     for (QCheckBox* ticked : dialog.MixBoxes) ticked->setChecked(false);
     box(EquationKind::Roots)->setChecked(true);
     QVERIFY(!dialog.OkButton->isEnabled());
-    QVERIFY(dialog.OkButton->toolTip().contains(u"от двух до 4"_s));
+    QVERIFY(dialog.OkButton->toolTip().contains(u"от двух до 5"_s));
     box(EquationKind::Complete)->setChecked(true);
     QVERIFY(dialog.OkButton->isEnabled());
     const ClassSetRequest request = dialog.Request();
@@ -390,10 +390,12 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     box(EquationKind::Nonstandard)->setChecked(true);
     QVERIFY(!dialog.LookBox->isEnabled());
     QCOMPARE(dialog.LookBox->currentIndex(), 1);
-    for (const EquationKind kind : {EquationKind::All, EquationKind::Reduced})
+    for (const EquationKind kind : {EquationKind::All, EquationKind::Reduced, EquationKind::EvenB})
         box(kind)->setChecked(true);
-    QVERIFY(!dialog.OkButton->isEnabled());  // five
+    QVERIFY(!dialog.OkButton->isEnabled());  // six
     box(EquationKind::All)->setChecked(false);
+    QVERIFY(dialog.OkButton->isEnabled());  // five, one a row
+    box(EquationKind::EvenB)->setChecked(false);
     QVERIFY(dialog.OkButton->isEnabled());
     const std::optional<ClassSet> set = MakeClassSet(dialog.Request(), ",");
     QVERIFY(set.has_value());

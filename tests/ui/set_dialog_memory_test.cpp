@@ -198,7 +198,7 @@ void SetDialogMemoryTest::keepsTheKindsInTurn() {
     QSettings kept;
     QCOMPARE(kept.value(u"SetDialog/kinds"_s).toString(), u"even-b,roots"_s);
     for (const char* damaged :
-         {"even-b,cubic", "roots", "roots,roots", "all,complete,roots,reduced,even-b"}) {
+         {"even-b,cubic", "roots", "roots,roots", "all,complete,roots,reduced,even-b,incomplete"}) {
         kept.setValue(u"SetDialog/kinds"_s, QString::fromLatin1(damaged));
         kept.sync();
         SetDialog read(GeneratorSettings{});
