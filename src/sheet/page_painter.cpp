@@ -1,9 +1,12 @@
 #include "sheet/page_painter.h"
 
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "os/export_output.h"
 #include "sheet/kept_shapes.h"
@@ -38,6 +41,24 @@ SheetRecord WithoutAnswers(SheetRecord record) {
     return record;
 }
 
+// At most `count` of the texts that stand on the key pages three times or
+// more, those most often first.
+QSet<QString> MostFrequentTexts(const std::vector<KeyPage>& pages, qsizetype count) {
+    QHash<QString, int> uses;
+    for (const KeyPage& page : pages)
+        for (const PlacedText& text : TextsOf(page)) ++uses[text.text];
+    std::vector<std::pair<int, QString>> frequent;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        if (it.value() >= 3) frequent.emplace_back(it.value(), it.key());
+    const auto kept = std::min(static_cast<std::size_t>(count), frequent.size());
+    std::partial_sort(frequent.begin(), frequent.begin() + static_cast<std::ptrdiff_t>(kept),
+                      frequent.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    QSet<QString> texts;
+    for (std::size_t k = 0; k < kept; ++k) texts.insert(frequent[k].second);
+    return texts;
+}
+
 }  // namespace
 
 PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
@@ -47,6 +68,12 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
       cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
     keys_ = KeyPagesOf(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
+    if (set.answers == AnswerPlacement::Solutions) {
+        frequentKeyLines_ = MostFrequentTexts(keys_, kKeptKeyLines);
+        // Large enough that none of them is ever let go.
+        if (!frequentKeyLines_.isEmpty())
+            keyLineShapes_.emplace(SheetFont(), frequentKeyLines_.size() + 1);
+    }
 }
 
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {
@@ -103,12 +130,12 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     const TextShapes& shapes = sheet_.Texts();
     for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)])) {
         const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
-        // Nearly every line of worked solutions is drawn once: shaped to be
-        // kept, it would cost more than it saves, and push the sheet's texts out.
-        if (solutions)
-            painter.drawText(baseline, text.text);
-        else
+        if (!solutions)
             shapes.Draw(painter, baseline, text.text);
+        else if (frequentKeyLines_.contains(text.text))
+            keyLineShapes_->Draw(painter, baseline, text.text);
+        else
+            painter.drawText(baseline, text.text);
     }
     painter.restore();
     PaintMark(painter, device,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -47,6 +48,14 @@ class PagePainter {
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
     std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
+    // Most lines of worked solutions stand in a set once or twice, and are
+    // drawn as they are: shaped to be kept, they would cost more than they
+    // save. The lines a set repeats most (its commonest equations' steps)
+    // are shaped once and kept for the whole set, apart from the sheet's
+    // texts; a kept line takes some six kilobytes.
+    static constexpr qsizetype kKeptKeyLines = 500;
+    QSet<QString> frequentKeyLines_;
+    std::optional<TextShapes> keyLineShapes_;
     // The mark's texts: the thread's kept shapes, or else the painter's own,
     // made with the first mark.
     const TextShapes* keptMarkTexts_ = nullptr;
