@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/pdf_file.h"
 #include "common/run_program.h"
 #include "common/tool_output.h"
 #include "document/odt_reading.h"
@@ -16,18 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QRegularExpression kCyrillic(u"\\p{Cyrillic}"_s);
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A PDF without the moment it was made, which is all that differs between two runs.
-QByteArray Timeless(const QString& path) {
-    return QString::fromLatin1(Read(path))
-        .remove(QRegularExpression(u"/CreationDate \\([^)]*\\)"_s))
-        .toLatin1();
-}
 
 // Every text of the document's parts, markup and style names included.
 QString OdtText(const QString& path) {

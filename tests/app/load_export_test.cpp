@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "common/pdf_file.h"
 #include "common/run_program.h"
 
 using namespace Qt::StringLiterals;
@@ -33,18 +34,6 @@ QString PdfText(const QString& path) {
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// A PDF without the moment it was made, which is all that differs between two runs.
-QByteArray Timeless(const QString& path) {
-    return QString::fromLatin1(Read(path))
-        .remove(QRegularExpression(u"/CreationDate \\([^)]*\\)"_s))
-        .toLatin1();
 }
 
 QStringList Entries(const QString& folder) {

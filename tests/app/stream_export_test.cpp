@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/pdf_file.h"
 #include "common/run_program.h"
 
 using namespace Qt::StringLiterals;
@@ -29,11 +30,6 @@ ProgramRun Quadcards(const QStringList& arguments, const RunOptions& extra = {})
 
 bool IsWholePdf(const QByteArray& bytes) {
     return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 ino_t Inode(const QString& path) {
