@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,13 +67,17 @@ SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
             : static_cast<int>(kKindNames.size()));
     auto* mixBox = new QWidget(this);
     mixBox->setObjectName(u"MixBox"_s);
-    auto* mixLayout = new QVBoxLayout(mixBox);
+    // In columns of four, down then across: one column of every kind would
+    // push «ОК» below a laptop's screen.
+    auto* mixLayout = new QGridLayout(mixBox);
     mixLayout->setContentsMargins(0, 0, 0, 0);
+    constexpr int kMixRows = 4;
     for (const KindNames& kind : kKindNames) {
         auto* box = new QCheckBox(KindWindowName(kind.kind), mixBox);
         box->setObjectName(u"MixBox_"_s + OptionName(kind.kind));
         box->setChecked(std::ranges::find(last.choices.mix, kind.kind) != last.choices.mix.end());
-        mixLayout->addWidget(box);
+        const int k = static_cast<int>(MixBoxes.size());
+        mixLayout->addWidget(box, k % kMixRows, k / kMixRows);
         MixBoxes.push_back(box);
     }
     mixBox->setToolTip(tr("Строки каждой карточки берут отмеченные виды по очереди."));

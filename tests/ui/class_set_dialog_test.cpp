@@ -374,6 +374,9 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
     dialog.KindBox->setCurrentIndex(dialog.KindBox->count() - 1);
     QCOMPARE(dialog.KindBox->currentText(), u"смешанные"_s);
     QVERIFY(!mixBox->isHidden());
+    // The list of kinds keeps «ОК» on a school laptop's 1366 × 768 screen.
+    QVERIFY2(dialog.sizeHint().height() <= 700,
+             qPrintable(QString::number(dialog.sizeHint().height())));
     for (QCheckBox* ticked : dialog.MixBoxes) ticked->setChecked(false);
     box(EquationKind::Roots)->setChecked(true);
     QVERIFY(!dialog.OkButton->isEnabled());
