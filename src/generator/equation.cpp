@@ -13,6 +13,13 @@ bool FractionPasses(double fraction) {
 
 }  // namespace
 
+std::int64_t WholeSquareRoot(std::int64_t square) {
+    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(square)));
+    while (root * root > square) --root;
+    while ((root + 1) * (root + 1) <= square) ++root;
+    return root;
+}
+
 Equation EquationOf(std::int32_t a, std::int32_t b, std::int32_t c) {
     Equation e;
     e.A = a;

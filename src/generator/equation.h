@@ -29,6 +29,10 @@ inline std::int64_t Discriminant(std::int32_t a, std::int32_t b, std::int32_t c)
     return std::int64_t{b} * b - std::int64_t{a} * 4 * c;
 }
 
+// The whole square root of a number not below 0, rounded down: exact for
+// every square of 64 bits, which a double alone is not.
+std::int64_t WholeSquareRoot(std::int64_t square);
+
 // The equation of these coefficients with its roots, as the draw leaves it.
 Equation EquationOf(std::int32_t a, std::int32_t b, std::int32_t c);
 

@@ -1,7 +1,6 @@
 #include "generator/exam_answer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <numeric>
 
@@ -16,13 +15,6 @@ Fraction Reduced(std::int64_t numerator, std::int64_t denominator) {
 
 bool Smaller(Fraction x, Fraction y) {
     return x.numerator * y.denominator < y.numerator * x.denominator;
-}
-
-std::int64_t SquareRoot(std::int64_t square) {
-    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(square)));
-    while (root * root > square) --root;
-    while ((root + 1) * (root + 1) <= square) ++root;
-    return root;
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ Fraction ExamValue(ExamAnswer exam, std::int32_t a, std::int32_t b, std::int32_t
         case ExamAnswer::Smaller:
             break;
     }
-    const std::int64_t s = SquareRoot(Discriminant(a, b, c));
+    const std::int64_t s = WholeSquareRoot(Discriminant(a, b, c));
     const Fraction one = Reduced(-std::int64_t{b} + s, 2 * std::int64_t{a});
     const Fraction other = Reduced(-std::int64_t{b} - s, 2 * std::int64_t{a});
     const bool larger = exam == ExamAnswer::Larger;

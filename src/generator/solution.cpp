@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "generator/equation.h"
 #include "generator/math_text.h"
 
 namespace {
@@ -75,13 +76,6 @@ Steps WithRoots(Steps steps, Ratio x1, Ratio x2, std::string_view separator) {
     return steps;
 }
 
-std::int64_t SquareRoot(std::int64_t square) {
-    std::int64_t root = square;
-    for (std::int64_t next = (root + 1) / 2; next < root; next = (root + square / root) / 2)
-        root = next;
-    return root;
-}
-
 // What sets the D route and the D₁ route apart; the rest they share.
 struct Discriminant {
     const char* name;             // "D"
@@ -105,7 +99,7 @@ Steps ThroughDiscriminant(Steps steps, const Discriminant& d, std::string_view s
         steps.push_back({Phrase::OneRoot, {name + " = 0", d.oneRootFormula + (" = " + root)}});
         steps.push_back({Phrase::AnswerOneRoot, {RootText(d.top, d.bottom, separator)}});
     } else {
-        const std::int64_t s = SquareRoot(d.value);
+        const std::int64_t s = WholeSquareRoot(d.value);
         steps.push_back(Formula(d.formula + " = " + Signed(d.value) + ", √" + name + " = " +
                                 std::to_string(s)));
         const std::string put = Signed(d.top) + " ± " + std::to_string(s);
@@ -164,7 +158,7 @@ Steps BySquare(std::int64_t a, std::int64_t c, std::string_view separator) {
     }
     // The roots are whole or halves: q is a square over 1 or 4.
     const std::string rootText =
-        RootText(SquareRoot(q.numerator), SquareRoot(q.denominator), separator);
+        RootText(WholeSquareRoot(q.numerator), WholeSquareRoot(q.denominator), separator);
     const std::string under = q.denominator == 1 ? square : "(" + square + ")";
     steps.push_back(Formula("x = ±√" + under + " = ±" + rootText));
     steps.push_back({Phrase::AnswerTwoRoots, {kMinus + rootText, rootText}});
