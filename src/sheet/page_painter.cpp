@@ -15,6 +15,7 @@
 #include "sheet/page_place.h"
 #include "sheet/pdf_export.h"
 #include "sheet/renderer.h"
+#include "sheet/shaped_line.h"
 #include "sheet/textbook_page.h"
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,15 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
     }
 }
 
+PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation, PageSpan inOrder)
+    : PagePainter(set, orientation) {
+    if (set.answers != AnswerPlacement::Solutions) return;
+    const int first = std::max(inOrder.first, cardPages_) - cardPages_;
+    const int last = std::min(inOrder.last, Count() - 1) - cardPages_;
+    if (first <= last)
+        keyLinesAhead_ = std::make_unique<KeyLinesAhead>(keys_, first, last, frequentKeyLines_);
+}
+
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {
     if (index < cardPages_)
         PaintCards(painter, device, index);
@@ -128,12 +138,18 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
     const int ascent = sheet_.TextAscent();
     const bool solutions = set_.answers == AnswerPlacement::Solutions;
     const TextShapes& shapes = sheet_.Texts();
-    for (const PlacedText& text : TextsOf(keys_[static_cast<std::size_t>(index)])) {
+    const std::optional<KeyLinesAhead::Page> ahead =
+        keyLinesAhead_ ? keyLinesAhead_->Take(index) : std::nullopt;
+    const std::vector<PlacedText> texts = TextsOf(keys_[static_cast<std::size_t>(index)]);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const PlacedText& text = texts[k];
         const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
         if (!solutions)
             shapes.Draw(painter, baseline, text.text);
         else if (frequentKeyLines_.contains(text.text))
             keyLineShapes_->Draw(painter, baseline, text.text);
+        else if (ahead)
+            DrawShaped(painter, baseline, *(*ahead)[k]);
         else
             painter.drawText(baseline, text.text);
     }
@@ -212,9 +228,10 @@ void AddPages(SheetPdfWriter& writer, PagePainter& pages, PageSpan span) {
 
 void WritePagesPdf(ExportOutput& output, const ClassSet& set, PageOrientation orientation,
                    PageSpan pages) {
+    PagePainter painter(set, orientation, pages);
     SheetPdfWriter writer(output.Device(), set.language);
-    PagePainter painter(set, orientation);
     AddPages(writer, painter, pages);
+    writer.Finish();  // while the painter's shapes live
 }
 
 bool WritePagesPdf(const QString& path, const ClassSet& set, PageOrientation orientation,

@@ -8,6 +8,7 @@
 #include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/key_layout.h"
+#include "sheet/key_lines_ahead.h"
 #include "sheet/page_selection.h"
 #include "sheet/text_shapes.h"
 
@@ -24,6 +25,14 @@ class PagePainter {
   public:
     // The set must outlive the painter.
     PagePainter(const ClassSet& set, PageOrientation orientation);
+    // For the pages of the span drawn in order, as into a PDF: the lines of
+    // worked solutions are shaped on a thread of their own, ahead of their
+    // drawing. A document drawn with them must be finished while the painter
+    // lives (see KeyLinesAhead).
+    PagePainter(const ClassSet& set, PageOrientation orientation, PageSpan inOrder);
+    // Its shaping thread reads the painter's key in place.
+    PagePainter(PagePainter&&) = delete;
+    PagePainter& operator=(PagePainter&&) = delete;
 
     int Count() const { return cardPages_ + KeyPages(); }
     // The card pages come first, the key pages after them.
@@ -60,6 +69,8 @@ class PagePainter {
     // made with the first mark.
     const TextShapes* keptMarkTexts_ = nullptr;
     std::optional<TextShapes> markTexts_;
+    // Last: its thread reads the key above until it ends.
+    std::unique_ptr<KeyLinesAhead> keyLinesAhead_;
 };
 
 // The pages of the span added to an open PDF, as they print.
