@@ -40,13 +40,19 @@ struct KeyPage {
     friend bool operator==(const KeyPage&, const KeyPage&) = default;
 };
 
-// Every text of the page as printed: the title, then each card's header and lines.
-inline std::vector<PlacedText> TextsOf(const KeyPage& page) {
-    std::vector<PlacedText> texts{page.title};
+// Every text of the page as printed: the title, then each card's header and
+// lines; in place, or as copies.
+inline std::vector<const PlacedText*> PlacedTextsOf(const KeyPage& page) {
+    std::vector<const PlacedText*> texts{&page.title};
     for (const KeyCard& card : page.cards) {
-        texts.push_back(card.header);
-        for (const KeyLine& line : card.lines) texts.push_back(line.placed);
+        texts.push_back(&card.header);
+        for (const KeyLine& line : card.lines) texts.push_back(&line.placed);
     }
+    return texts;
+}
+inline std::vector<PlacedText> TextsOf(const KeyPage& page) {
+    std::vector<PlacedText> texts;
+    for (const PlacedText* text : PlacedTextsOf(page)) texts.push_back(*text);
     return texts;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 
 #include <condition_variable>
@@ -25,13 +24,11 @@ class QTextLayout;
 // font it first drew with until then).
 class KeyLinesAhead {
   public:
-    // A page's texts in the order of TextsOf, null for those shaped elsewhere.
+    // A page's texts in the order of TextsOf, each shaped.
     using Page = std::vector<std::shared_ptr<const QTextLayout>>;
 
-    // pages[first … last], taken in that order; the texts in `kept` are not
-    // shaped here. The pages and the texts must outlive this object.
-    KeyLinesAhead(const std::vector<KeyPage>& pages, int first, int last,
-                  const QSet<QString>& kept);
+    // pages[first … last], taken in that order. The pages must outlive this object.
+    KeyLinesAhead(const std::vector<KeyPage>& pages, int first, int last);
     ~KeyLinesAhead();
     KeyLinesAhead(const KeyLinesAhead&) = delete;
     KeyLinesAhead& operator=(const KeyLinesAhead&) = delete;
@@ -45,11 +42,14 @@ class KeyLinesAhead {
     // the pages ahead run low, not at every page taken.
     static constexpr std::size_t kPagesAhead = 3;
     static constexpr std::size_t kPagesLow = 1;
+    // Most lines stand in a key once or twice, far apart; of those that come
+    // again, as many as this are kept shaped, those wanted soonest (some six
+    // kilobytes each).
+    static constexpr std::size_t kKeptLines = 500;
 
     void Shape(int first);
 
     const std::vector<KeyPage>& pages_;
-    const QSet<QString>& kept_;
     int last_;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -82,8 +82,7 @@ PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation, PageS
     if (set.answers != AnswerPlacement::Solutions) return;
     const int first = std::max(inOrder.first, cardPages_) - cardPages_;
     const int last = std::min(inOrder.last, Count() - 1) - cardPages_;
-    if (first <= last)
-        keyLinesAhead_ = std::make_unique<KeyLinesAhead>(keys_, first, last, frequentKeyLines_);
+    if (first <= last) keyLinesAhead_ = std::make_unique<KeyLinesAhead>(keys_, first, last);
 }
 
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {
@@ -146,10 +145,10 @@ void PagePainter::PaintKey(QPainter& painter, const QPaintDevice& device, int in
         const QPointF baseline(text.topLeft.x(), text.topLeft.y() + ascent);
         if (!solutions)
             shapes.Draw(painter, baseline, text.text);
-        else if (frequentKeyLines_.contains(text.text))
-            keyLineShapes_->Draw(painter, baseline, text.text);
         else if (ahead)
             DrawShaped(painter, baseline, *(*ahead)[k]);
+        else if (frequentKeyLines_.contains(text.text))
+            keyLineShapes_->Draw(painter, baseline, text.text);
         else
             painter.drawText(baseline, text.text);
     }

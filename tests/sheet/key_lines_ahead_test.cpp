@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/ranges.h"
 #include "sheet/class_set.h"
 #include "sheet/key_lines_ahead.h"
@@ -16,9 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ClassSet Solutions(int sheets, SetChoices choices, Language language = Language::Russian) {
+ClassSet Solutions(int sheets, SetChoices choices, Language language = Language::Russian,
+                   GeneratorSettings ranges = WidestRanges()) {
     choices.answers = AnswerPlacement::Solutions;
-    return *MakeClassSet({WidestRanges(), sheets, choices, language}, ",");
+    return *MakeClassSet({ranges, sheets, choices, language}, ",");
 }
 
 QByteArray Timeless(const QByteArray& pdf) {
@@ -69,6 +72,8 @@ TEST(KeyLinesAhead, PdfIsTheOneDrawnInPlace) {
                    Language::English),
          {}},
         {"tasks", Solutions(9, {.kind = EquationKind::VietaOther}), {9, 1000}},
+        // Lines that come again and again, more than are kept shaped at once.
+        {"default ranges", Solutions(150, {}, Language::Russian, {}), {140, 1000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,16 +85,14 @@ TEST(KeyLinesAhead, PdfIsTheOneDrawnInPlace) {
     }
 }
 
-// The pages are handed out in their order alone, each once, each with a
-// shape for every text but the kept ones; pages left untaken go with the
+// The pages are handed out in their order alone, each once, each with the
+// shape of every text, kept or made anew; pages left untaken go with the
 // object.
 TEST(KeyLinesAhead, GivesThePagesOfItsRunInOrder) {
     const ClassSet set = Solutions(20, {});
     const std::vector<KeyPage> pages = KeyPagesOf(set, QSize(794, 1123), QFontMetrics(SheetFont()));
     ASSERT_GE(pages.size(), 8u);
-    const QString keptText = TextsOf(pages[3]).back().text;
-    const QSet<QString> kept{keptText, TextsOf(pages[2]).front().text};
-    KeyLinesAhead ahead(pages, 2, 5, kept);
+    KeyLinesAhead ahead(pages, 2, 5);
     EXPECT_FALSE(ahead.Take(1));
     EXPECT_FALSE(ahead.Take(3));
     for (int index = 2; index <= 5; ++index) {
@@ -99,15 +102,30 @@ TEST(KeyLinesAhead, GivesThePagesOfItsRunInOrder) {
         const std::vector<PlacedText> texts = TextsOf(pages[static_cast<std::size_t>(index)]);
         ASSERT_EQ(page->size(), texts.size());
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            const auto& shape = (*page)[k];
-            ASSERT_EQ(shape == nullptr, kept.contains(texts[k].text)) << k;
-            if (shape) {
-                EXPECT_EQ(shape->text(), texts[k].text);
-            }
+            ASSERT_TRUE((*page)[k]);
+            EXPECT_EQ((*page)[k]->text(), texts[k].text);
         }
         EXPECT_FALSE(ahead.Take(index));
     }
     EXPECT_FALSE(ahead.Take(6));
+    // Of a key whose lines come again and again, more than are kept at once.
+    const ClassSet repeating = Solutions(300, {}, Language::Russian, {});
+    const std::vector<KeyPage> again =
+        KeyPagesOf(repeating, QSize(794, 1123), QFontMetrics(SheetFont()));
+    KeyLinesAhead whole(again, 0, static_cast<int>(again.size()) - 1);
+    std::set<QString> seen;
+    std::size_t repeated = 0;
+    for (std::size_t index = 0; index < again.size(); ++index) {
+        const std::optional<KeyLinesAhead::Page> page = whole.Take(static_cast<int>(index));
+        ASSERT_TRUE(page) << index;
+        const std::vector<PlacedText> texts = TextsOf(again[index]);
+        ASSERT_EQ(page->size(), texts.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            ASSERT_EQ((*page)[k]->text(), texts[k].text) << index << ", " << k;
+            if (!seen.insert(texts[k].text).second) ++repeated;
+        }
+    }
+    EXPECT_GT(repeated, 5000u);
     // Ends with its pages ahead not taken, and with its run past the key.
-    const KeyLinesAhead untaken(pages, 0, 1000, {});
+    const KeyLinesAhead untaken(pages, 0, 1000);
 }
