@@ -63,26 +63,30 @@ QSet<QString> MostFrequentTexts(const std::vector<KeyPage>& pages, qsizetype cou
 }  // namespace
 
 PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation)
+    : PagePainter(set, orientation, std::nullopt) {}
+
+PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation, PageSpan inOrder)
+    : PagePainter(set, orientation, std::optional(inOrder)) {}
+
+PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation,
+                         std::optional<PageSpan> inOrder)
     // The blank sheet is one page of its own.
     : set_(set),
       sheet_(set.language),
       cardPages_(std::max(1, static_cast<int>(set.sheets.size()))) {
     sheet_.SetOrientation(orientation);
     keys_ = KeyPagesOf(set, sheet_.PageSize(), QFontMetrics(SheetFont()));
-    if (set.answers == AnswerPlacement::Solutions) {
-        frequentKeyLines_ = MostFrequentTexts(keys_, kKeptKeyLines);
-        // Large enough that none of them is ever let go.
-        if (!frequentKeyLines_.isEmpty())
-            keyLineShapes_.emplace(SheetFont(), frequentKeyLines_.size() + 1);
-    }
-}
-
-PagePainter::PagePainter(const ClassSet& set, PageOrientation orientation, PageSpan inOrder)
-    : PagePainter(set, orientation) {
     if (set.answers != AnswerPlacement::Solutions) return;
-    const int first = std::max(inOrder.first, cardPages_) - cardPages_;
-    const int last = std::min(inOrder.last, Count() - 1) - cardPages_;
-    if (first <= last) keyLinesAhead_ = std::make_unique<KeyLinesAhead>(keys_, first, last);
+    if (inOrder) {
+        const int first = std::max(inOrder->first, cardPages_) - cardPages_;
+        const int last = std::min(inOrder->last, Count() - 1) - cardPages_;
+        if (first <= last) keyLinesAhead_ = std::make_unique<KeyLinesAhead>(keys_, first, last);
+        return;
+    }
+    frequentKeyLines_ = MostFrequentTexts(keys_, kKeptKeyLines);
+    // Large enough that none of them is ever let go.
+    if (!frequentKeyLines_.isEmpty())
+        keyLineShapes_.emplace(SheetFont(), frequentKeyLines_.size() + 1);
 }
 
 void PagePainter::Paint(QPainter& painter, const QPaintDevice& device, int index) {

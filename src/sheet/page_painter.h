@@ -43,6 +43,7 @@ class PagePainter {
     void Paint(QPainter& painter, const QPaintDevice& device, int index);
 
   private:
+    PagePainter(const ClassSet& set, PageOrientation orientation, std::optional<PageSpan> inOrder);
     void PaintCards(QPainter& painter, const QPaintDevice& device, int index);
     void PaintTextbookCards(QPainter& painter, const QPaintDevice& device,
                             const SheetRecord& record);
@@ -57,11 +58,13 @@ class PagePainter {
     CardSheet sheet_;  // one sheet shown page after page: its widths are measured once
     int cardPages_;
     std::vector<KeyPage> keys_;  // laid out at once: their count depends on it
-    // Most lines of worked solutions stand in a set once or twice, and are
-    // drawn as they are: shaped to be kept, they would cost more than they
-    // save. The lines a set repeats most (its commonest equations' steps)
-    // are shaped once and kept for the whole set, apart from the sheet's
-    // texts; a kept line takes some six kilobytes.
+    // Pages drawn in any order (the preview's, the printer's): most lines of
+    // worked solutions stand in a set once or twice, and are drawn as they
+    // are: shaped to be kept, they would cost more than they save. The lines
+    // a set repeats most (its commonest equations' steps) are shaped once
+    // and kept for the whole set, apart from the sheet's texts; a kept line
+    // takes some six kilobytes. Pages drawn in order have theirs shaped
+    // ahead instead (keyLinesAhead_).
     static constexpr qsizetype kKeptKeyLines = 500;
     QSet<QString> frequentKeyLines_;
     std::optional<TextShapes> keyLineShapes_;
