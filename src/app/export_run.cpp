@@ -40,7 +40,8 @@ int ShowExported(Session& session, const CommandLine& line) {
     }
     const ClassSetRequest request{line.settings, line.sheets, line.set};
     if (session.ShowClassSet(request)) return 0;
-    PrintError(EmptyPoolOptionsMessage(line.settings, EmptyRuleOf(request).value_or(RowRule{})));
+    PrintError(EmptyPoolOptionsMessage(session.PageLanguage(), line.settings,
+                                       EmptyRuleOf(request).value_or(RowRule{})));
     return kExitEmptyPool;
 }
 

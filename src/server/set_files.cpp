@@ -105,7 +105,7 @@ QByteArray ServedCount(const ClassSetRequest& request) {
     const std::optional<ClassSet> set = pool.EmptyRule() ? std::nullopt : ServedSet(request);
     const QJsonObject count{
         {u"admits"_s, set.has_value()},
-        {u"line"_s, SetCountLine(pool, request.sheets, request.choices.noRepeat)},
+        {u"line"_s, SetCountLine(request.language, pool, request.sheets, request.choices.noRepeat)},
         {u"pages"_s, set ? ServedPageCount(*set) : 0},
     };
     return QJsonDocument(count).toJson(QJsonDocument::Compact);

@@ -117,7 +117,7 @@ class Routes {
         std::optional<ClassSet> set = ServedSet(query.request);
         if (set) return set;
         const RowRule empty = EmptyRuleOf(query.request).value_or(RowRule{});
-        AnswerText(res, 422, EmptyPoolSentence(empty));
+        AnswerText(res, 422, EmptyPoolSentence(query.request.language, empty));
         return std::nullopt;
     }
 

@@ -204,7 +204,7 @@ void PreviewWindow::FollowKey() {
 }
 
 void PreviewWindow::MakeSet() {
-    SetDialog dialog(session_.Settings(), this);
+    SetDialog dialog(session_.Settings(), session_.PageLanguage(), this);
     if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
 }
 
