@@ -1130,6 +1130,65 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     </message>
 </context>
 <context>
+    <name>SetQuery</name>
+    <message>
+        <source>нужна дата вида 2026-12-25, а не «%1»</source>
+        <translation>needs a date like 2026-12-25, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно 1 или 0, а не «%2»</source>
+        <translation>parameter &quot;%1&quot;: needs 1 or 0, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно целое число от %2 до %3, а не «%4»</source>
+        <translation>parameter &quot;%1&quot;: needs a whole number from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно %2, а не «%3»</source>
+        <translation>parameter &quot;%1&quot;: needs %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: %2</source>
+        <translation>parameter &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>неверная запись в запросе: «%1» (не текст UTF-8)</source>
+        <translation>a broken piece of the query: &quot;%1&quot; (not UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>неверная запись в запросе: «%1» (после «%» нужны две шестнадцатеричные цифры)</source>
+        <translation>a broken piece of the query: &quot;%1&quot; (a &quot;%&quot; needs two hexadecimal digits after it)</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown parameter &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1» действует только для изображения страницы</source>
+        <translation>parameter &quot;%1&quot; works only for the image of a page</translation>
+    </message>
+    <message>
+        <source>параметр «%1» задан дважды</source>
+        <translation>parameter &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>«name-line» действует только вместе с «answers=separate» или «answers=solutions»: рядом с ответами места для строки нет</source>
+        <translation>&quot;name-line&quot; works only with &quot;answers=separate&quot; or &quot;answers=solutions&quot;: beside the answers there is no room for it</translation>
+    </message>
+    <message>
+        <source>«kind=%1»: задания в предложениях ставятся только в оформлении учебника, «look=classic» для них нет</source>
+        <translation>&quot;kind=%1&quot;: tasks in sentences are set only in the textbook&apos;s look, there is no &quot;look=classic&quot; for them</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «look=textbook»</source>
+        <translation>&quot;%1&quot; works only together with &quot;look=textbook&quot;</translation>
+    </message>
+</context>
+<context>
     <name>SheetFile</name>
     <message>
         <source>заголовок пуст</source>
@@ -1644,6 +1703,57 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Завершить работу ?</source>
         <translation>Exit the program?</translation>
+    </message>
+</context>
+<context>
+    <name>WebServer</name>
+    <message>
+        <source>Не удалось собрать файл.</source>
+        <translation>The file could not be put together.</translation>
+    </message>
+    <message>
+        <source>В этом комплекте нет страницы %1: страниц в нём %2.</source>
+        <translation>This set has no page %1: it has %2 pages.</translation>
+    </message>
+    <message>
+        <source>Страница не собрана в программу.</source>
+        <translation>The page is not built into the program.</translation>
+    </message>
+    <message>
+        <source>Сервер занят: повторите запрос через %1 с.</source>
+        <translation>The server is busy: ask again in %1 s.</translation>
+    </message>
+    <message>
+        <source>Неверный запрос.</source>
+        <translation>Bad request.</translation>
+    </message>
+    <message>
+        <source>Нет такой страницы.</source>
+        <translation>No such page.</translation>
+    </message>
+    <message>
+        <source>Слишком длинный запрос.</source>
+        <translation>The request is too long.</translation>
+    </message>
+    <message>
+        <source>Неверный диапазон байтов.</source>
+        <translation>Bad byte range.</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка сервера.</source>
+        <translation>Internal server error.</translation>
+    </message>
+    <message>
+        <source>Запрос не выполнен (%1).</source>
+        <translation>The request failed (%1).</translation>
+    </message>
+    <message>
+        <source>Метод %1 не поддерживается: только GET и HEAD.</source>
+        <translation>Method %1 is not supported: only GET and HEAD.</translation>
+    </message>
+    <message>
+        <source>У запроса не может быть тела.</source>
+        <translation>A request cannot have a body.</translation>
     </message>
 </context>
 </TS>

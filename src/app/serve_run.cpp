@@ -52,7 +52,8 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     qputenv("TZ", "UTC");
     tzset();
     const auto app = StartExportApplication(argc, argv);
-    // The page and its answers speak Russian, their counts in its plural forms.
+    // Every answer looks its words up in the request's language; what still
+    // asks the process's catalog speaks Russian.
     InstallProgramTexts(Language::Russian);
     UseServedPagesLocale();
     if (const QString missing = MissingSheetFontMessage(); !missing.isEmpty()) {

@@ -14,10 +14,16 @@
 #include "generator/settings.h"
 #include "server/query_text.h"
 #include "sheet/card_title.h"
+#include "sheet/page_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The refusals' words in the language of the request.
+QString Said(Language language, const char* source) {
+    return PageText(language, "SetQuery", source);
+}
 
 // How each kind of parameter reads its value: a flag, a number or a choice
 // into a whole number, which the row's setter puts into the query; a text
@@ -32,7 +38,7 @@ struct Choice {
 };
 struct Text {
     // Why the value cannot stand, as the end of a sentence; none when it can.
-    std::optional<QString> (*fault)(const QString&);
+    std::optional<QString> (*fault)(const QString&, Language);
     void (*set)(SetQuery&, const QString&);
     QString (*get)(const SetQuery&);  // empty when not given
 };
@@ -59,10 +65,11 @@ constexpr AnswerPlacement kAnswerPlaces[] = {AnswerPlacement::Beside, AnswerPlac
                                              AnswerPlacement::Solutions};
 
 // A date given as the sheet file writes it, and only so: one day has one text.
-std::optional<QString> DateFault(const QString& text) {
+std::optional<QString> DateFault(const QString& text, Language language) {
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (date.isValid() && date.toString(Qt::ISODate) == text) return std::nullopt;
-    return u"нужна дата вида 2026-12-25, а не «%1»"_s.arg(ShownValue(text));
+    return Said(language, QT_TRANSLATE_NOOP("SetQuery", "нужна дата вида 2026-12-25, а не «%1»"))
+        .arg(ShownValue(text));
 }
 
 template <std::size_t... k>
@@ -166,18 +173,20 @@ QString Name(const Parameter& parameter) {
 }
 
 // "beside, separate или solutions"
-QString Alternatives(std::span<const char* const> words) {
+QString Alternatives(std::span<const char* const> words, Language language) {
     QStringList all;
     for (const char* word : words) all << QString::fromLatin1(word);
     const QString last = all.takeLast();
-    return all.isEmpty() ? last : all.join(u", "_s) + u" или "_s + last;
+    return all.isEmpty() ? last
+                         : Said(language, QT_TRANSLATE_NOOP("SetQuery", "%1 или %2"))
+                               .arg(all.join(u", "_s), last);
 }
 
 // Puts the value into the query as the parameter reads it, or says why it
 // is refused. An empty text is one not given, as a form sends a field left
 // empty.
 std::optional<QString> Take(const Parameter& parameter, const QString& value, int maxSheets,
-                            SetQuery& read) {
+                            Language language, SetQuery& read) {
     const auto number = [&](int taken) -> std::optional<QString> {
         parameter.set(read, taken);
         return std::nullopt;
@@ -187,15 +196,19 @@ std::optional<QString> Take(const Parameter& parameter, const QString& value, in
             [&](const Flag&) -> std::optional<QString> {
                 if (value.isEmpty() || value == u"1"_s || value == u"on"_s) return number(1);
                 if (value == u"0"_s) return number(0);
-                return u"параметр «%1»: нужно 1 или 0, а не «%2»"_s.arg(Name(parameter),
-                                                                        ShownValue(value));
+                return Said(language, QT_TRANSLATE_NOOP("SetQuery",
+                                                        "параметр «%1»: нужно 1 или 0, а не «%2»"))
+                    .arg(Name(parameter), ShownValue(value));
             },
             [&](const Integer& integer) -> std::optional<QString> {
                 const int max = integer.max == kServerSheets ? maxSheets : integer.max;
                 bool ok = false;
                 const int taken = value.toInt(&ok);
                 if (ok && taken >= integer.min && taken <= max) return number(taken);
-                return u"параметр «%1»: нужно целое число от %2 до %3, а не «%4»"_s
+                return Said(language,
+                            QT_TRANSLATE_NOOP("SetQuery",
+                                              "параметр «%1»: нужно целое число от %2 до %3, а не "
+                                              "«%4»"))
                     .arg(Name(parameter))
                     .arg(integer.min)
                     .arg(max)
@@ -207,13 +220,15 @@ std::optional<QString> Take(const Parameter& parameter, const QString& value, in
                 });
                 if (chosen != choice.words.end())
                     return number(static_cast<int>(chosen - choice.words.begin()));
-                return u"параметр «%1»: нужно %2, а не «%3»"_s.arg(
-                    Name(parameter), Alternatives(choice.words), ShownValue(value));
+                return Said(language,
+                            QT_TRANSLATE_NOOP("SetQuery", "параметр «%1»: нужно %2, а не «%3»"))
+                    .arg(Name(parameter), Alternatives(choice.words, language), ShownValue(value));
             },
             [&](const Text& text) -> std::optional<QString> {
                 if (value.isEmpty()) return std::nullopt;
-                if (const std::optional<QString> fault = text.fault(value))
-                    return u"параметр «%1»: %2"_s.arg(Name(parameter), *fault);
+                if (const std::optional<QString> fault = text.fault(value, language))
+                    return Said(language, QT_TRANSLATE_NOOP("SetQuery", "параметр «%1»: %2"))
+                        .arg(Name(parameter), *fault);
                 text.set(read, value);
                 return std::nullopt;
             },
@@ -255,12 +270,29 @@ std::optional<QString> TextbookOnly(const CardStyle& style) {
     return std::nullopt;
 }
 
+QString FaultText(const QueryTextFault& fault, Language language) {
+    switch (fault.reason) {
+        case QueryTextFault::Reason::BrokenEscape:
+            break;
+        case QueryTextFault::Reason::NotUtf8:
+            return Said(language, QT_TRANSLATE_NOOP("SetQuery",
+                                                    "неверная запись в запросе: «%1» (не текст "
+                                                    "UTF-8)"))
+                .arg(fault.piece);
+    }
+    return Said(language, QT_TRANSLATE_NOOP("SetQuery",
+                                            "неверная запись в запросе: «%1» (после «%» нужны две "
+                                            "шестнадцатеричные цифры)"))
+        .arg(fault.piece);
+}
+
 }  // namespace
 
 std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, QueryUse use,
-                                                   int maxSheets) {
+                                                   int maxSheets, Language language) {
     auto split = SplitQuery(query);
-    if (auto* fault = std::get_if<QueryTextFault>(&split)) return QueryRefusal{fault->message};
+    if (auto* fault = std::get_if<QueryTextFault>(&split))
+        return QueryRefusal{FaultText(*fault, language)};
     SetQuery read;
     std::vector<const Parameter*> given;
     for (const QueryPair& pair : std::get<std::vector<QueryPair>>(split)) {
@@ -268,20 +300,30 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
             return pair.name == QLatin1StringView(p.name);
         });
         if (parameter == std::end(kParameters))
-            return QueryRefusal{u"неизвестный параметр «%1»"_s.arg(ShownValue(pair.name))};
+            return QueryRefusal{
+                Said(language, QT_TRANSLATE_NOOP("SetQuery", "неизвестный параметр «%1»"))
+                    .arg(ShownValue(pair.name))};
         if (parameter->pageImageOnly && use != QueryUse::PageImage)
             return QueryRefusal{
-                u"параметр «%1» действует только для изображения страницы"_s.arg(Name(*parameter))};
+                Said(language, QT_TRANSLATE_NOOP("SetQuery",
+                                                 "параметр «%1» действует только для "
+                                                 "изображения страницы"))
+                    .arg(Name(*parameter))};
         if (std::ranges::find(given, parameter) != given.end())
-            return QueryRefusal{u"параметр «%1» задан дважды"_s.arg(Name(*parameter))};
+            return QueryRefusal{
+                Said(language, QT_TRANSLATE_NOOP("SetQuery", "параметр «%1» задан дважды"))
+                    .arg(Name(*parameter))};
         given.push_back(parameter);
-        if (const std::optional<QString> refusal = Take(*parameter, pair.value, maxSheets, read))
+        if (const std::optional<QString> refusal =
+                Take(*parameter, pair.value, maxSheets, language, read))
             return QueryRefusal{*refusal};
     }
     if (read.request.choices.nameLine && read.request.choices.answers == AnswerPlacement::Beside)
-        return QueryRefusal{
-            u"«name-line» действует только вместе с «answers=separate» или «answers=solutions»: "
-            u"рядом с ответами места для строки нет"_s};
+        return QueryRefusal{Said(
+            language, QT_TRANSLATE_NOOP("SetQuery",
+                                        "«name-line» действует только вместе с «answers=separate» "
+                                        "или «answers=solutions»: рядом с ответами места для "
+                                        "строки нет"))};
     // Tasks are sentences: only the textbook look sets them, as on the command line.
     CardStyle& style = read.request.choices.style;
     if (AsksTasks(read.request.choices.kind)) {
@@ -289,14 +331,19 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
             given, [](const Parameter* p) { return QLatin1StringView(p->name) == u"look"_s; });
         if (lookGiven && style.look == CardLook::Classic)
             return QueryRefusal{
-                u"«kind=%1»: задания в предложениях ставятся только в оформлении учебника, "
-                u"«look=classic» для них нет"_s.arg(
-                    QString::fromUtf8(NamesOf(read.request.choices.kind).option))};
+                Said(language,
+                     QT_TRANSLATE_NOOP("SetQuery",
+                                       "«kind=%1»: задания в предложениях ставятся только "
+                                       "в оформлении учебника, «look=classic» для них нет"))
+                    .arg(QString::fromUtf8(NamesOf(read.request.choices.kind).option))};
         style.look = CardLook::Textbook;
     }
     if (const std::optional<QString> name =
             TextbookOnly(StyleFor(read.request.choices.kind, {}, style)))
-        return QueryRefusal{u"«%1» действует только вместе с «look=textbook»"_s.arg(*name)};
+        return QueryRefusal{
+            Said(language,
+                 QT_TRANSLATE_NOOP("SetQuery", "«%1» действует только вместе с «look=textbook»"))
+                .arg(*name)};
     read.canonical = Canonical(read);
     return read;
 }

@@ -20,6 +20,7 @@
 #include "server/request_head.h"
 #include "server/stop_signal.h"
 #include "server/web_routes.h"
+#include "sheet/page_text.h"
 
 using namespace Qt::StringLiterals;
 using httplib::Request;
@@ -68,21 +69,28 @@ bool HasBody(const Request& req) {
            (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
 }
 
+QString Said(Language language, const char* source) {
+    return PageText(language, "WebServer", source);
+}
+
 // The library's own refusals (a bad request line, an unknown path) say
 // nothing by themselves.
-QString StatusText(int status) {
+QString StatusText(int status, Language language) {
     switch (status) {
         case 400:
-            return u"Неверный запрос."_s;
+            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Неверный запрос."));
         case 404:
-            return u"Нет такой страницы."_s;
+            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Нет такой страницы."));
         case 414:
-            return u"Слишком длинный запрос."_s;
+            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Слишком длинный запрос."));
         case 416:
-            return u"Неверный диапазон байтов."_s;
+            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Неверный диапазон байтов."));
         default:
-            return status >= 500 ? u"Внутренняя ошибка сервера."_s
-                                 : u"Запрос не выполнен (%1)."_s.arg(status);
+            return status >= 500
+                       ? Said(language,
+                              QT_TRANSLATE_NOOP("WebServer", "Внутренняя ошибка сервера."))
+                       : Said(language, QT_TRANSLATE_NOOP("WebServer", "Запрос не выполнен (%1)."))
+                             .arg(status);
     }
 }
 
@@ -99,9 +107,9 @@ httplib::Headers EveryAnswersHeaders() {
     };
 }
 
+// Before its request is read: in the language of a request that names none.
 std::string BusyAnswer(int retryAfter) {
-    const std::string body =
-        QString(u"Сервер занят: повторите запрос через %1 с.\n"_s.arg(retryAfter)).toStdString();
+    const std::string body = (BusyText(Language::Russian, retryAfter) + u'\n').toStdString();
     std::string head = "HTTP/1.1 503 Service Unavailable\r\n";
     for (const auto& [name, value] : EveryAnswersHeaders()) head += name + ": " + value + "\r\n";
     return head + "Retry-After: " + std::to_string(retryAfter) +
@@ -129,33 +137,38 @@ class WebServer::Http final : public httplib::Server {
         set_keep_alive_timeout(limits_.idle.count());
         set_default_headers(EveryAnswersHeaders());
         set_pre_routing_handler([](const Request& req, Response& res) {
+            const Language language = RequestLanguage(req);
             if (t_connection != nullptr && t_connection->malformed) {
                 CloseAfter();
-                AnswerText(res, 400, StatusText(400));
+                AnswerText(res, 400, StatusText(400, language));
                 return HandlerResponse::Handled;
             }
             if (req.method != "GET" && req.method != "HEAD") {
                 res.set_header("Allow", "GET, HEAD");
                 CloseAfter();
                 AnswerText(res, 405,
-                           u"Метод %1 не поддерживается: только GET и HEAD."_s.arg(
-                               QString::fromStdString(req.method)));
+                           Said(language,
+                                QT_TRANSLATE_NOOP("WebServer",
+                                                  "Метод %1 не поддерживается: только GET и HEAD."))
+                               .arg(QString::fromStdString(req.method)));
                 return HandlerResponse::Handled;
             }
             if (HasBody(req)) {
                 CloseAfter();
-                AnswerText(res, 413, u"У запроса не может быть тела."_s);
+                AnswerText(res, 413,
+                           Said(language,
+                                QT_TRANSLATE_NOOP("WebServer", "У запроса не может быть тела.")));
                 return HandlerResponse::Handled;
             }
             return HandlerResponse::Unhandled;
         });
-        set_error_handler(HandlerWithResponse([](const Request&, Response& res) {
+        set_error_handler(HandlerWithResponse([](const Request& req, Response& res) {
             if (!res.body.empty()) return HandlerResponse::Unhandled;
-            AnswerText(res, res.status, StatusText(res.status));
+            AnswerText(res, res.status, StatusText(res.status, RequestLanguage(req)));
             return HandlerResponse::Handled;
         }));
-        set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
-            AnswerText(res, 500, StatusText(500));
+        set_exception_handler([](const Request& req, Response& res, std::exception_ptr) {
+            AnswerText(res, 500, StatusText(500, RequestLanguage(req)));
         });
         set_post_routing_handler(
             [this](const Request&, Response& res) { SayWhetherItCloses(res, stop_.Raised()); });

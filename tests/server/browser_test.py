@@ -290,7 +290,8 @@ def textbook_heading(driver, server, folder):
 
 def english_page(driver, server, folder):
     """The page in English, as a link naming the language opens it: its
-    words, its count of pages, and the command line's English PDF."""
+    words, its count line, its count of pages, and the command line's
+    English PDF."""
     driver.get(server.url + "/?lang=en&sheets=2")
     place = driver.find_element(By.ID, "page-place")
     wait(driver, lambda d: place.text == "Page 1 of 2" or None,
@@ -299,6 +300,12 @@ def english_page(driver, server, folder):
           "the page's heading is English")
     check(Select(driver.find_element(By.ID, "lang")).first_selected_option
           .get_attribute("value") == "en", "the English page makes English cards")
+    count = driver.find_element(By.ID, "count")
+    line = wait(driver, lambda d: count.text.strip() or None, "the English count line appears")
+    check(line == "131 different equations; repeats are possible, on one sheet too.",
+          "the English page's count line: %r" % line)
+    check(not re.search("[\u0400-\u04ff]", line or ""),
+          "the English count line has no Cyrillic letter: %r" % line)
     link = driver.find_element(By.ID, "set-link").get_attribute("href")
     check(dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(link).query)) ==
           {"sheets": "2", "lang": "en"}, "the link names the language: %s" % link)
