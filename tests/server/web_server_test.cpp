@@ -117,6 +117,20 @@ const Route kRoutes[] = {
      "дальше уравнения повторятся, но не на одном листе.\",\"pages\":7}"},
     {"CountOfNothing", "GET", "/count?a-lower=0&a-upper=0", 200, "application/json",
      "{\"admits\":false,\"line\":\"При этих диапазонах нет ни одного уравнения.\",\"pages\":0}"},
+    {"CountOfAMix", "GET", "/count?kind=complete,roots&sheets=2", 200, "application/json",
+     "{\"admits\":true,\"line\":\"По очереди: «полные» — 96 разных уравнений, «сколько корней» — "
+     "1502 разных уравнения; повторы возможны, и на одном листе тоже.\",\"pages\":2}"},
+    {"CountOfAMixWithNoneOfAKind", "GET", "/count?kind=complete,reduced&a-lower=-3&a-upper=1", 200,
+     "application/json",
+     "{\"admits\":false,\"line\":\"При этих диапазонах коэффициентов нет ни одного уравнения "
+     "вида «приведённые (A = 1)».\",\"pages\":0}"},
+    {"MixOfTheFormWithOneBox", "GET", "/set.pdf?kind=&kind=roots", 400, "text/plain",
+     "параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов"},
+    {"ExamOfRowsWithoutRoots", "GET", "/count?kind=complete,roots&exam=sum", 400, "text/plain",
+     "«exam» не сочетается с «kind=roots»"},
+    {"NoEquationOfAKindInAMix", "GET", "/set.json?kind=complete,reduced&a-lower=-3&a-upper=1", 422,
+     "text/plain",
+     "При этих диапазонах коэффициентов нет ни одного уравнения вида «приведённые (A = 1)»."},
     {"BadValue", "GET", "/set.pdf?sheets=abc", 400, "text/plain; charset=utf-8",
      "параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
     {"BadValueOfACount", "GET", "/count?kind=any", 400, "text/plain",
@@ -192,6 +206,16 @@ TEST_F(Served, TheSameSetHasOneTagAndIsNotSentTwice) {
     EXPECT_EQ(first.Header("last-modified"), "Sat, 01 Jan 2000 00:00:00 GMT");
     EXPECT_EQ(first.Header("content-disposition"), "inline; filename=\"quadcards.pdf\"");
     EXPECT_EQ(otherFile.Header("content-disposition"), "attachment; filename=\"quadcards.odt\"");
+
+    // The form's boxes and the link's list are one set; another order is another.
+    const HttpAnswer boxes = Fetch(port_, "/set.json?kind=&kind=complete&kind=reduced&exam=sum");
+    const HttpAnswer list = Fetch(port_, "/set.json?exam=sum&kind=complete%2Creduced");
+    const HttpAnswer turned = Fetch(port_, "/set.json?exam=sum&kind=reduced,complete");
+    ASSERT_EQ(boxes.status, 200);
+    EXPECT_EQ(boxes.body, list.body);
+    EXPECT_EQ(boxes.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.body, list.body);
 
     const HttpAnswer held = Fetch(port_, "/set.pdf?set=17&sheets=3&kind=roots", "GET",
                                   "If-None-Match: \"0000\", " + tag + "\r\n");
