@@ -29,7 +29,8 @@ struct Integer {
 };
 struct Choice {
     std::span<const char* const> words;  // the value is the word's place
-    // A form's first choice, «нет», sends an empty value: none is made.
+    // A form's first choice («нет», «как в основном окне») sends an empty
+    // value: none is made, and the default stands.
     bool emptyIsNone = false;
 };
 // Kinds by their command-line names, in turn: "complete,incomplete,roots".
@@ -134,7 +135,7 @@ const Parameter kParameters[] = {
      [](const SetQuery& query) { return ExamPlace(query.request.choices.exam); }},
     {"name-line", Flag{}, [](SetQuery& query, int on) { query.request.choices.nameLine = on != 0; },
      [](const SetQuery& query) { return int{query.request.choices.nameLine}; }},
-    {"look", Choice{kLookWords},
+    {"look", Choice{kLookWords, true},
      [](SetQuery& query, int place) { query.request.choices.style.look = CardLook(place); },
      [](const SetQuery& query) { return static_cast<int>(query.request.choices.style.look); }},
     {"title",
@@ -365,8 +366,9 @@ std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, Query
     // Tasks are sentences: only the textbook look sets them, as on the command line.
     CardStyle& style = choices.style;
     if (const auto task = std::ranges::find_if(kinds, AsksTasks); task != kinds.end()) {
-        const bool lookGiven = std::ranges::any_of(
-            given, [](const Parameter* p) { return QLatin1StringView(p->name) == u"look"_s; });
+        const bool lookGiven = std::ranges::any_of(pairs, [](const QueryPair& pair) {
+            return pair.name == u"look"_s && !pair.value.isEmpty();
+        });
         if (lookGiven && style.look == CardLook::Classic)
             return QueryRefusal{
                 u"«kind=%1»: задания в предложениях ставятся только в оформлении учебника, "

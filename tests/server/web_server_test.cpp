@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "server/access_log.h"
 #include "server/answer_cache.h"
 #include "server/http_client.h"
@@ -242,7 +243,8 @@ TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
     EXPECT_EQ(linked.body, russian.body);
     // The two pages hold the same form: each control, its name and its values.
     const auto controls = [](const QByteArray& page) {
-        static const QRegularExpression attribute(uR"((id|name|for|value)="[^"]*")"_s);
+        static const QRegularExpression attribute(
+            uR"((id|name|for|value|data-exam-refused)="[^"]*")"_s);
         QStringList all;
         for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(page)))
             all << match.captured();
@@ -562,4 +564,22 @@ TEST(AccessLine, ShowsTheRequestWithoutControlCharacters) {
               "2026-12-25T10:21:28Z ::1 \"GET /a%22b%0Ac%20d%1B[2J%D0%B0 HTTP/1.1\" 404 5 0 ms");
     EXPECT_EQ(AccessLine(when, "10.0.0.1", "", "", "", 503, 0, 0ms),
               "2026-12-25T10:21:28Z 10.0.0.1 \"- - -\" 503 0 0 ms");
+}
+
+// The page offers every kind in its list and as a box of a mix, and knows
+// of each kind what --exam knows: which give no one number, and why.
+TEST_F(Served, ThePageKnowsEachKindAsTheCommandLineDoes) {
+    Start();
+    const QString page = QString::fromUtf8(Fetch(port_, "/").body);
+    for (const KindNames& kind : kKindNames) {
+        const QString name = QString::fromUtf8(kind.option);
+        SCOPED_TRACE(name.toStdString());
+        const QString refused = ExamAnswerable(kind.kind) ? QString()
+                                : AsksTasks(kind.kind)    ? u" data-exam-refused=\"tasks\""_s
+                                                          : u" data-exam-refused=\"rootless\""_s;
+        const QString selected = kind.kind == EquationKind::All ? u" selected"_s : QString();
+        EXPECT_TRUE(page.contains(u"<option value=\"%1\"%2%3>"_s.arg(name, selected, refused)));
+        EXPECT_TRUE(page.contains(
+            u"<input id=\"mix-%1\" name=\"kind\" type=\"checkbox\" value=\"%1\">"_s.arg(name)));
+    }
 }
