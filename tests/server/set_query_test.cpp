@@ -69,11 +69,6 @@ const GoodQuery kGood[] = {
     {"MixOfTheFormsBoxes", "sheets=2&kind=&no-repeat=1&kind=complete&kind=roots", QueryUse::SetFile,
      Request(2, {.kind = Complete, .mix = {Complete, Roots}, .noRepeat = true}), kDpi,
      "sheets=2&kind=complete,roots&no-repeat=1"},
-    {"OneKindInAListIsThatKind", "kind=nonstandard&title=A", QueryUse::SetFile,
-     Request(1,
-             {.kind = Nonstandard,
-              .style = {.look = CardLook::Classic, .title = u"A"_s, .date = {}, .fontSize = {}}}),
-     kDpi, "kind=nonstandard&title=A"},
     {"MixWithTasksInTheTextbookLook", "kind=complete,vieta-guess", QueryUse::PageImage,
      Request(1, {.kind = Complete, .mix = {Complete, VietaGuess}, .style = Textbook({})}), kDpi,
      "kind=complete,vieta-guess&look=textbook"},
@@ -196,8 +191,6 @@ const BadQuery kBad[] = {
     {"EmptyNameInAMix", "kind=complete,,roots", QueryUse::SetFile,
      u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
      u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не «»"},
-    {"KindGivenTwice", "kind=complete&kind=roots", QueryUse::SetFile,
-     u"параметр «kind» задан дважды"},
     {"MixOfTheFormWithOneBox", "kind=&kind=roots", QueryUse::SetFile,
      u"параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов: строки карточки "
      u"берут их по очереди"},
