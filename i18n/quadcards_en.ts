@@ -1187,6 +1187,26 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>«%1» действует только вместе с «look=textbook»</source>
         <translation>&quot;%1&quot; works only together with &quot;look=textbook&quot;</translation>
     </message>
+    <message>
+        <source>параметр «%1»: вид «%2» назван дважды</source>
+        <translation>parameter &quot;%1&quot;: the kind &quot;%2&quot; is named twice</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: по очереди на карточке не больше %2 видов</source>
+        <translation>parameter &quot;%1&quot;: a card takes at most %2 kinds in turn</translation>
+    </message>
+    <message>
+        <source>параметр «kind»: для смешанных карточек нужно отметить от 2 до %1 видов: строки карточки берут их по очереди</source>
+        <translation>parameter &quot;kind&quot;: mixed cards need 2 to %1 kinds ticked: the rows of a card take them in turn</translation>
+    </message>
+    <message>
+        <source>«exam» не сочетается с «kind=%1»: у заданий по теореме Виета свои ответы, ответить одним числом нельзя</source>
+        <translation>&quot;exam&quot; does not go with &quot;kind=%1&quot;: tasks by Vieta&apos;s theorem have answers of their own, so no one number answers them</translation>
+    </message>
+    <message>
+        <source>«exam» не сочетается с «kind=%1»: в строках этого вида бывают уравнения без корней, ответить одним числом нельзя</source>
+        <translation>&quot;exam&quot; does not go with &quot;kind=%1&quot;: rows of that kind may have no root, so no one number answers them</translation>
+    </message>
 </context>
 <context>
     <name>SheetFile</name>

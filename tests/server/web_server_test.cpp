@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "server/access_log.h"
 #include "server/answer_cache.h"
 #include "server/http_client.h"
@@ -119,6 +120,20 @@ const Route kRoutes[] = {
      "дальше уравнения повторятся, но не на одном листе.\",\"pages\":7}"},
     {"CountOfNothing", "GET", "/count?a-lower=0&a-upper=0", 200, "application/json",
      "{\"admits\":false,\"line\":\"При этих диапазонах нет ни одного уравнения.\",\"pages\":0}"},
+    {"CountOfAMix", "GET", "/count?kind=complete,roots&sheets=2", 200, "application/json",
+     "{\"admits\":true,\"line\":\"По очереди: «полные» — 96 разных уравнений, «сколько корней» — "
+     "1502 разных уравнения; повторы возможны, и на одном листе тоже.\",\"pages\":2}"},
+    {"CountOfAMixWithNoneOfAKind", "GET", "/count?kind=complete,reduced&a-lower=-3&a-upper=1", 200,
+     "application/json",
+     "{\"admits\":false,\"line\":\"При этих диапазонах коэффициентов нет ни одного уравнения "
+     "вида «приведённые (A = 1)».\",\"pages\":0}"},
+    {"MixOfTheFormWithOneBox", "GET", "/set.pdf?kind=&kind=roots", 400, "text/plain",
+     "параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов"},
+    {"ExamOfRowsWithoutRoots", "GET", "/count?kind=complete,roots&exam=sum", 400, "text/plain",
+     "«exam» не сочетается с «kind=roots»"},
+    {"NoEquationOfAKindInAMix", "GET", "/set.json?kind=complete,reduced&a-lower=-3&a-upper=1", 422,
+     "text/plain",
+     "При этих диапазонах коэффициентов нет ни одного уравнения вида «приведённые (A = 1)»."},
     {"BadValue", "GET", "/set.pdf?sheets=abc", 400, "text/plain; charset=utf-8",
      "параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
     {"BadValueOfACount", "GET", "/count?kind=any", 400, "text/plain",
@@ -195,6 +210,16 @@ TEST_F(Served, TheSameSetHasOneTagAndIsNotSentTwice) {
     EXPECT_EQ(first.Header("content-disposition"), "inline; filename=\"quadcards.pdf\"");
     EXPECT_EQ(otherFile.Header("content-disposition"), "attachment; filename=\"quadcards.odt\"");
 
+    // The form's boxes and the link's list are one set; another order is another.
+    const HttpAnswer boxes = Fetch(port_, "/set.json?kind=&kind=complete&kind=reduced&exam=sum");
+    const HttpAnswer list = Fetch(port_, "/set.json?exam=sum&kind=complete%2Creduced");
+    const HttpAnswer turned = Fetch(port_, "/set.json?exam=sum&kind=reduced,complete");
+    ASSERT_EQ(boxes.status, 200);
+    EXPECT_EQ(boxes.body, list.body);
+    EXPECT_EQ(boxes.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.body, list.body);
+
     const HttpAnswer held = Fetch(port_, "/set.pdf?set=17&sheets=3&kind=roots", "GET",
                                   "If-None-Match: \"0000\", " + tag + "\r\n");
     EXPECT_EQ(held.status, 304);
@@ -220,7 +245,8 @@ TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
     EXPECT_EQ(linked.body, russian.body);
     // The two pages hold the same form: each control, its name and its values.
     const auto controls = [](const QByteArray& page) {
-        static const QRegularExpression attribute(uR"((id|name|for|value)="[^"]*")"_s);
+        static const QRegularExpression attribute(
+            uR"((id|name|for|value|data-exam-refused)="[^"]*")"_s);
         QStringList all;
         for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(page)))
             all << match.captured();
@@ -345,6 +371,14 @@ const Refusal kRefusals[] = {
      u"parameter \"sheets\": needs a whole number from 1 to 100, not \"abc\""},
     {"LangOverTheBrowser", "GET", "/set.pdf?sheets=abc&lang=ru", kEnglishBrowser, 400,
      u"параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
+    {"KindNamedTwice", "GET", "/set.pdf?lang=en&kind=complete,roots,complete", "", 400,
+     u"parameter \"kind\": the kind \"complete\" is named twice"},
+    {"MixOfTheFormWithOneBox", "GET", "/count?lang=en&kind=&kind=roots", "", 400,
+     u"parameter \"kind\": mixed cards need 2 to 5 kinds ticked: the rows of a card take them in "
+     u"turn"},
+    {"ExamOfTasks", "GET", "/page/1.png?kind=vieta-sum&exam=product&lang=en", "", 400,
+     u"\"exam\" does not go with \"kind=vieta-sum\": tasks by Vieta's theorem have answers of "
+     u"their own, so no one number answers them"},
     {"NoEquation", "GET", "/set.pdf?lang=en&a-lower=0&a-upper=0", "", 422,
      u"The coefficients' ranges admit no equation with two different roots, whole numbers or "
      u"halves."},
@@ -673,4 +707,22 @@ TEST(AccessLine, ShowsTheRequestWithoutControlCharacters) {
               "2026-12-25T10:21:28Z ::1 \"GET /a%22b%0Ac%20d%1B[2J%D0%B0 HTTP/1.1\" 404 5 0 ms");
     EXPECT_EQ(AccessLine(when, "10.0.0.1", "", "", "", 503, 0, 0ms),
               "2026-12-25T10:21:28Z 10.0.0.1 \"- - -\" 503 0 0 ms");
+}
+
+// The page offers every kind in its list and as a box of a mix, and knows
+// of each kind what --exam knows: which give no one number, and why.
+TEST_F(Served, ThePageKnowsEachKindAsTheCommandLineDoes) {
+    Start();
+    const QString page = QString::fromUtf8(Fetch(port_, "/").body);
+    for (const KindNames& kind : kKindNames) {
+        const QString name = QString::fromUtf8(kind.option);
+        SCOPED_TRACE(name.toStdString());
+        const QString refused = ExamAnswerable(kind.kind) ? QString()
+                                : AsksTasks(kind.kind)    ? u" data-exam-refused=\"tasks\""_s
+                                                          : u" data-exam-refused=\"rootless\""_s;
+        const QString selected = kind.kind == EquationKind::All ? u" selected"_s : QString();
+        EXPECT_TRUE(page.contains(u"<option value=\"%1\"%2%3>"_s.arg(name, selected, refused)));
+        EXPECT_TRUE(page.contains(
+            u"<input id=\"mix-%1\" name=\"kind\" type=\"checkbox\" value=\"%1\">"_s.arg(name)));
+    }
 }
