@@ -1726,6 +1726,272 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Карточки: квадратные уравнения — комплект</source>
+        <translation>Task cards: quadratic equations — a class set</translation>
+    </message>
+    <message>
+        <source>Карточки: квадратные уравнения</source>
+        <translation>Task cards: quadratic equations</translation>
+    </message>
+    <message>
+        <source>Комплект для класса: у каждого ученика своя карточка, у учителя — ответы.
+Одни и те же параметры всегда дают одни и те же карточки.</source>
+        <translation>A class set: every student a card of their own, the teacher the answers.
+The same settings always give the same cards.</translation>
+    </message>
+    <message>
+        <source>Комплект</source>
+        <translation>Class set</translation>
+    </message>
+    <message>
+        <source>Листов:</source>
+        <translation>Sheets:</translation>
+    </message>
+    <message>
+        <source>Первая карточка:</source>
+        <translation>First card:</translation>
+    </message>
+    <message>
+        <source>Номер комплекта:</source>
+        <translation>Set number:</translation>
+    </message>
+    <message>
+        <source>С другим номером другие листы; 0 — листы кнопки «Создать карточки».</source>
+        <translation>Another number gives other sheets; 0 gives the sheets of “Make cards”.</translation>
+    </message>
+    <message>
+        <source>Уравнения:</source>
+        <translation>Equations:</translation>
+    </message>
+    <message>
+        <source>смешанные</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Отметьте от двух до 5 видов: строки карточки берут их по очереди.</source>
+        <translation>Tick two to 5 kinds: the rows of a card take them in turn.</translation>
+    </message>
+    <message>
+        <source>Виды по очереди:</source>
+        <translation>Kinds in turn:</translation>
+    </message>
+    <message>
+        <source>Для «смешанные»: строки каждой карточки берут отмеченные виды по очереди.</source>
+        <translation>For “mixed”: the rows of every card take the ticked kinds in turn.</translation>
+    </message>
+    <message>
+        <source>Без повторов</source>
+        <translation>No repeats</translation>
+    </message>
+    <message>
+        <source>Ответы:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>рядом с карточками</source>
+        <translation>beside the cards</translation>
+    </message>
+    <message>
+        <source>отдельно, после листов</source>
+        <translation>separately, after the sheets</translation>
+    </message>
+    <message>
+        <source>отдельно, с решениями</source>
+        <translation>separately, with solutions</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ:</source>
+        <translation>Answer as in the exam:</translation>
+    </message>
+    <message>
+        <source>нет, оба корня</source>
+        <translation>no, both roots</translation>
+    </message>
+    <message>
+        <source>больший из корней</source>
+        <translation>the larger root</translation>
+    </message>
+    <message>
+        <source>меньший из корней</source>
+        <translation>the smaller root</translation>
+    </message>
+    <message>
+        <source>сумма корней</source>
+        <translation>the sum of the roots</translation>
+    </message>
+    <message>
+        <source>произведение корней</source>
+        <translation>the product of the roots</translation>
+    </message>
+    <message>
+        <source>Не для уравнений «%1»: среди них бывают уравнения без корней, ответить одним числом нельзя.</source>
+        <translation>Not for equations “%1”: some of them have no root, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Не для заданий «%1»: у них свои ответы, ответить одним числом нельзя.</source>
+        <translation>Not for the tasks “%1”: they have answers of their own, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Одно число в ответ, как в ОГЭ: больший или меньший корень, их сумма или произведение.</source>
+        <translation>One number for an answer, as in the state exam: the larger or the smaller root, their sum or their product.</translation>
+    </message>
+    <message>
+        <source>Строка для фамилии</source>
+        <translation>Name line</translation>
+    </message>
+    <message>
+        <source>Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке,
+на месте ответов; только когда ответы отдельно.</source>
+        <translation>Lines for the student’s name and class on every card, in place of
+the answers; only when the answers are separate.</translation>
+    </message>
+    <message>
+        <source>Оформление:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>как в основном окне</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>как в учебнике</source>
+        <translation>as in a textbook</translation>
+    </message>
+    <message>
+        <source>Заголовок:</source>
+        <translation>Heading:</translation>
+    </message>
+    <message>
+        <source>Например «Самостоятельная работа»: над заданием каждой карточки.</source>
+        <translation>For example “Quiz”: above every card’s task.</translation>
+    </message>
+    <message>
+        <source>Дата на карточках</source>
+        <translation>Date on the cards</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Сегодняшняя по часам этого компьютера, или другой день. Ссылка
+хранит сам день: по ней карточки те же в любой день.</source>
+        <translation>Today by this computer’s clock, or another day. The link keeps the
+day itself: it gives the same cards on any day.</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>крупный</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Язык карточек:</source>
+        <translation>Language of the cards:</translation>
+    </message>
+    <message>
+        <source>Ссылка всегда называет язык: по ней у всех те же карточки.</source>
+        <translation>The link always names the language: it gives everyone the same cards.</translation>
+    </message>
+    <message>
+        <source>Заголовок, дата и крупный шрифт — только в оформлении «как в
+учебнике».</source>
+        <translation>The title, the date and large print only in the look “as in a textbook”.</translation>
+    </message>
+    <message>
+        <source>Диапазоны коэффициентов</source>
+        <translation>Ranges of the coefficients</translation>
+    </message>
+    <message>
+        <source>Коэффициент берётся от нижней настройки L до L + 2·U − 1, где U — верхняя.</source>
+        <translation>A coefficient is drawn from the lower setting L to L + 2·U − 1, U being the upper one.</translation>
+    </message>
+    <message>
+        <source>A, нижняя:</source>
+        <translation>A, lower:</translation>
+    </message>
+    <message>
+        <source>A, верхняя:</source>
+        <translation>A, upper:</translation>
+    </message>
+    <message>
+        <source>B, нижняя:</source>
+        <translation>B, lower:</translation>
+    </message>
+    <message>
+        <source>B, верхняя:</source>
+        <translation>B, upper:</translation>
+    </message>
+    <message>
+        <source>C, нижняя:</source>
+        <translation>C, lower:</translation>
+    </message>
+    <message>
+        <source>C, верхняя:</source>
+        <translation>C, upper:</translation>
+    </message>
+    <message>
+        <source>Сервер не отвечает.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>Получить PDF</source>
+        <translation>Get the PDF</translation>
+    </message>
+    <message>
+        <source>Страницы комплекта</source>
+        <translation>The set’s pages</translation>
+    </message>
+    <message>
+        <source>Документ ODT</source>
+        <translation>ODT document</translation>
+    </message>
+    <message>
+        <source>Файл листов (JSON)</source>
+        <translation>Sheet file (JSON)</translation>
+    </message>
+    <message>
+        <source>Ссылка на этот комплект</source>
+        <translation>Link to this set</translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Предыдущая страница</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Страница 1 из 1</source>
+        <translation>Page 1 of 1</translation>
+    </message>
+    <message>
+        <source>Следующая страница</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Страница 1 комплекта</source>
+        <translation>Page 1 of the set</translation>
+    </message>
+    <message>
+        <source>Страница %1 комплекта</source>
+        <translation>Page %1 of the set</translation>
+    </message>
+</context>
+<context>
     <name>WebServer</name>
     <message>
         <source>Не удалось собрать файл.</source>
