@@ -115,13 +115,14 @@
     }
 
     // The boxes are for a mix alone; the exam's one number only for kinds
-    // whose every row has two roots, the first kind that has not named.
+    // whose every row has two roots, its hint naming the first kind that has not.
     function followKinds() {
         const mixed = kindList.value === "";
         mix.hidden = !mixed;
         for (const box of boxes) box.disabled = !mixed;
+        const options = Array.from(kindList.options);
         const refusing = kinds()
-            .map((kind) => kindList.querySelector("option[value='" + kind + "']"))
+            .map((kind) => options.find((option) => option.value === kind))
             .find((option) => option && option.dataset.examRefused);
         exam.disabled = Boolean(refusing);
         examHint.textContent = refusing
