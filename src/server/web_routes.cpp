@@ -39,10 +39,6 @@ std::string_view QueryOf(const Request& req) {
     return mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
 }
 
-QString Said(Language language, const char* source) {
-    return PageText(language, "WebServer", source);
-}
-
 // HTTP's date of the files' fixed creation date.
 std::string LastModified() {
     return ServedFilesDate().toString(u"ddd, dd MMM yyyy HH:mm:ss 'GMT'"_s).toStdString();
@@ -141,8 +137,8 @@ class Routes {
             const std::optional<QByteArray> bytes = format.bytes(*set);
             if (!bytes) {
                 AnswerText(res, 500,
-                           Said(RequestLanguage(req),
-                                QT_TRANSLATE_NOOP("WebServer", "Не удалось собрать файл.")));
+                           ServerText(RequestLanguage(req),
+                                      QT_TRANSLATE_NOOP("WebServer", "Не удалось собрать файл.")));
                 return;
             }
             Made(res, *asked, *bytes, format.type, format.disposition);
@@ -159,13 +155,14 @@ class Routes {
             if (!set) return;
             const std::optional<QByteArray> png = ServedPageImage(*set, page, asked->query.dpi);
             if (!png) {
-                AnswerText(res, 404,
-                           Said(RequestLanguage(req),
-                                QT_TRANSLATE_NOOP("WebServer",
-                                                  "В этом комплекте нет страницы %1: страниц в нём "
-                                                  "%2."))
-                               .arg(page)
-                               .arg(ServedPageCount(*set)));
+                AnswerText(
+                    res, 404,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer",
+                                                 "В этом комплекте нет страницы %1: страниц в нём "
+                                                 "%2."))
+                        .arg(page)
+                        .arg(ServedPageCount(*set)));
                 return;
             }
             Made(res, *asked, *png, "image/png");
@@ -193,9 +190,9 @@ void PageFileRoute(httplib::Server& server, const char* path) {
         // Beside the Vary every answer carries: two fields make one list.
         if (std::string_view(path) == "/") res.set_header("Vary", "Accept-Language");
         if (file == nullptr) {
-            AnswerText(
-                res, 500,
-                Said(language, QT_TRANSLATE_NOOP("WebServer", "Страница не собрана в программу.")));
+            AnswerText(res, 500,
+                       ServerText(language, QT_TRANSLATE_NOOP("WebServer",
+                                                              "Страница не собрана в программу.")));
             return;
         }
         if (Held(req, res, file->etag, kPageCaching)) return;
@@ -206,13 +203,17 @@ void PageFileRoute(httplib::Server& server, const char* path) {
 
 }  // namespace
 
+QString ServerText(Language language, const char* source) {
+    return PageText(language, "WebServer", source);
+}
+
 Language RequestLanguage(const Request& req) {
     return PageLanguage(QueryOf(req), req.get_header_value("Accept-Language"));
 }
 
 QString BusyText(Language language, int retryAfter) {
-    return Said(language,
-                QT_TRANSLATE_NOOP("WebServer", "Сервер занят: повторите запрос через %1 с."))
+    return ServerText(language,
+                      QT_TRANSLATE_NOOP("WebServer", "Сервер занят: повторите запрос через %1 с."))
         .arg(retryAfter);
 }
 

@@ -21,6 +21,10 @@ void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& 
 // it (see PageLanguage). A set's files and its count line follow lang alone.
 Language RequestLanguage(const httplib::Request& req);
 
+// One of the server's own sentences, marked with
+// QT_TRANSLATE_NOOP("WebServer", source), in the language.
+QString ServerText(Language language, const char* source);
+
 // 503's sentence: the client may ask again after retryAfter seconds.
 QString BusyText(Language language, int retryAfter);
 

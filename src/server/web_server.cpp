@@ -20,7 +20,6 @@
 #include "server/request_head.h"
 #include "server/stop_signal.h"
 #include "server/web_routes.h"
-#include "sheet/page_text.h"
 
 using namespace Qt::StringLiterals;
 using httplib::Request;
@@ -69,27 +68,25 @@ bool HasBody(const Request& req) {
            (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
 }
 
-QString Said(Language language, const char* source) {
-    return PageText(language, "WebServer", source);
-}
-
 // The library's own refusals (a bad request line, an unknown path) say
 // nothing by themselves.
 QString StatusText(int status, Language language) {
     switch (status) {
         case 400:
-            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Неверный запрос."));
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Неверный запрос."));
         case 404:
-            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Нет такой страницы."));
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Нет такой страницы."));
         case 414:
-            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Слишком длинный запрос."));
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Слишком длинный запрос."));
         case 416:
-            return Said(language, QT_TRANSLATE_NOOP("WebServer", "Неверный диапазон байтов."));
+            return ServerText(language,
+                              QT_TRANSLATE_NOOP("WebServer", "Неверный диапазон байтов."));
         default:
             return status >= 500
-                       ? Said(language,
-                              QT_TRANSLATE_NOOP("WebServer", "Внутренняя ошибка сервера."))
-                       : Said(language, QT_TRANSLATE_NOOP("WebServer", "Запрос не выполнен (%1)."))
+                       ? ServerText(language,
+                                    QT_TRANSLATE_NOOP("WebServer", "Внутренняя ошибка сервера."))
+                       : ServerText(language,
+                                    QT_TRANSLATE_NOOP("WebServer", "Запрос не выполнен (%1)."))
                              .arg(status);
     }
 }
@@ -137,27 +134,28 @@ class WebServer::Http final : public httplib::Server {
         set_keep_alive_timeout(limits_.idle.count());
         set_default_headers(EveryAnswersHeaders());
         set_pre_routing_handler([](const Request& req, Response& res) {
-            const Language language = RequestLanguage(req);
             if (t_connection != nullptr && t_connection->malformed) {
                 CloseAfter();
-                AnswerText(res, 400, StatusText(400, language));
+                AnswerText(res, 400, StatusText(400, RequestLanguage(req)));
                 return HandlerResponse::Handled;
             }
             if (req.method != "GET" && req.method != "HEAD") {
                 res.set_header("Allow", "GET, HEAD");
                 CloseAfter();
-                AnswerText(res, 405,
-                           Said(language,
-                                QT_TRANSLATE_NOOP("WebServer",
-                                                  "Метод %1 не поддерживается: только GET и HEAD."))
-                               .arg(QString::fromStdString(req.method)));
+                AnswerText(
+                    res, 405,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer",
+                                                 "Метод %1 не поддерживается: только GET и HEAD."))
+                        .arg(QString::fromStdString(req.method)));
                 return HandlerResponse::Handled;
             }
             if (HasBody(req)) {
                 CloseAfter();
-                AnswerText(res, 413,
-                           Said(language,
-                                QT_TRANSLATE_NOOP("WebServer", "У запроса не может быть тела.")));
+                AnswerText(
+                    res, 413,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer", "У запроса не может быть тела.")));
                 return HandlerResponse::Handled;
             }
             return HandlerResponse::Unhandled;
