@@ -870,6 +870,10 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>сервер остановился сам: не удалось принять соединение</source>
         <translation>the server stopped by itself: a connection could not be accepted</translation>
     </message>
+    <message>
+        <source>адрес недоступен</source>
+        <translation>the address is not available</translation>
+    </message>
 </context>
 <context>
     <name>SetDialog</name>

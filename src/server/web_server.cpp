@@ -184,7 +184,7 @@ class WebServer::Http final : public httplib::Server {
                          : bind_to_port(address.host, address.port) ? address.port
                                                                     : -1;
         if (port < 0) {
-            if (error != nullptr) *error = SystemReason(errno, u"адрес недоступен"_s);
+            if (error != nullptr) *error = SystemReason(errno);
             return std::nullopt;
         }
         ::listen(svr_sock_, kBacklog);
