@@ -5,7 +5,8 @@
 //                         the bare window of bench/bare_window, painting the
 //                         drawing calls of the program's page (the main
 //                         window's sheet at start, recorded before the clock
-//                         runs) through QPainter alone
+//                         runs) through QPainter alone, in a window of the
+//                         size of the program's preview
 //   preview_bench ours    «Напечатать карточки» in the program's main window
 //
 // Prints
@@ -136,7 +137,9 @@ int Floor() {
         if (!printer) printer.emplace();
         dialog = new QPrintPreviewDialog(&*printer);
         QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, paint);
-        dialog->show();
+        // Shown as the program shows its preview: the same pixels to paint.
+        dialog->resize(PreviewWindow::kRestoredSize);
+        dialog->showMaximized();
     };
     const double first = MsUntilPageFrame(open);
     std::vector<double> later;

@@ -326,8 +326,9 @@ echo "        BM_DrawTwentyAcceptedRows (draw and test only); 4 bench/pdf_floor 
 echo "        making the drawing calls of the program's 100 pages, recorded from them by the build:"
 echo "        the same bytes but the date, checked here); 5 the bare draw loop on the same triples of"
 echo "        the slowest settings; 7 Qt's own QPrintPreviewDialog on a bare QPrinter over the bare"
-echo "        window, painting the recorded calls of the program's page, a new dialog for each"
-echo "        opening, the set's same pages painted anew in it (bench/preview_bench); 8 the program's"
+echo "        window, painting the recorded calls of the program's page in a window of the size of"
+echo "        the program's preview, a new dialog for each opening, the set's same pages painted"
+echo "        anew in it (bench/preview_bench); 8 the program's"
 echo "        own --version; 9 the same fill of kind all; 10 the program's classic PDF of as many pages"
 echo "10: textbook look ${look_options[*]}; solutions ${solution_options[*]}"
 echo "5: $(sweep slowest-settings) (lower upper of A, B, C); $(sweep settings-filled) settings" \

@@ -870,6 +870,10 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
         <source>сервер остановился сам: не удалось принять соединение</source>
         <translation>the server stopped by itself: a connection could not be accepted</translation>
     </message>
+    <message>
+        <source>адрес недоступен</source>
+        <translation>the address is not available</translation>
+    </message>
 </context>
 <context>
     <name>SetDialog</name>
@@ -1127,6 +1131,85 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Не для заданий «%1»: у них свои ответы, ответить одним числом нельзя.</source>
         <translation>Not for the tasks &quot;%1&quot;: they have answers of their own, so no one number answers them.</translation>
+    </message>
+</context>
+<context>
+    <name>SetQuery</name>
+    <message>
+        <source>нужна дата вида 2026-12-25, а не «%1»</source>
+        <translation>needs a date like 2026-12-25, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно 1 или 0, а не «%2»</source>
+        <translation>parameter &quot;%1&quot;: needs 1 or 0, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно целое число от %2 до %3, а не «%4»</source>
+        <translation>parameter &quot;%1&quot;: needs a whole number from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: нужно %2, а не «%3»</source>
+        <translation>parameter &quot;%1&quot;: needs %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: %2</source>
+        <translation>parameter &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>неверная запись в запросе: «%1» (не текст UTF-8)</source>
+        <translation>a broken piece of the query: &quot;%1&quot; (not UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>неверная запись в запросе: «%1» (после «%» нужны две шестнадцатеричные цифры)</source>
+        <translation>a broken piece of the query: &quot;%1&quot; (a &quot;%&quot; needs two hexadecimal digits after it)</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown parameter &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1» действует только для изображения страницы</source>
+        <translation>parameter &quot;%1&quot; works only for the image of a page</translation>
+    </message>
+    <message>
+        <source>параметр «%1» задан дважды</source>
+        <translation>parameter &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>«name-line» действует только вместе с «answers=separate» или «answers=solutions»: рядом с ответами места для строки нет</source>
+        <translation>&quot;name-line&quot; works only with &quot;answers=separate&quot; or &quot;answers=solutions&quot;: beside the answers there is no room for it</translation>
+    </message>
+    <message>
+        <source>«kind=%1»: задания в предложениях ставятся только в оформлении учебника, «look=classic» для них нет</source>
+        <translation>&quot;kind=%1&quot;: tasks in sentences are set only in the textbook&apos;s look, there is no &quot;look=classic&quot; for them</translation>
+    </message>
+    <message>
+        <source>«%1» действует только вместе с «look=textbook»</source>
+        <translation>&quot;%1&quot; works only together with &quot;look=textbook&quot;</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: вид «%2» назван дважды</source>
+        <translation>parameter &quot;%1&quot;: the kind &quot;%2&quot; is named twice</translation>
+    </message>
+    <message>
+        <source>параметр «%1»: по очереди на карточке не больше %2 видов</source>
+        <translation>parameter &quot;%1&quot;: a card takes at most %2 kinds in turn</translation>
+    </message>
+    <message>
+        <source>параметр «kind»: для смешанных карточек нужно отметить от 2 до %1 видов: строки карточки берут их по очереди</source>
+        <translation>parameter &quot;kind&quot;: mixed cards need 2 to %1 kinds ticked: the rows of a card take them in turn</translation>
+    </message>
+    <message>
+        <source>«exam» не сочетается с «kind=%1»: у заданий по теореме Виета свои ответы, ответить одним числом нельзя</source>
+        <translation>&quot;exam&quot; does not go with &quot;kind=%1&quot;: tasks by Vieta&apos;s theorem have answers of their own, so no one number answers them</translation>
+    </message>
+    <message>
+        <source>«exam» не сочетается с «kind=%1»: в строках этого вида бывают уравнения без корней, ответить одним числом нельзя</source>
+        <translation>&quot;exam&quot; does not go with &quot;kind=%1&quot;: rows of that kind may have no root, so no one number answers them</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1727,323 @@ The sheet can be saved as a PDF file with &quot;Save Report&quot;, or another pr
     <message>
         <source>Завершить работу ?</source>
         <translation>Exit the program?</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Карточки: квадратные уравнения — комплект</source>
+        <translation>Task cards: quadratic equations — a class set</translation>
+    </message>
+    <message>
+        <source>Карточки: квадратные уравнения</source>
+        <translation>Task cards: quadratic equations</translation>
+    </message>
+    <message>
+        <source>Комплект для класса: у каждого ученика своя карточка, у учителя — ответы.
+Одни и те же параметры всегда дают одни и те же карточки.</source>
+        <translation>A class set: every student a card of their own, the teacher the answers.
+The same settings always give the same cards.</translation>
+    </message>
+    <message>
+        <source>Комплект</source>
+        <translation>Class set</translation>
+    </message>
+    <message>
+        <source>Листов:</source>
+        <translation>Sheets:</translation>
+    </message>
+    <message>
+        <source>Первая карточка:</source>
+        <translation>First card:</translation>
+    </message>
+    <message>
+        <source>Номер комплекта:</source>
+        <translation>Set number:</translation>
+    </message>
+    <message>
+        <source>С другим номером другие листы; 0 — листы кнопки «Создать карточки».</source>
+        <translation>Another number gives other sheets; 0 gives the sheets of “Make cards”.</translation>
+    </message>
+    <message>
+        <source>Уравнения:</source>
+        <translation>Equations:</translation>
+    </message>
+    <message>
+        <source>смешанные</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Отметьте от двух до 5 видов: строки карточки берут их по очереди.</source>
+        <translation>Tick two to 5 kinds: the rows of a card take them in turn.</translation>
+    </message>
+    <message>
+        <source>Виды по очереди:</source>
+        <translation>Kinds in turn:</translation>
+    </message>
+    <message>
+        <source>Для «смешанные»: строки каждой карточки берут отмеченные виды по очереди.</source>
+        <translation>For “mixed”: the rows of every card take the ticked kinds in turn.</translation>
+    </message>
+    <message>
+        <source>Без повторов</source>
+        <translation>No repeats</translation>
+    </message>
+    <message>
+        <source>Ответы:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>рядом с карточками</source>
+        <translation>beside the cards</translation>
+    </message>
+    <message>
+        <source>отдельно, после листов</source>
+        <translation>separately, after the sheets</translation>
+    </message>
+    <message>
+        <source>отдельно, с решениями</source>
+        <translation>separately, with solutions</translation>
+    </message>
+    <message>
+        <source>Ответ как в ОГЭ:</source>
+        <translation>Answer as in the exam:</translation>
+    </message>
+    <message>
+        <source>нет, оба корня</source>
+        <translation>no, both roots</translation>
+    </message>
+    <message>
+        <source>больший из корней</source>
+        <translation>the larger root</translation>
+    </message>
+    <message>
+        <source>меньший из корней</source>
+        <translation>the smaller root</translation>
+    </message>
+    <message>
+        <source>сумма корней</source>
+        <translation>the sum of the roots</translation>
+    </message>
+    <message>
+        <source>произведение корней</source>
+        <translation>the product of the roots</translation>
+    </message>
+    <message>
+        <source>Не для уравнений «%1»: среди них бывают уравнения без корней, ответить одним числом нельзя.</source>
+        <translation>Not for equations “%1”: some of them have no root, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Не для заданий «%1»: у них свои ответы, ответить одним числом нельзя.</source>
+        <translation>Not for the tasks “%1”: they have answers of their own, so no one number answers them.</translation>
+    </message>
+    <message>
+        <source>Одно число в ответ, как в ОГЭ: больший или меньший корень, их сумма или произведение.</source>
+        <translation>One number for an answer, as in the state exam: the larger or the smaller root, their sum or their product.</translation>
+    </message>
+    <message>
+        <source>Строка для фамилии</source>
+        <translation>Name line</translation>
+    </message>
+    <message>
+        <source>Строки «Фамилия, имя ____» и «Класс ____» на каждой карточке,
+на месте ответов; только когда ответы отдельно.</source>
+        <translation>Lines for the student’s name and class on every card, in place of
+the answers; only when the answers are separate.</translation>
+    </message>
+    <message>
+        <source>Оформление:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>как в основном окне</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>как в учебнике</source>
+        <translation>as in a textbook</translation>
+    </message>
+    <message>
+        <source>Заголовок:</source>
+        <translation>Heading:</translation>
+    </message>
+    <message>
+        <source>Например «Самостоятельная работа»: над заданием каждой карточки.</source>
+        <translation>For example “Quiz”: above every card’s task.</translation>
+    </message>
+    <message>
+        <source>Дата на карточках</source>
+        <translation>Date on the cards</translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Сегодняшняя по часам этого компьютера, или другой день. Ссылка
+хранит сам день: по ней карточки те же в любой день.</source>
+        <translation>Today by this computer’s clock, or another day. The link keeps the
+day itself: it gives the same cards on any day.</translation>
+    </message>
+    <message>
+        <source>Шрифт:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>обычный</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>крупный</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Язык карточек:</source>
+        <translation>Language of the cards:</translation>
+    </message>
+    <message>
+        <source>Ссылка всегда называет язык: по ней у всех те же карточки.</source>
+        <translation>The link always names the language: it gives everyone the same cards.</translation>
+    </message>
+    <message>
+        <source>Заголовок, дата и крупный шрифт — только в оформлении «как в
+учебнике».</source>
+        <translation>The title, the date and large print only in the look “as in a textbook”.</translation>
+    </message>
+    <message>
+        <source>Диапазоны коэффициентов</source>
+        <translation>Ranges of the coefficients</translation>
+    </message>
+    <message>
+        <source>Коэффициент берётся от нижней настройки L до L + 2·U − 1, где U — верхняя.</source>
+        <translation>A coefficient is drawn from the lower setting L to L + 2·U − 1, U being the upper one.</translation>
+    </message>
+    <message>
+        <source>A, нижняя:</source>
+        <translation>A, lower:</translation>
+    </message>
+    <message>
+        <source>A, верхняя:</source>
+        <translation>A, upper:</translation>
+    </message>
+    <message>
+        <source>B, нижняя:</source>
+        <translation>B, lower:</translation>
+    </message>
+    <message>
+        <source>B, верхняя:</source>
+        <translation>B, upper:</translation>
+    </message>
+    <message>
+        <source>C, нижняя:</source>
+        <translation>C, lower:</translation>
+    </message>
+    <message>
+        <source>C, верхняя:</source>
+        <translation>C, upper:</translation>
+    </message>
+    <message>
+        <source>Сервер не отвечает.</source>
+        <translation>The server does not answer.</translation>
+    </message>
+    <message>
+        <source>Получить PDF</source>
+        <translation>Get the PDF</translation>
+    </message>
+    <message>
+        <source>Страницы комплекта</source>
+        <translation>The set’s pages</translation>
+    </message>
+    <message>
+        <source>Документ ODT</source>
+        <translation>ODT document</translation>
+    </message>
+    <message>
+        <source>Файл листов (JSON)</source>
+        <translation>Sheet file (JSON)</translation>
+    </message>
+    <message>
+        <source>Ссылка на этот комплект</source>
+        <translation>Link to this set</translation>
+    </message>
+    <message>
+        <source>Страницы</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Предыдущая страница</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Страница 1 из 1</source>
+        <translation>Page 1 of 1</translation>
+    </message>
+    <message>
+        <source>Следующая страница</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Страница 1 комплекта</source>
+        <translation>Page 1 of the set</translation>
+    </message>
+    <message>
+        <source>Страница %1 комплекта</source>
+        <translation>Page %1 of the set</translation>
+    </message>
+</context>
+<context>
+    <name>WebServer</name>
+    <message>
+        <source>Не удалось собрать файл.</source>
+        <translation>The file could not be put together.</translation>
+    </message>
+    <message>
+        <source>В этом комплекте нет страницы %1: страниц в нём %2.</source>
+        <translation>This set has no page %1: it has %2 pages.</translation>
+    </message>
+    <message>
+        <source>Страница не собрана в программу.</source>
+        <translation>The page is not built into the program.</translation>
+    </message>
+    <message>
+        <source>Сервер занят: повторите запрос через %1 с.</source>
+        <translation>The server is busy: ask again in %1 s.</translation>
+    </message>
+    <message>
+        <source>Неверный запрос.</source>
+        <translation>Bad request.</translation>
+    </message>
+    <message>
+        <source>Нет такой страницы.</source>
+        <translation>No such page.</translation>
+    </message>
+    <message>
+        <source>Слишком длинный запрос.</source>
+        <translation>The request is too long.</translation>
+    </message>
+    <message>
+        <source>Неверный диапазон байтов.</source>
+        <translation>Bad byte range.</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка сервера.</source>
+        <translation>Internal server error.</translation>
+    </message>
+    <message>
+        <source>Запрос не выполнен (%1).</source>
+        <translation>The request failed (%1).</translation>
+    </message>
+    <message>
+        <source>Метод %1 не поддерживается: только GET и HEAD.</source>
+        <translation>Method %1 is not supported: only GET and HEAD.</translation>
+    </message>
+    <message>
+        <source>У запроса не может быть тела.</source>
+        <translation>A request cannot have a body.</translation>
     </message>
 </context>
 </TS>

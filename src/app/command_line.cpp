@@ -62,9 +62,7 @@ struct Word {
 struct Choice {  // one of its words
     std::span<const Word> words;
 };
-struct Kinds {  // one kind, or up to kMaxMixedKinds different ones, in turn: "complete,roots"
-    std::span<const Word> words;
-};
+struct Kinds {};  // one kind, or up to kMaxMixedKinds different ones, in turn: "complete,roots"
 struct Heading {  // a card's heading: see TitleFault
     void (*apply)(CommandLine&, const QString&);
 };
@@ -112,14 +110,6 @@ constexpr Word kFontSizes[] = {
     {"normal", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Normal; }},
     {"large", [](CommandLine& line) { line.set.style.fontSize = CardFontSize::Large; }},
 };
-
-// The kinds by their command-line names, in the windows' order.
-template <std::size_t... k>
-constexpr std::array<Word, sizeof...(k)> KindWords(std::index_sequence<k...>) {
-    return {{{kKindNames[k].option.data(),
-              [](CommandLine& line) { line.set.kind = kKindNames[k].kind; }}...}};
-}
-constexpr auto kKinds = KindWords(std::make_index_sequence<kKindNames.size()>());
 
 // A coefficient's lower or upper setting, written to the bound given.
 using Bound = std::int32_t GeneratorSettings::*;
@@ -176,7 +166,7 @@ constexpr Option kOptions[] = {
          "корней, vieta-compose — уравнение по корням, vieta-other — другой корень и "
          "коэффициент, vieta-guess — корни подбором. Несколько видов через запятую (до "
          "пяти, например complete,incomplete,roots) — строки каждой карточки по очереди."),
-     Kinds{kKinds}},
+     Kinds{}},
     {"answers", Role::Layout, "WHERE",
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -388,11 +378,22 @@ std::optional<CommandLine> ImmediateAnswer(const QCommandLineParser& parser) {
 }
 
 // "beside или separate"
+QString Alternatives(QStringList all) {
+    const QString last = all.takeLast();
+    return all.isEmpty() ? last : Text::tr("%1 или %2").arg(all.join(u", "_s), last);
+}
+
 QString Alternatives(std::span<const Word> words) {
     QStringList all;
     for (const Word& word : words) all << QString::fromLatin1(word.word);
-    const QString last = all.takeLast();
-    return all.isEmpty() ? last : Text::tr("%1 или %2").arg(all.join(u", "_s), last);
+    return Alternatives(std::move(all));
+}
+
+// Every kind by its command-line name, in the windows' order.
+QString KindAlternatives() {
+    QStringList all;
+    for (const KindNames& kind : kKindNames) all << QString::fromUtf8(kind.option);
+    return Alternatives(std::move(all));
 }
 
 // Puts the option's value into the line; why it is refused, if it is.
@@ -431,27 +432,28 @@ std::optional<QString> Apply(const Option& option, const QString& value, Command
                 chosen->apply(line);
                 return std::nullopt;
             },
-            [&](const Kinds& kinds) -> std::optional<QString> {
-                std::vector<EquationKind> mix;
-                for (const QString& name : value.split(u',')) {
-                    const auto chosen = std::ranges::find_if(kinds.words, [&](const Word& word) {
-                        return name == QLatin1StringView(word.word);
-                    });
-                    if (chosen == kinds.words.end())
-                        return Text::tr("параметр «--%1»: нужно %2, а не «%3»")
-                            .arg(Name(option), Alternatives(kinds.words), ShownText(name));
-                    chosen->apply(line);
-                    if (std::ranges::find(mix, line.set.kind) != mix.end())
-                        return Text::tr("параметр «--%1»: вид «%2» назван дважды")
-                            .arg(Name(option), ShownText(name));
-                    mix.push_back(line.set.kind);
+            [&](const Kinds&) -> std::optional<QString> {
+                const std::string list = value.toStdString();
+                auto read = ReadKindList(list);
+                if (const auto* fault = std::get_if<KindListFault>(&read)) {
+                    const QString name = QString::fromUtf8(fault->name);
+                    switch (fault->cause) {
+                        case KindListFault::Cause::UnknownName:
+                            return Text::tr("параметр «--%1»: нужно %2, а не «%3»")
+                                .arg(Name(option), KindAlternatives(), ShownText(name));
+                        case KindListFault::Cause::NamedTwice:
+                            return Text::tr("параметр «--%1»: вид «%2» назван дважды")
+                                .arg(Name(option), ShownText(name));
+                        case KindListFault::Cause::TooMany:
+                            return Text::tr(
+                                       "параметр «--%1»: по очереди на карточке не больше %2 видов")
+                                .arg(Name(option))
+                                .arg(kMaxMixedKinds);
+                    }
                 }
-                if (mix.size() > kMaxMixedKinds)
-                    return Text::tr("параметр «--%1»: по очереди на карточке не больше %2 видов")
-                        .arg(Name(option))
-                        .arg(kMaxMixedKinds);
-                line.set.kind = mix.front();
-                if (mix.size() > 1) line.set.mix = std::move(mix);
+                std::vector<EquationKind>& kinds = std::get<std::vector<EquationKind>>(read);
+                line.set.kind = kinds.front();
+                if (kinds.size() > 1) line.set.mix = std::move(kinds);
                 return std::nullopt;
             },
             [&](const Heading& heading) -> std::optional<QString> {

@@ -40,7 +40,8 @@ int ShowExported(Session& session, const CommandLine& line) {
     }
     const ClassSetRequest request{line.settings, line.sheets, line.set};
     if (session.ShowClassSet(request)) return 0;
-    PrintError(EmptyPoolOptionsMessage(line.settings, EmptyRuleOf(request).value_or(RowRule{})));
+    PrintError(EmptyPoolOptionsMessage(session.PageLanguage(), line.settings,
+                                       EmptyRuleOf(request).value_or(RowRule{})));
     return kExitEmptyPool;
 }
 
@@ -81,7 +82,7 @@ int RunExport(const CommandLine& line, Language language) {
     }
     // Both are laid out in the sheet's font.
     const bool pages = !line.pdfPath.isEmpty() || !line.odtPath.isEmpty();
-    if (const QString missing = pages ? MissingSheetFontMessage() : QString(); !missing.isEmpty()) {
+    if (const QString missing = pages ? MissingSheetFontMessage(language) : QString(); !missing.isEmpty()) {
         PrintError(missing);
         return kExitWriteFailed;
     }

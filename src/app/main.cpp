@@ -108,7 +108,8 @@ int RunWindows(int argc, char* argv[], Language language) {
     // fontconfig and Qt's font database are set up for the first text drawn.
     MainWindows windows(language);
     windows.form1.showMaximized();
-    QTimer::singleShot(0, &windows.form1, [&windows] { WarnOfMissingSheetFont(&windows.form1); });
+    QTimer::singleShot(0, &windows.form1,
+                       [&windows, language] { WarnOfMissingSheetFont(&windows.form1, language); });
     return QApplication::exec();
 }
 

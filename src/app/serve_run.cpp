@@ -28,8 +28,12 @@ void PrintLine(const QString& text) {
 
 // The console speaks the run's language; the catalog installed stays the
 // pages' Russian, so its lines are looked up in the catalog of their own.
+Language ConsoleLanguage(const CommandLine& line) {
+    return line.language.value_or(SystemLanguage());
+}
+
 QString ConsoleText(const CommandLine& line, const char* source) {
-    return PageText(line.language.value_or(SystemLanguage()), "ServeRun", source);
+    return PageText(ConsoleLanguage(line), "ServeRun", source);
 }
 
 // The signals that stop the server, and the one its own thread sends when
@@ -52,10 +56,12 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
     qputenv("TZ", "UTC");
     tzset();
     const auto app = StartExportApplication(argc, argv);
-    // The page and its answers speak Russian, their counts in its plural forms.
+    // Every answer looks its words up in the request's language; what still
+    // asks the process's catalog speaks Russian.
     InstallProgramTexts(Language::Russian);
     UseServedPagesLocale();
-    if (const QString missing = MissingSheetFontMessage(); !missing.isEmpty()) {
+    if (const QString missing = MissingSheetFontMessage(ConsoleLanguage(line));
+        !missing.isEmpty()) {
         PrintLine(missing);
         return kExitWriteFailed;
     }
@@ -75,7 +81,9 @@ int RunServer(int& argc, char** argv, const CommandLine& line) {
                                         "ServeRun", "не удалось открыть адрес %1 для сервера: %2"))
                       .arg(QString::fromStdString(line.serve.host) + u':' +
                                QString::number(line.serve.port),
-                           error));
+                           error.isEmpty() ? ConsoleText(line, QT_TRANSLATE_NOOP(
+                                                                   "ServeRun", "адрес недоступен"))
+                                           : error));
         return kExitWriteFailed;
     }
     ListenAddress bound = line.serve;

@@ -5,8 +5,8 @@
 
 #include "sheet/sheet_font_check.h"
 
-void WarnOfMissingSheetFont(QWidget* window) {
-    const QString missing = MissingSheetFontMessage();
+void WarnOfMissingSheetFont(QWidget* window, Language language) {
+    const QString missing = MissingSheetFontMessage(language);
     if (!missing.isEmpty())
         QMessageBox::warning(window, QCoreApplication::translate("SheetFontWarning", "Нет шрифта"),
                              missing);

@@ -34,6 +34,23 @@ std::optional<EquationKind> KindNamed(std::string_view option) {
     return it->kind;
 }
 
+std::variant<std::vector<EquationKind>, KindListFault> ReadKindList(std::string_view list) {
+    std::vector<EquationKind> kinds;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = list.substr(start, comma - start);
+        const std::optional<EquationKind> kind = KindNamed(name);
+        if (!kind) return KindListFault{KindListFault::Cause::UnknownName, name};
+        if (std::ranges::find(kinds, *kind) != kinds.end())
+            return KindListFault{KindListFault::Cause::NamedTwice, name};
+        kinds.push_back(*kind);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (kinds.size() > kMaxMixedKinds) return KindListFault{KindListFault::Cause::TooMany, {}};
+    return kinds;
+}
+
 std::span<const RowRule> RulesOf(EquationKind kind) {
     const auto first = std::ranges::find(kRules, kind, &RowRule::kind);
     const auto end = std::find_if(first, kRules.end(),

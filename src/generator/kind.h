@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "generator/random_source.h"
 
@@ -72,6 +74,16 @@ inline EquationKind KindOfRow(EquationKind kind, std::span<const EquationKind> m
 const KindNames& NamesOf(EquationKind kind);
 // The kind of a command-line name; none for a name no kind has.
 std::optional<EquationKind> KindNamed(std::string_view option);
+// Why a list of kinds by their names cannot be taken, and the name at fault
+// (none for too many).
+struct KindListFault {
+    enum class Cause { UnknownName, NamedTwice, TooMany } cause;
+    std::string_view name;
+};
+// The kinds a comma-separated list of command-line names gives in turn
+// ("complete,incomplete,roots"): one, or up to kMaxMixedKinds different
+// ones; of its faults the first name's, then too many.
+std::variant<std::vector<EquationKind>, KindListFault> ReadKindList(std::string_view list);
 // Whether the kind's rows are tasks in sentences.
 inline bool AsksTasks(EquationKind kind) {
     return NamesOf(kind).form == RowForm::Tasks;

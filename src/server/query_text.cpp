@@ -6,8 +6,6 @@
 
 #include "os/shown_text.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr qsizetype kShownCharacters = 40;
@@ -66,13 +64,10 @@ std::variant<std::vector<QueryPair>, QueryTextFault> SplitQuery(std::string_view
         const QString raw =
             ShownValue(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
         if (!nameBytes || !valueBytes)
-            return QueryTextFault{
-                u"неверная запись в запросе: «%1» (после «%» нужны две шестнадцатеричные цифры)"_s
-                    .arg(raw)};
+            return QueryTextFault{QueryTextFault::Reason::BrokenEscape, raw};
         std::optional<QString> nameText = Utf8Text(*nameBytes);
         std::optional<QString> valueText = Utf8Text(*valueBytes);
-        if (!nameText || !valueText)
-            return QueryTextFault{u"неверная запись в запросе: «%1» (не текст UTF-8)"_s.arg(raw)};
+        if (!nameText || !valueText) return QueryTextFault{QueryTextFault::Reason::NotUtf8, raw};
         pairs.push_back({std::move(*nameText), std::move(*valueText)});
     }
     return pairs;

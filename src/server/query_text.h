@@ -12,9 +12,12 @@ struct QueryPair {
     QString value;
 };
 
-// Why a query string cannot be read at all.
+// Why a query string cannot be read at all: the piece that breaks it, as
+// shown, and what is wrong with it.
 struct QueryTextFault {
-    QString message;
+    enum class Reason { BrokenEscape, NotUtf8 };
+    Reason reason;
+    QString piece;
 };
 
 // Splits a URL's query string (what follows "?") on "&" and each piece on

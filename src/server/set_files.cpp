@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/set_odt.h"
 #include "generator/pool.h"
@@ -101,11 +103,16 @@ std::optional<QByteArray> ServedPageImage(const ClassSet& set, int page, int dpi
 }
 
 QByteArray ServedCount(const ClassSetRequest& request) {
-    const KindPool pool = CountKind(request.settings, request.choices.kind);
-    const std::optional<ClassSet> set = pool.EmptyRule() ? std::nullopt : ServedSet(request);
+    std::vector<KindPool> pools;
+    for (const EquationKind kind : KindsOf(request.choices))
+        pools.push_back(CountKind(request.settings, kind));
+    const bool admits = std::ranges::none_of(
+        pools, [](const KindPool& pool) { return pool.EmptyRule().has_value(); });
+    const std::optional<ClassSet> set = admits ? ServedSet(request) : std::nullopt;
     const QJsonObject count{
         {u"admits"_s, set.has_value()},
-        {u"line"_s, SetCountLine(pool, request.sheets, request.choices.noRepeat)},
+        {u"line"_s,
+         SetCountLine(request.language, pools, request.sheets, request.choices.noRepeat)},
         {u"pages"_s, set ? ServedPageCount(*set) : 0},
     };
     return QJsonDocument(count).toJson(QJsonDocument::Compact);

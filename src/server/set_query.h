@@ -28,8 +28,8 @@ struct SetQuery {
     std::string canonical;
 };
 
-// A query that cannot be answered, and why: one Russian sentence naming the
-// parameter, as the command line words it.
+// A query that cannot be answered, and why: one sentence naming the
+// parameter, as the command line words it, in the language asked for.
 struct QueryRefusal {
     QString message;
 };
@@ -43,6 +43,7 @@ struct QueryRefusal {
 // so that a link gives the same pages on any day. A flag is given bare or as
 // "1" or "on" (what a form's check box sends), or turned off by "0"; a text
 // left empty is not given. At most maxSheets sheets. Unknown, repeated or
-// bad parameters are refused.
+// bad parameters are refused, in the language given.
 std::variant<SetQuery, QueryRefusal> ParseSetQuery(std::string_view query, QueryUse use,
-                                                   int maxSheets);
+                                                   int maxSheets,
+                                                   Language language = Language::Russian);

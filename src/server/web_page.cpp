@@ -5,6 +5,7 @@
 #include <map>
 
 #include "server/entity_tag.h"
+#include "server/page_words.h"
 
 namespace {
 
@@ -12,12 +13,11 @@ struct Source {
     const char* path;
     const char* resource;
     const char* type;
-    Language language = Language::Russian;  // the style and script serve both
+    bool filled = false;  // a template, made once in each language; else one file for both
 };
 
 constexpr Source kSources[] = {
-    {"/", ":/web/index.html", "text/html; charset=utf-8"},
-    {"/", ":/web/index_en.html", "text/html; charset=utf-8", Language::English},
+    {"/", ":/web/page.html", "text/html; charset=utf-8", true},
     {"/page.css", ":/web/page.css", "text/css; charset=utf-8"},
     {"/page.js", ":/web/page.js", "text/javascript; charset=utf-8"},
 };
@@ -30,8 +30,17 @@ Files ReadFiles() {
         QFile file(QString::fromLatin1(source.resource));
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
-        files[{source.path, source.language}] = {bytes, source.type,
-                                                 EntityTag(source.path, bytes.toStdString())};
+        const auto add = [&](Language language, const QByteArray& made) {
+            files[{source.path, language}] = {made, source.type,
+                                              EntityTag(source.path, made.toStdString())};
+        };
+        if (!source.filled) {
+            add(Language::Russian, bytes);
+            continue;
+        }
+        for (const Language language : {Language::Russian, Language::English})
+            if (const std::optional<QByteArray> made = FilledPage(bytes, language))
+                add(language, *made);
     }
     return files;
 }

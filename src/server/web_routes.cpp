@@ -15,6 +15,7 @@
 #include "server/set_query.h"
 #include "server/web_page.h"
 #include "sheet/empty_pool_message.h"
+#include "sheet/page_text.h"
 #include "sheet/set_count.h"
 #include "sheet/sheet_file.h"
 
@@ -71,7 +72,7 @@ class Routes {
     };
     std::optional<Asked> Read(const Request& req, Response& res, QueryUse use,
                               std::string_view what) const {
-        auto read = ParseSetQuery(QueryOf(req), use, limits_.maxSheets);
+        auto read = ParseSetQuery(QueryOf(req), use, limits_.maxSheets, RequestLanguage(req));
         if (const auto* refusal = std::get_if<QueryRefusal>(&read)) {
             AnswerText(res, 400, refusal->message);
             return std::nullopt;
@@ -104,20 +105,19 @@ class Routes {
     }
 
     // Runs the work on the pool; 503 when it is full or the wait too long.
-    void Render(Response& res, const std::function<void()>& work) const {
+    void Render(const Request& req, Response& res, const std::function<void()>& work) const {
         const auto deadline = RenderPool::Clock::now() + limits_.renderWait;
         if (renders_.Run(work, deadline) == RenderPool::Outcome::Done) return;
         res.set_header("Retry-After", std::to_string(limits_.retryAfter));
-        AnswerText(res, 503,
-                   u"Сервер занят: повторите запрос через %1 с."_s.arg(limits_.retryAfter));
+        AnswerText(res, 503, BusyText(RequestLanguage(req), limits_.retryAfter));
     }
 
     // The request's set, or none with the answer 422 naming what the ranges lack.
-    static std::optional<ClassSet> SetOf(const SetQuery& query, Response& res) {
+    static std::optional<ClassSet> SetOf(const Request& req, const SetQuery& query, Response& res) {
         std::optional<ClassSet> set = ServedSet(query.request);
         if (set) return set;
         const RowRule empty = EmptyRuleOf(query.request).value_or(RowRule{});
-        AnswerText(res, 422, EmptyPoolSentence(empty));
+        AnswerText(res, 422, EmptyPoolSentence(RequestLanguage(req), empty));
         return std::nullopt;
     }
 
@@ -131,12 +131,14 @@ class Routes {
     void SetFile(const Request& req, Response& res, const SetFormat& format) const {
         const std::optional<Asked> asked = Read(req, res, QueryUse::SetFile, format.what);
         if (!asked) return;
-        Render(res, [&] {
-            const std::optional<ClassSet> set = SetOf(asked->query, res);
+        Render(req, res, [&] {
+            const std::optional<ClassSet> set = SetOf(req, asked->query, res);
             if (!set) return;
             const std::optional<QByteArray> bytes = format.bytes(*set);
             if (!bytes) {
-                AnswerText(res, 500, u"Не удалось собрать файл."_s);
+                AnswerText(res, 500,
+                           ServerText(RequestLanguage(req),
+                                      QT_TRANSLATE_NOOP("WebServer", "Не удалось собрать файл.")));
                 return;
             }
             Made(res, *asked, *bytes, format.type, format.disposition);
@@ -148,14 +150,19 @@ class Routes {
         const std::string what = "/page/" + std::to_string(page) + ".png";
         const std::optional<Asked> asked = Read(req, res, QueryUse::PageImage, what);
         if (!asked) return;
-        Render(res, [&] {
-            const std::optional<ClassSet> set = SetOf(asked->query, res);
+        Render(req, res, [&] {
+            const std::optional<ClassSet> set = SetOf(req, asked->query, res);
             if (!set) return;
             const std::optional<QByteArray> png = ServedPageImage(*set, page, asked->query.dpi);
             if (!png) {
-                AnswerText(res, 404,
-                           u"В этом комплекте нет страницы %1: страниц в нём %2."_s.arg(page).arg(
-                               ServedPageCount(*set)));
+                AnswerText(
+                    res, 404,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer",
+                                                 "В этом комплекте нет страницы %1: страниц в нём "
+                                                 "%2."))
+                        .arg(page)
+                        .arg(ServedPageCount(*set)));
                 return;
             }
             Made(res, *asked, *png, "image/png");
@@ -165,7 +172,7 @@ class Routes {
     void Count(const Request& req, Response& res) const {
         const std::optional<Asked> asked = Read(req, res, QueryUse::Count, "/count");
         if (!asked) return;
-        Render(res,
+        Render(req, res,
                [&] { Made(res, *asked, ServedCount(asked->query.request), "application/json"); });
     }
 
@@ -177,14 +184,15 @@ class Routes {
 
 void PageFileRoute(httplib::Server& server, const char* path) {
     server.Get(path, [path](const Request& req, Response& res) {
-        const Language language =
-            PageLanguage(QueryOf(req), req.get_header_value("Accept-Language"));
+        const Language language = RequestLanguage(req);
         const PageFile* file = PageFileAt(path, language);
         // The page's own language follows the browser's; its files do not.
         // Beside the Vary every answer carries: two fields make one list.
         if (std::string_view(path) == "/") res.set_header("Vary", "Accept-Language");
         if (file == nullptr) {
-            AnswerText(res, 500, u"Страница не собрана в программу."_s);
+            AnswerText(res, 500,
+                       ServerText(language, QT_TRANSLATE_NOOP("WebServer",
+                                                              "Страница не собрана в программу.")));
             return;
         }
         if (Held(req, res, file->etag, kPageCaching)) return;
@@ -194,6 +202,20 @@ void PageFileRoute(httplib::Server& server, const char* path) {
 }
 
 }  // namespace
+
+QString ServerText(Language language, const char* source) {
+    return PageText(language, "WebServer", source);
+}
+
+Language RequestLanguage(const Request& req) {
+    return PageLanguage(QueryOf(req), req.get_header_value("Accept-Language"));
+}
+
+QString BusyText(Language language, int retryAfter) {
+    return ServerText(language,
+                      QT_TRANSLATE_NOOP("WebServer", "Сервер занят: повторите запрос через %1 с."))
+        .arg(retryAfter);
+}
 
 void AnswerText(Response& res, int status, const QString& message) {
     res.status = status;

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "os/language.h"
 #include "server/answer_cache.h"
 #include "server/render_pool.h"
 #include "server/server_limits.h"
@@ -15,5 +16,17 @@
 void AddRoutes(httplib::Server& server, const ServerLimits& limits, RenderPool& renders,
                AnswerCache& made);
 
-// An answer of one Russian sentence as plain text, never cached.
+// The language the server's own sentences answer the request in: the
+// query's lang where it names one, else the browser's, as the page chooses
+// it (see PageLanguage). A set's files and its count line follow lang alone.
+Language RequestLanguage(const httplib::Request& req);
+
+// One of the server's own sentences, marked with
+// QT_TRANSLATE_NOOP("WebServer", source), in the language.
+QString ServerText(Language language, const char* source);
+
+// 503's sentence: the client may ask again after retryAfter seconds.
+QString BusyText(Language language, int retryAfter);
+
+// An answer of one sentence as plain text, never cached.
 void AnswerText(httplib::Response& res, int status, const QString& message);

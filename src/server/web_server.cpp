@@ -70,19 +70,24 @@ bool HasBody(const Request& req) {
 
 // The library's own refusals (a bad request line, an unknown path) say
 // nothing by themselves.
-QString StatusText(int status) {
+QString StatusText(int status, Language language) {
     switch (status) {
         case 400:
-            return u"Неверный запрос."_s;
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Неверный запрос."));
         case 404:
-            return u"Нет такой страницы."_s;
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Нет такой страницы."));
         case 414:
-            return u"Слишком длинный запрос."_s;
+            return ServerText(language, QT_TRANSLATE_NOOP("WebServer", "Слишком длинный запрос."));
         case 416:
-            return u"Неверный диапазон байтов."_s;
+            return ServerText(language,
+                              QT_TRANSLATE_NOOP("WebServer", "Неверный диапазон байтов."));
         default:
-            return status >= 500 ? u"Внутренняя ошибка сервера."_s
-                                 : u"Запрос не выполнен (%1)."_s.arg(status);
+            return status >= 500
+                       ? ServerText(language,
+                                    QT_TRANSLATE_NOOP("WebServer", "Внутренняя ошибка сервера."))
+                       : ServerText(language,
+                                    QT_TRANSLATE_NOOP("WebServer", "Запрос не выполнен (%1)."))
+                             .arg(status);
     }
 }
 
@@ -99,9 +104,9 @@ httplib::Headers EveryAnswersHeaders() {
     };
 }
 
+// Before its request is read: in the language of a request that names none.
 std::string BusyAnswer(int retryAfter) {
-    const std::string body =
-        QString(u"Сервер занят: повторите запрос через %1 с.\n"_s.arg(retryAfter)).toStdString();
+    const std::string body = (BusyText(Language::Russian, retryAfter) + u'\n').toStdString();
     std::string head = "HTTP/1.1 503 Service Unavailable\r\n";
     for (const auto& [name, value] : EveryAnswersHeaders()) head += name + ": " + value + "\r\n";
     return head + "Retry-After: " + std::to_string(retryAfter) +
@@ -131,31 +136,37 @@ class WebServer::Http final : public httplib::Server {
         set_pre_routing_handler([](const Request& req, Response& res) {
             if (t_connection != nullptr && t_connection->malformed) {
                 CloseAfter();
-                AnswerText(res, 400, StatusText(400));
+                AnswerText(res, 400, StatusText(400, RequestLanguage(req)));
                 return HandlerResponse::Handled;
             }
             if (req.method != "GET" && req.method != "HEAD") {
                 res.set_header("Allow", "GET, HEAD");
                 CloseAfter();
-                AnswerText(res, 405,
-                           u"Метод %1 не поддерживается: только GET и HEAD."_s.arg(
-                               QString::fromStdString(req.method)));
+                AnswerText(
+                    res, 405,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer",
+                                                 "Метод %1 не поддерживается: только GET и HEAD."))
+                        .arg(QString::fromStdString(req.method)));
                 return HandlerResponse::Handled;
             }
             if (HasBody(req)) {
                 CloseAfter();
-                AnswerText(res, 413, u"У запроса не может быть тела."_s);
+                AnswerText(
+                    res, 413,
+                    ServerText(RequestLanguage(req),
+                               QT_TRANSLATE_NOOP("WebServer", "У запроса не может быть тела.")));
                 return HandlerResponse::Handled;
             }
             return HandlerResponse::Unhandled;
         });
-        set_error_handler(HandlerWithResponse([](const Request&, Response& res) {
+        set_error_handler(HandlerWithResponse([](const Request& req, Response& res) {
             if (!res.body.empty()) return HandlerResponse::Unhandled;
-            AnswerText(res, res.status, StatusText(res.status));
+            AnswerText(res, res.status, StatusText(res.status, RequestLanguage(req)));
             return HandlerResponse::Handled;
         }));
-        set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
-            AnswerText(res, 500, StatusText(500));
+        set_exception_handler([](const Request& req, Response& res, std::exception_ptr) {
+            AnswerText(res, 500, StatusText(500, RequestLanguage(req)));
         });
         set_post_routing_handler(
             [this](const Request&, Response& res) { SayWhetherItCloses(res, stop_.Raised()); });
@@ -173,7 +184,7 @@ class WebServer::Http final : public httplib::Server {
                          : bind_to_port(address.host, address.port) ? address.port
                                                                     : -1;
         if (port < 0) {
-            if (error != nullptr) *error = SystemReason(errno, u"адрес недоступен"_s);
+            if (error != nullptr) *error = SystemReason(errno);
             return std::nullopt;
         }
         ::listen(svr_sock_, kBacklog);

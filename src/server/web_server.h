@@ -22,7 +22,7 @@ class WebServer {
     WebServer& operator=(const WebServer&) = delete;
 
     // Binds the address: the port bound (a free one for port 0), or none
-    // with the system's reason in *error.
+    // with the system's reason in *error (empty where it gave none).
     std::optional<int> Bind(const ListenAddress& address, QString* error);
     // Serves until Stop, then lets what is in flight finish within the
     // grace; returns once every connection is closed.

@@ -10,3 +10,7 @@
 // QT_TRANSLATE_NOOP(context, source) and looked up here; in Russian it is
 // the source itself.
 QString PageText(Language language, const char* context, const char* source);
+// The same for a text marked with QT_TRANSLATE_N_NOOP: the catalog's plural
+// form for n (Russian has its forms in a catalog too), "%n" replaced by n,
+// as QCoreApplication::translate does.
+QString PageText(Language language, const char* context, const char* source, int n);

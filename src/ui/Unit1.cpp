@@ -168,7 +168,8 @@ void TForm1::ReadDecimalSeparator() {
 
 void TForm1::Button1Click() {
     if (!session_.FillNextSheet())
-        QMessageBox::warning(this, tr("Создать карточки"), EmptyPoolMessage(session_.Settings()));
+        QMessageBox::warning(this, tr("Создать карточки"),
+                             EmptyPoolMessage(session_.PageLanguage(), session_.Settings()));
 }
 
 void TForm1::Button2Click() {

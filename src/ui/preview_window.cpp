@@ -36,7 +36,6 @@ namespace {
 
 constexpr double kFitShare = 0.95;    // "Zoom to fit" leaves a little grey around the page
 constexpr double kWidthShare = 0.90;  // "Zoom to width" likewise at the sides
-constexpr QSize kRestoredSize(900, 700);
 // Any zoom at which an A4 page overflows every screen.
 constexpr double kOverflowZoom = 10.0;
 
@@ -204,7 +203,7 @@ void PreviewWindow::FollowKey() {
 }
 
 void PreviewWindow::MakeSet() {
-    SetDialog dialog(session_.Settings(), this);
+    SetDialog dialog(session_.Settings(), session_.PageLanguage(), this);
     if (dialog.exec() == QDialog::Accepted) session_.ShowClassSet(dialog.Request());
 }
 

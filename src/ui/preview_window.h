@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,9 @@ class PreviewWindow : public QWidget {
     // hold it in a QPointer), or it only hides, kept for its next showing,
     // which opens it as a new window would open.
     enum class OnClose { Delete, Keep };
+    // Its size where it is not maximised (shown maximised, it is where no
+    // window manager maximises it).
+    static constexpr QSize kRestoredSize{900, 700};
 
     // printer: the one printer object of the run; it and the session must
     // outlive this window.

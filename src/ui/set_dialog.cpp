@@ -39,8 +39,8 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int min, int max, int valu
 
 }  // namespace
 
-SetDialog::SetDialog(const GeneratorSettings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings), pools_(kKindNames.size()) {
+SetDialog::SetDialog(const GeneratorSettings& settings, Language language, QWidget* parent)
+    : QDialog(parent), settings_(settings), language_(language), pools_(kKindNames.size()) {
     setObjectName(u"SetDialog"_s);
     setWindowTitle(tr("Комплект"));
     setFont(MessageFont());  // the program's own dialogs speak in its font
@@ -302,7 +302,7 @@ void SetDialog::accept() {
     if (const QString fault = MixFault(); !fault.isEmpty()) return tell(fault);
     for (const EquationKind kind : KindsOf(Request().choices))
         if (const std::optional<RowRule> empty = Pool(kind).EmptyRule())
-            return tell(EmptyPoolMessage(settings_, *empty));
+            return tell(EmptyPoolMessage(language_, settings_, *empty));
     const QString title = TitleEdit->text();
     if (LookBox->currentIndex() == 1 && !title.trimmed().isEmpty())
         if (const std::optional<QString> fault = TitleFault(title))
@@ -333,7 +333,8 @@ void SetDialog::UpdateCount() {
         pools.push_back(Pool(kind));
         if (!empty) empty = pools.back().EmptyRule();
     }
-    CountLabel->setText(SetCountLine(pools, SheetsEdit->value(), NoRepeatBox->isChecked()));
+    CountLabel->setText(
+        SetCountLine(language_, pools, SheetsEdit->value(), NoRepeatBox->isChecked()));
     OkButton->setEnabled(!empty);
-    OkButton->setToolTip(empty ? EmptyPoolMessage(settings_, *empty) : QString());
+    OkButton->setToolTip(empty ? EmptyPoolMessage(language_, settings_, *empty) : QString());
 }

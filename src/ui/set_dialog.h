@@ -9,6 +9,7 @@
 
 #include "generator/pool.h"
 #include "generator/settings.h"
+#include "os/language.h"
 #include "sheet/class_set.h"
 #include "sheet/set_count.h"
 
@@ -27,8 +28,10 @@ class SetDialog : public QDialog {
   public:
     // settings: the ranges and the card counter in effect; the first card
     // offered is the one "Создать карточки" would number next, the other
-    // choices those of the last set made (see set_dialog_memory.h).
-    explicit SetDialog(const GeneratorSettings& settings, QWidget* parent = nullptr);
+    // choices those of the last set made (see set_dialog_memory.h). The
+    // count line and the refusals speak the program's language.
+    explicit SetDialog(const GeneratorSettings& settings, Language language = Language::Russian,
+                       QWidget* parent = nullptr);
 
     ClassSetRequest Request() const;
 
@@ -83,6 +86,7 @@ class SetDialog : public QDialog {
     void UpdateCount();
 
     GeneratorSettings settings_;
+    Language language_;
     std::vector<std::optional<KindPool>> pools_;  // by kind, counted when first chosen
     Messenger tell_;
     int lookChosen_ = 0;  // LookBox's row while the kind leaves it free

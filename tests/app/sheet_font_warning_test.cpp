@@ -26,7 +26,7 @@ class SheetFontWarningTest : public QObject {
             told = box->text();
             box->accept();
         });
-        WarnOfMissingSheetFont(&window);
+        WarnOfMissingSheetFont(&window, Language::Russian);
         QVERIFY2(told.contains(QStringLiteral("Liberation Serif")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("fonts-liberation2")), qPrintable(told));
     }

@@ -89,6 +89,12 @@ TEST(StartFailure, NoSheetFontRefusesThePdf) {
         const ProgramRun stream = RunQuadcards({u"--pdf"_s, u"-"_s}, options);
         EXPECT_EQ(stream.status, 1);
         EXPECT_TRUE(stream.out.isEmpty());
+        // The server refuses to start, in the language of its console.
+        const ProgramRun serve =
+            RunQuadcards({u"--lang"_s, u"en"_s, u"--serve"_s, u"127.0.0.1:0"_s}, options);
+        EXPECT_EQ(serve.status, 1) << serve.err.toStdString();
+        EXPECT_TRUE(serve.err.startsWith(u"quadcards: The font Liberation Serif"_s))
+            << serve.err.toStdString();
         const ProgramRun json = RunQuadcards({u"--json"_s}, options);
         EXPECT_EQ(json.status, 0) << json.err.toStdString();
         EXPECT_TRUE(json.out.startsWith("{\"sheets\":"));

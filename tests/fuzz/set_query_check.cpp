@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <variant>
+#include <vector>
 
 #include "fuzz_checks.h"
 #include "generator/settings.h"
@@ -27,7 +29,17 @@ std::string CheckRequest(const SetQuery& query, int maxSheets) {
         return "set number out of range";
     if (r.choices.nameLine && r.choices.answers == AnswerPlacement::Beside)
         return "the name line beside the answers";
+    const std::vector<EquationKind>& mix = r.choices.mix;
+    if (!mix.empty() &&
+        (mix.size() < 2 || mix.size() > kMaxMixedKinds || mix.front() != r.choices.kind))
+        return "a mix the command line refuses";
+    for (auto kind = mix.begin(); kind != mix.end(); ++kind)
+        if (std::find(kind + 1, mix.end(), *kind) != mix.end()) return "a kind twice in a mix";
+    if (r.choices.exam != ExamAnswer::None && NotExamAnswerable(KindsOf(r.choices)))
+        return "the exam's answer of rows without one number";
     const CardStyle& style = r.choices.style;
+    if (HasTasks(r.choices.kind, mix) && style.look != CardLook::Textbook)
+        return "tasks without the textbook look";
     if (style.look != CardLook::Textbook &&
         (!style.title.isEmpty() || style.date.isValid() || style.fontSize != CardFontSize::Normal))
         return "the textbook's heading or print without its look";

@@ -3,8 +3,10 @@ chromium-driver by selenium. A teacher fills the form, sees the count line
 follow, sees page 1 and turns the page, downloads the PDF and finds in its
 text every card of the same set made by the command line; the link of the
 set opens the same form again; a title and today's date give the command
-line's PDF of that day; the page in English gives the command line's
-English PDF; without JavaScript the form still gives the PDF. Skipped (77) where chromium, its driver or selenium are missing.
+line's PDF of that day; mixed kinds ticked in their boxes and the exam's
+answer give the command line's PDF, the exam's choice off where the kinds
+have no one number; the page in English gives the command line's English
+PDF; without JavaScript the form still gives the PDF, of a mix too. Skipped (77) where chromium, its driver or selenium are missing.
 
 Usage: browser_test.py QUADCARDS_BINARY
 """
@@ -288,9 +290,78 @@ def textbook_heading(driver, server, folder):
           "the link keeps the title")
 
 
+def mixed_with_exam(driver, server, folder):
+    """«смешанные» chosen and its boxes ticked from the keyboard, the exam's
+    answer chosen: the count line speaks of each kind, the link names the
+    mix as --kind takes it, and the PDF is the command line's."""
+    driver.get(server.url + "/")
+    count = driver.find_element(By.ID, "count")
+    wait(driver, lambda d: count.text.strip() or None, "the count line appears")
+    mix = driver.find_element(By.ID, "mix")
+    check(not mix.is_displayed(), "the boxes of a mix are hidden for one kind")
+    kind = driver.find_element(By.ID, "kind")
+    kind.send_keys(Keys.END)  # «смешанные», the list's last
+    check(Select(kind).first_selected_option.get_attribute("value") == "",
+          "«смешанные» is chosen from the keyboard")
+    wait(driver, lambda d: mix.is_displayed() or None, "the boxes show for «смешанные»")
+    wait(driver, lambda d: count.text.strip().startswith("Отметьте от двух до 5 видов") or None,
+         "a mix of no kind is refused as the dialog refuses it: %r" % count.text)
+    check(driver.find_element(By.ID, "download-pdf").get_attribute("aria-disabled") == "true",
+          "no PDF of a mix of no kind")
+
+    exam = driver.find_element(By.ID, "exam")
+    hint = driver.find_element(By.ID, "exam-hint")
+    driver.find_element(By.ID, "mix-incomplete").send_keys(Keys.SPACE)
+    wait(driver, lambda d: not exam.is_enabled() or None, "no exam's answer with «неполные»")
+    check(hint.text == "Не для уравнений «неполные»: среди них бывают уравнения без корней, "
+          "ответить одним числом нельзя.", "the exam's hint says why: %r" % hint.text)
+    driver.find_element(By.ID, "mix-incomplete").send_keys(Keys.SPACE)
+    for box in ("mix-complete", "mix-reduced", "mix-nonstandard"):
+        driver.find_element(By.ID, box).send_keys(Keys.SPACE)
+    wait(driver, lambda d: exam.is_enabled() or None, "the exam's answer comes on again")
+    exam.send_keys(Keys.DOWN, Keys.DOWN)  # «меньший из корней»
+    check(Select(exam).first_selected_option.get_attribute("value") == "smaller",
+          "the exam's answer is chosen from the keyboard")
+
+    query = {"kind": "complete,reduced,nonstandard", "exam": "smaller", "lang": "ru"}
+    expected, _ = fetch(server.url + "/count?" + urllib.parse.urlencode(query))
+    expected = json.loads(expected)
+    check(all(name in expected["line"] for name in
+              ("«полные»", "«приведённые (A = 1)»", "«не в стандартном виде»")),
+          "the count of a mix names each kind: %r" % expected["line"])
+    wait(driver, lambda d: count.text.strip() == expected["line"] or None,
+         "the count line of the mix: %r, not %r" % (expected["line"], count.text))
+    link = driver.find_element(By.ID, "set-link").get_attribute("href")
+    check(urllib.parse.urlsplit(link).query ==
+          "kind=complete,reduced,nonstandard&exam=smaller&lang=ru",
+          "the link names the mix as --kind takes it: %s" % link)
+    wait(driver, lambda d: driver.find_element(By.ID, "download-pdf")
+         .get_attribute("aria-disabled") is None or None, "the PDF of the mix is offered")
+    driver.find_element(By.ID, "download-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "the PDF of the mix is downloaded")
+    if path:
+        with open(path, "rb") as served:
+            check(without_creation_date(served.read()) == command_line_pdf(
+                ["--kind", "complete,reduced,nonstandard", "--exam", "smaller"], "2026-12-25",
+                folder), "the PDF of the mix is the command line's")
+
+    # The link ticks the same boxes and chooses the same answer again.
+    driver.get(link)
+    count = driver.find_element(By.ID, "count")
+    wait(driver, lambda d: count.text.strip() == expected["line"] or None,
+         "the link opens the same mix")
+    ticked = [box.get_attribute("value") for box in
+              driver.find_elements(By.CSS_SELECTOR, "#mix input:checked")]
+    check(ticked == ["complete", "reduced", "nonstandard"], "the link ticks the boxes: %s" % ticked)
+    check(Select(driver.find_element(By.ID, "exam")).first_selected_option
+          .get_attribute("value") == "smaller", "the link chooses the exam's answer")
+
+
 def english_page(driver, server, folder):
     """The page in English, as a link naming the language opens it: its
-    words, its count of pages, and the command line's English PDF."""
+    words, its count line, its count of pages, and the command line's
+    English PDF."""
     driver.get(server.url + "/?lang=en&sheets=2")
     place = driver.find_element(By.ID, "page-place")
     wait(driver, lambda d: place.text == "Page 1 of 2" or None,
@@ -299,6 +370,12 @@ def english_page(driver, server, folder):
           "the page's heading is English")
     check(Select(driver.find_element(By.ID, "lang")).first_selected_option
           .get_attribute("value") == "en", "the English page makes English cards")
+    count = driver.find_element(By.ID, "count")
+    line = wait(driver, lambda d: count.text.strip() or None, "the English count line appears")
+    check(line == "131 different equations; repeats are possible, on one sheet too.",
+          "the English page's count line: %r" % line)
+    check(not re.search("[\u0400-\u04ff]", line or ""),
+          "the English count line has no Cyrillic letter: %r" % line)
     link = driver.find_element(By.ID, "set-link").get_attribute("href")
     check(dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(link).query)) ==
           {"sheets": "2", "lang": "en"}, "the link names the language: %s" % link)
@@ -326,11 +403,30 @@ def without_script(driver, server, folder):
         check("Карточка 8" in text and "Карточка 9" not in text, "the PDF holds two sheets")
 
 
+def mixed_without_script(driver, server, folder):
+    """The form's own GET of a mix: the list's «смешанные», then each box
+    ticked, which the server takes as the one list of --kind."""
+    driver.get(server.url + "/")
+    Select(driver.find_element(By.ID, "kind")).select_by_value("")
+    for box in ("mix-roots", "mix-even-b", "mix-vieta-guess"):
+        driver.find_element(By.ID, box).click()
+    driver.find_element(By.ID, "get-pdf").click()
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "without JavaScript the form gives the PDF of a mix: %s" %
+          os.listdir(os.path.join(folder, "downloads")))
+    if path:
+        with open(path, "rb") as served:
+            check(without_creation_date(served.read()) == command_line_pdf(
+                ["--kind", "even-b,roots,vieta-guess"], "2026-12-25", folder),
+                "the PDF of the form's mix is the command line's, the kinds in the list's order")
+
+
 def main():
     server = Serving(PROGRAM)
     try:
         for script, test in ((True, fill_and_download), (True, textbook_heading),
-                             (True, english_page), (False, without_script)):
+                             (True, mixed_with_exam), (True, english_page),
+                             (False, without_script), (False, mixed_without_script)):
             with tempfile.TemporaryDirectory(prefix="quadcards-browser-") as folder:
                 os.makedirs(os.path.join(folder, "downloads"))
                 home = dict(HOME=folder, XDG_CONFIG_HOME=folder, XDG_CACHE_HOME=folder)

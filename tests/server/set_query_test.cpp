@@ -46,6 +46,8 @@ ClassSetRequest English(ClassSetRequest request) {
 
 constexpr int kDpi = query_limits::kDefaultDpi;
 
+using enum EquationKind;
+
 const GoodQuery kGood[] = {
     {"Nothing", "", QueryUse::SetFile, Request(1), kDpi, ""},
     {"Defaults", "sheets=1&first-card=1&set=0&kind=all&answers=beside&a-lower=-10&c-upper=10",
@@ -58,6 +60,35 @@ const GoodQuery kGood[] = {
      "set=999999"},
     {"EveryKind", "kind=even-b", QueryUse::SetFile, Request(1, {.kind = EquationKind::EvenB}), kDpi,
      "kind=even-b"},
+    {"MixInItsOrder", "kind=roots,complete,incomplete", QueryUse::SetFile,
+     Request(1, {.kind = Roots, .mix = {Roots, Complete, Incomplete}}), kDpi,
+     "kind=roots,complete,incomplete"},
+    {"MixOfFiveWithAnEscapedComma", "kind=all%2Ccomplete,incomplete,reduced,even-b",
+     QueryUse::Count, Request(1, {.kind = All, .mix = {All, Complete, Incomplete, Reduced, EvenB}}),
+     kDpi, "kind=all,complete,incomplete,reduced,even-b"},
+    {"MixOfTheFormsBoxes", "sheets=2&kind=&no-repeat=1&kind=complete&kind=roots", QueryUse::SetFile,
+     Request(2, {.kind = Complete, .mix = {Complete, Roots}, .noRepeat = true}), kDpi,
+     "sheets=2&kind=complete,roots&no-repeat=1"},
+    {"MixWithTasksInTheTextbookLook", "kind=complete,vieta-guess", QueryUse::PageImage,
+     Request(1, {.kind = Complete, .mix = {Complete, VietaGuess}, .style = Textbook({})}), kDpi,
+     "kind=complete,vieta-guess&look=textbook"},
+    {"NoExamOfTheForm", "exam=&sheets=2", QueryUse::SetFile, Request(2), kDpi, "sheets=2"},
+    {"TasksWithTheFormsFirstLook",
+     "kind=&kind=complete&kind=vieta-sum&look=&exam=", QueryUse::SetFile,
+     Request(1, {.kind = Complete, .mix = {Complete, VietaSum}, .style = Textbook({})}), kDpi,
+     "kind=complete,vieta-sum&look=textbook"},
+    {"ExamLarger", "exam=larger", QueryUse::SetFile, Request(1, {.exam = ExamAnswer::Larger}), kDpi,
+     "exam=larger"},
+    {"ExamSmallerInTheTextbookLook", "look=textbook&exam=smaller", QueryUse::SetFile,
+     Request(1, {.style = Textbook({}), .exam = ExamAnswer::Smaller}), kDpi,
+     "exam=smaller&look=textbook"},
+    {"ExamSumWithSolutions", "exam=sum&answers=solutions&kind=reduced", QueryUse::Count,
+     Request(1, {.kind = Reduced, .answers = AnswerPlacement::Solutions, .exam = ExamAnswer::Sum}),
+     kDpi, "kind=reduced&answers=solutions&exam=sum"},
+    {"ExamProductOfAMix", "kind=even-b,nonstandard,complete&exam=product", QueryUse::SetFile,
+     Request(1,
+             {.kind = EvenB, .mix = {EvenB, Nonstandard, Complete}, .exam = ExamAnswer::Product}),
+     kDpi, "kind=even-b,nonstandard,complete&exam=product"},
     {"TasksInTheTextbookLook", "kind=vieta-other&font-size=large", QueryUse::SetFile,
      Request(1, {.kind = EquationKind::VietaOther,
                  .style = {.look = CardLook::Textbook,
@@ -150,6 +181,46 @@ const BadQuery kBad[] = {
      u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
      u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не "
      u"«quadratic»"},
+    {"KindNamedTwiceInAMix", "kind=complete,roots,complete", QueryUse::SetFile,
+     u"параметр «kind»: вид «complete» назван дважды"},
+    {"SixKinds", "kind=all,complete,incomplete,reduced,even-b,roots", QueryUse::SetFile,
+     u"параметр «kind»: по очереди на карточке не больше 5 видов"},
+    {"UnknownKindInAMix", "kind=complete,quadratic", QueryUse::Count,
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+     u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не «quadratic»"},
+    {"EmptyNameInAMix", "kind=complete,,roots", QueryUse::SetFile,
+     u"параметр «kind»: нужно all, complete, incomplete, reduced, even-b, roots, vieta-sum, "
+     u"vieta-compose, vieta-other, vieta-guess или nonstandard, а не «»"},
+    {"MixOfTheFormWithOneBox", "kind=&kind=roots", QueryUse::SetFile,
+     u"параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов: строки карточки "
+     u"берут их по очереди"},
+    {"MixOfTheFormWithNoBox", "kind=&sheets=2", QueryUse::Count,
+     u"параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов: строки карточки "
+     u"берут их по очереди"},
+    {"MixOfTheFormWithSixBoxes",
+     "kind=&kind=all&kind=complete&kind=incomplete&kind=reduced&kind=even-b&kind=roots",
+     QueryUse::SetFile, u"параметр «kind»: по очереди на карточке не больше 5 видов"},
+    {"MixOfTheFormWithABoxTwice", "kind=&kind=roots&kind=all&kind=roots", QueryUse::SetFile,
+     u"параметр «kind»: вид «roots» назван дважды"},
+    {"UnknownExam", "exam=middle", QueryUse::SetFile,
+     u"параметр «exam»: нужно larger, smaller, sum или product, а не «middle»"},
+    {"NoExamTwice", "exam=&exam=", QueryUse::SetFile, u"параметр «exam» задан дважды"},
+    {"ExamTwice", "exam=sum&exam=sum", QueryUse::SetFile, u"параметр «exam» задан дважды"},
+    {"ExamOfRowsWithoutRoots", "kind=roots&exam=larger", QueryUse::SetFile,
+     u"«exam» не сочетается с «kind=roots»: в строках этого вида бывают уравнения без корней, "
+     u"ответить одним числом нельзя"},
+    {"ExamOfAMixWithIncomplete", "exam=sum&kind=complete,incomplete", QueryUse::Count,
+     u"«exam» не сочетается с «kind=incomplete»: в строках этого вида бывают уравнения без "
+     u"корней, ответить одним числом нельзя"},
+    {"ExamOfTasks", "kind=vieta-sum&exam=product", QueryUse::PageImage,
+     u"«exam» не сочетается с «kind=vieta-sum»: у заданий по теореме Виета свои ответы, ответить "
+     u"одним числом нельзя"},
+    {"ExamBeforeTheNameLine", "kind=reduced,vieta-other&exam=smaller&name-line", QueryUse::SetFile,
+     u"«exam» не сочетается с «kind=vieta-other»: у заданий по теореме Виета свои ответы, "
+     u"ответить одним числом нельзя"},
+    {"TasksOfAMixInTheClassicLook", "kind=complete,vieta-guess&look=classic", QueryUse::SetFile,
+     u"«kind=vieta-guess»: задания в предложениях ставятся только в оформлении учебника, "
+     u"«look=classic» для них нет"},
     {"UnknownAnswers", "answers=inline", QueryUse::SetFile,
      u"параметр «answers»: нужно beside, separate или solutions, а не «inline»"},
     {"FlagWithAWord", "name-line=yes&answers=separate", QueryUse::SetFile,
@@ -232,6 +303,8 @@ TEST_P(GoodQueries, ReadAsTheRequestTheyName) {
     EXPECT_EQ(query.request.sheets, c.request.sheets);
     EXPECT_EQ(query.request.choices.setNumber, c.request.choices.setNumber);
     EXPECT_EQ(query.request.choices.kind, c.request.choices.kind);
+    EXPECT_EQ(query.request.choices.mix, c.request.choices.mix);
+    EXPECT_EQ(query.request.choices.exam, c.request.choices.exam);
     EXPECT_EQ(query.request.choices.noRepeat, c.request.choices.noRepeat);
     EXPECT_EQ(query.request.choices.answers, c.request.choices.answers);
     EXPECT_EQ(query.request.choices.nameLine, c.request.choices.nameLine);

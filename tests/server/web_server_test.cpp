@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "generator/exam_answer.h"
 #include "server/access_log.h"
 #include "server/answer_cache.h"
 #include "server/http_client.h"
@@ -23,7 +26,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The program's catalog, as the server installs it: the counts' Russian plural forms.
+// The program's catalog, as the server installs it.
 class ProgramTexts : public testing::Environment {
   public:
     void SetUp() override { InstallProgramTexts(Language::Russian); }
@@ -117,6 +120,20 @@ const Route kRoutes[] = {
      "дальше уравнения повторятся, но не на одном листе.\",\"pages\":7}"},
     {"CountOfNothing", "GET", "/count?a-lower=0&a-upper=0", 200, "application/json",
      "{\"admits\":false,\"line\":\"При этих диапазонах нет ни одного уравнения.\",\"pages\":0}"},
+    {"CountOfAMix", "GET", "/count?kind=complete,roots&sheets=2", 200, "application/json",
+     "{\"admits\":true,\"line\":\"По очереди: «полные» — 96 разных уравнений, «сколько корней» — "
+     "1502 разных уравнения; повторы возможны, и на одном листе тоже.\",\"pages\":2}"},
+    {"CountOfAMixWithNoneOfAKind", "GET", "/count?kind=complete,reduced&a-lower=-3&a-upper=1", 200,
+     "application/json",
+     "{\"admits\":false,\"line\":\"При этих диапазонах коэффициентов нет ни одного уравнения "
+     "вида «приведённые (A = 1)».\",\"pages\":0}"},
+    {"MixOfTheFormWithOneBox", "GET", "/set.pdf?kind=&kind=roots", 400, "text/plain",
+     "параметр «kind»: для смешанных карточек нужно отметить от 2 до 5 видов"},
+    {"ExamOfRowsWithoutRoots", "GET", "/count?kind=complete,roots&exam=sum", 400, "text/plain",
+     "«exam» не сочетается с «kind=roots»"},
+    {"NoEquationOfAKindInAMix", "GET", "/set.json?kind=complete,reduced&a-lower=-3&a-upper=1", 422,
+     "text/plain",
+     "При этих диапазонах коэффициентов нет ни одного уравнения вида «приведённые (A = 1)»."},
     {"BadValue", "GET", "/set.pdf?sheets=abc", 400, "text/plain; charset=utf-8",
      "параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
     {"BadValueOfACount", "GET", "/count?kind=any", 400, "text/plain",
@@ -193,6 +210,16 @@ TEST_F(Served, TheSameSetHasOneTagAndIsNotSentTwice) {
     EXPECT_EQ(first.Header("content-disposition"), "inline; filename=\"quadcards.pdf\"");
     EXPECT_EQ(otherFile.Header("content-disposition"), "attachment; filename=\"quadcards.odt\"");
 
+    // The form's boxes and the link's list are one set; another order is another.
+    const HttpAnswer boxes = Fetch(port_, "/set.json?kind=&kind=complete&kind=reduced&exam=sum");
+    const HttpAnswer list = Fetch(port_, "/set.json?exam=sum&kind=complete%2Creduced");
+    const HttpAnswer turned = Fetch(port_, "/set.json?exam=sum&kind=reduced,complete");
+    ASSERT_EQ(boxes.status, 200);
+    EXPECT_EQ(boxes.body, list.body);
+    EXPECT_EQ(boxes.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.Header("etag"), list.Header("etag"));
+    EXPECT_NE(turned.body, list.body);
+
     const HttpAnswer held = Fetch(port_, "/set.pdf?set=17&sheets=3&kind=roots", "GET",
                                   "If-None-Match: \"0000\", " + tag + "\r\n");
     EXPECT_EQ(held.status, 304);
@@ -218,7 +245,8 @@ TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
     EXPECT_EQ(linked.body, russian.body);
     // The two pages hold the same form: each control, its name and its values.
     const auto controls = [](const QByteArray& page) {
-        static const QRegularExpression attribute(uR"((id|name|for|value)="[^"]*")"_s);
+        static const QRegularExpression attribute(
+            uR"((id|name|for|value|data-exam-refused)="[^"]*")"_s);
         QStringList all;
         for (const QRegularExpressionMatch& match : attribute.globalMatch(QString::fromUtf8(page)))
             all << match.captured();
@@ -240,6 +268,145 @@ TEST_F(Served, ThePageSpeaksTheLanguageOfTheLinkOrElseOfTheBrowser) {
               Fetch(port_, "/page.js").body);
     EXPECT_EQ(varies(Fetch(port_, "/page.js")), std::vector<std::string>{"Accept-Encoding"});
 }
+
+namespace {
+
+bool HasCyrillic(const QString& text) {
+    return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// The figures of a text, in their order.
+QStringList Figures(const QString& text) {
+    static const QRegularExpression number(u"[0-9]+"_s);
+    QStringList figures;
+    for (const QRegularExpressionMatch& match : number.globalMatch(text))
+        figures << match.captured();
+    return figures;
+}
+
+QString CountLine(const HttpAnswer& answer) {
+    return QJsonDocument::fromJson(answer.body).object().value(u"line"_s).toString();
+}
+
+}  // namespace
+
+// The count line speaks the language lang names, the figures and plural
+// forms its own, and follows lang alone, as the set's files do.
+TEST_F(Served, TheCountLineSpeaksTheLanguageOfLang) {
+    Start();
+    const struct {
+        const char* query;
+        const char16_t* russian;
+        const char16_t* english;
+    } cases[] = {
+        {"sheets=7&no-repeat",
+         u"131 разное уравнение: без повторов хватит на 6 листов, дальше уравнения повторятся, но "
+         u"не на одном листе.",
+         u"131 different equations: enough for 6 sheets without repeats, then equations repeat, "
+         u"but not on one sheet."},
+        {"sheets=2&no-repeat&a-lower=-1&a-upper=1&b-lower=-5&b-upper=5",
+         u"31 разное уравнение: без повторов хватит на 1 лист, дальше уравнения повторятся, но не "
+         u"на одном листе.",
+         u"31 different equations: enough for 1 sheet without repeats, then equations repeat, but "
+         u"not on one sheet."},
+        {"kind=roots&no-repeat",
+         u"«сколько корней»: два корня — 131 разное уравнение, один корень — 8 разных уравнений, "
+         u"нет корней — 1363 разных уравнения; в этом комплекте ни одно не повторится.",
+         u"\"how many roots\": two roots: 131 different equations, one root: 8 different "
+         u"equations, no roots: 1363 different equations; none repeats in this set."},
+        {"a-lower=0&a-upper=0", u"При этих диапазонах нет ни одного уравнения.",
+         u"These ranges admit no equation."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::string query = std::string("/count?") + c.query;
+        const HttpAnswer russian = Fetch(port_, query, "GET", "Accept-Language: en\r\n");
+        const HttpAnswer english = Fetch(port_, query + "&lang=en");
+        ASSERT_EQ(english.status, 200);
+        EXPECT_EQ(CountLine(russian), QString::fromUtf16(c.russian));
+        EXPECT_EQ(CountLine(english), QString::fromUtf16(c.english));
+        EXPECT_FALSE(HasCyrillic(CountLine(english)));
+        EXPECT_EQ(Figures(CountLine(english)), Figures(CountLine(russian)));
+    }
+}
+
+namespace {
+
+// A refusal and its sentence in the language of the request.
+struct Refusal {
+    const char* name;
+    const char* method;
+    const char* target;
+    const char* headers;
+    int status;
+    const char16_t* text;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.method << ' ' << r.target << ' ' << r.headers;
+}
+
+constexpr char kEnglishBrowser[] = "Accept-Language: en-US,en;q=0.9\r\n";
+
+const Refusal kRefusals[] = {
+    {"BadValue", "GET", "/set.pdf?lang=en&sheets=abc", "", 400,
+     u"parameter \"sheets\": needs a whole number from 1 to 100, not \"abc\""},
+    {"BadValueBeforeLang", "GET", "/count?sheets=0&lang=en", "", 400,
+     u"parameter \"sheets\": needs a whole number from 1 to 100, not \"0\""},
+    {"BadChoice", "GET", "/count?lang=en&answers=below", "", 400,
+     u"parameter \"answers\": needs beside, separate or solutions, not \"below\""},
+    {"UnknownParameter", "GET", "/set.odt?lang=en&colour=red", "", 400,
+     u"unknown parameter \"colour\""},
+    {"LongTitle", "GET",
+     "/set.pdf?lang=en&look=textbook&title="
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+     "aaaaaaaaaaaaaaaaaaaaaaaa",
+     "", 400, u"parameter \"title\": the title is longer than 80 characters"},
+    // A query that cannot be read names no language: the browser's counts.
+    {"BrokenEscape", "GET", "/set.json?lang=en&kind=%zz", kEnglishBrowser, 400,
+     u"a broken piece of the query: \"kind=%zz\" (a \"%\" needs two hexadecimal digits after it)"},
+    {"BadLangInAnEnglishBrowser", "GET", "/count?lang=de", kEnglishBrowser, 400,
+     u"parameter \"lang\": needs ru or en, not \"de\""},
+    {"BadValueInAnEnglishBrowser", "GET", "/set.pdf?sheets=abc", kEnglishBrowser, 400,
+     u"parameter \"sheets\": needs a whole number from 1 to 100, not \"abc\""},
+    {"LangOverTheBrowser", "GET", "/set.pdf?sheets=abc&lang=ru", kEnglishBrowser, 400,
+     u"параметр «sheets»: нужно целое число от 1 до 100, а не «abc»"},
+    {"KindNamedTwice", "GET", "/set.pdf?lang=en&kind=complete,roots,complete", "", 400,
+     u"parameter \"kind\": the kind \"complete\" is named twice"},
+    {"MixOfTheFormWithOneBox", "GET", "/count?lang=en&kind=&kind=roots", "", 400,
+     u"parameter \"kind\": mixed cards need 2 to 5 kinds ticked: the rows of a card take them in "
+     u"turn"},
+    {"ExamOfTasks", "GET", "/page/1.png?kind=vieta-sum&exam=product&lang=en", "", 400,
+     u"\"exam\" does not go with \"kind=vieta-sum\": tasks by Vieta's theorem have answers of "
+     u"their own, so no one number answers them"},
+    {"NoEquation", "GET", "/set.pdf?lang=en&a-lower=0&a-upper=0", "", 422,
+     u"The coefficients' ranges admit no equation with two different roots, whole numbers or "
+     u"halves."},
+    {"NoEquationOfTheKind", "GET", "/set.odt?kind=reduced&a-lower=-3&a-upper=1", kEnglishBrowser,
+     422, u"The coefficients' ranges admit no equation of the kind \"reduced (a = 1)\"."},
+    {"NoSuchPage", "GET", "/page/4.png?sheets=3&lang=en", "", 404,
+     u"This set has no page 4: it has 3 pages."},
+    {"UnknownPath", "GET", "/etc/passwd?lang=en", "", 404, u"No such page."},
+    {"Post", "POST", "/set.pdf", kEnglishBrowser, 405,
+     u"Method POST is not supported: only GET and HEAD."},
+};
+
+class Refusals : public Served, public testing::WithParamInterface<Refusal> {};
+
+}  // namespace
+
+TEST_P(Refusals, SpeakTheLanguageOfTheRequest) {
+    Start();
+    const Refusal& r = GetParam();
+    const HttpAnswer answer = Fetch(port_, r.target, r.method, r.headers);
+    EXPECT_EQ(answer.status, r.status);
+    EXPECT_EQ(answer.Text(), QString::fromUtf16(r.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusals, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(Served, HeadGivesTheHeadersOfGetWithoutItsBody) {
     Start();
@@ -365,6 +532,8 @@ TEST_F(Served, AFullRenderQueueAnswers503WithRetryAfter) {
         EXPECT_EQ(refused.status, 503);
         EXPECT_EQ(refused.Header("retry-after"), "1");
         EXPECT_EQ(refused.Text(), u"Сервер занят: повторите запрос через 1 с."_s);
+        EXPECT_EQ(Fetch(port_, "/set.pdf?sheets=2&lang=en").Text(),
+                  u"The server is busy: ask again in 1 s."_s);
         ExpectEveryAnswersHeaders(refused);
         // What needs no render thread is still answered.
         EXPECT_EQ(Fetch(port_, "/healthz").status, 200);
@@ -538,4 +707,22 @@ TEST(AccessLine, ShowsTheRequestWithoutControlCharacters) {
               "2026-12-25T10:21:28Z ::1 \"GET /a%22b%0Ac%20d%1B[2J%D0%B0 HTTP/1.1\" 404 5 0 ms");
     EXPECT_EQ(AccessLine(when, "10.0.0.1", "", "", "", 503, 0, 0ms),
               "2026-12-25T10:21:28Z 10.0.0.1 \"- - -\" 503 0 0 ms");
+}
+
+// The page offers every kind in its list and as a box of a mix, and knows
+// of each kind what --exam knows: which give no one number, and why.
+TEST_F(Served, ThePageKnowsEachKindAsTheCommandLineDoes) {
+    Start();
+    const QString page = QString::fromUtf8(Fetch(port_, "/").body);
+    for (const KindNames& kind : kKindNames) {
+        const QString name = QString::fromUtf8(kind.option);
+        SCOPED_TRACE(name.toStdString());
+        const QString refused = ExamAnswerable(kind.kind) ? QString()
+                                : AsksTasks(kind.kind)    ? u" data-exam-refused=\"tasks\""_s
+                                                          : u" data-exam-refused=\"rootless\""_s;
+        const QString selected = kind.kind == EquationKind::All ? u" selected"_s : QString();
+        EXPECT_TRUE(page.contains(u"<option value=\"%1\"%2%3>"_s.arg(name, selected, refused)));
+        EXPECT_TRUE(page.contains(
+            u"<input id=\"mix-%1\" name=\"kind\" type=\"checkbox\" value=\"%1\">"_s.arg(name)));
+    }
 }

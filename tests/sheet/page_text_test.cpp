@@ -17,6 +17,7 @@
 #include "sheet/kind_name.h"
 #include "sheet/layout.h"
 #include "sheet/page_painter.h"
+#include "sheet/page_text.h"
 #include "sheet/solution_text.h"
 #include "sheet/task_text.h"
 #include "sheet/textbook_text.h"
@@ -257,4 +258,26 @@ TEST(PageTexts, TheCardsNumberFollowsItsHeader) {
             }
             EXPECT_EQ(numbers, 8);
         }
+}
+
+// A count in each language's plural forms, with no catalog installed for
+// the process: Russian has its forms from its own catalog too.
+TEST(PageTexts, CountsTakeTheLanguagesPluralForms) {
+    const struct {
+        int n;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {1, "1 разное уравнение", "1 different equation"},
+        {3, "3 разных уравнения", "3 different equations"},
+        {5, "5 разных уравнений", "5 different equations"},
+        {21, "21 разное уравнение", "21 different equations"},
+        {112, "112 разных уравнений", "112 different equations"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageText(Language::Russian, "SetDialog", "%n разных уравнений", c.n),
+                  QString::fromUtf8(c.russian));
+        EXPECT_EQ(PageText(Language::English, "SetDialog", "%n разных уравнений", c.n),
+                  QString::fromUtf8(c.english));
+    }
 }

@@ -523,5 +523,6 @@ INSTANTIATE_TEST_SUITE_P(Renderer, RendererInEachLanguage, PageLanguages(), Lang
 // Where fonts-liberation2 is installed, as the package makes sure, nothing
 // is missing; the tests of the program run it without the font.
 TEST(SheetFont, PresentWithLiberationFonts) {
-    EXPECT_TRUE(MissingSheetFontMessage().isEmpty()) << MissingSheetFontMessage().toStdString();
+    const QString missing = MissingSheetFontMessage(Language::Russian);
+    EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
 }

@@ -209,7 +209,7 @@ void ClassSetDialogTest::countText() {
     QFETCH(int, sheets);
     QFETCH(bool, noRepeat);
     QFETCH(QString, text);
-    QCOMPARE(SetCountText(forms, sheets, noRepeat), text);
+    QCOMPARE(SetCountText(Language::Russian, forms, sheets, noRepeat), text);
 }
 
 void ClassSetDialogTest::offersTheNextCardAndTheWindowsLimits() {
@@ -241,13 +241,13 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
     dialog.show();
     // «ОК» says why it is disabled; a call by program is refused all the same.
     QVERIFY(!dialog.OkButton->isEnabled());
-    QCOMPARE(dialog.OkButton->toolTip(), EmptyPoolMessage(none));
+    QCOMPARE(dialog.OkButton->toolTip(), EmptyPoolMessage(Language::Russian, none));
     QVERIFY(dialog.OkButton->toolTip().contains(u"A всегда равен 0"_s));
     QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
     QVERIFY(told.empty());
     dialog.accept();
     QCOMPARE(told.size(), std::size_t{1});
-    QCOMPARE(told[0].second, EmptyPoolMessage(none));
+    QCOMPARE(told[0].second, EmptyPoolMessage(Language::Russian, none));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.CountLabel->text(), u"При этих диапазонах нет ни одного уравнения."_s);

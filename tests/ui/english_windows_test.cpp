@@ -177,15 +177,15 @@ void EnglishWindowsTest::textsFit() {
 void EnglishWindowsTest::counts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one equation") << SetCountText(1, 1, false)
+    QTest::newRow("one equation") << SetCountText(Language::English, 1, 1, false)
                                   << u"1 different equation; repeats are possible, on one sheet "
                                      u"too."_s;
     QTest::newRow("equations for sheets")
-        << SetCountText(131, 6, true)
+        << SetCountText(Language::English, 131, 6, true)
         << u"131 different equations: enough for 6 sheets without repeats, none repeats in "
            u"this set."_s;
     QTest::newRow("equations for one sheet")
-        << SetCountText(25, 3, true)
+        << SetCountText(Language::English, 25, 3, true)
         << u"25 different equations: enough for 1 sheet without repeats, then equations repeat, "
            u"but not on one sheet."_s;
     QTest::newRow("one page")

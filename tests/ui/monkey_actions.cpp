@@ -141,8 +141,9 @@ void Monkey::AnswerMessage() {
     }
     messageAnswered_ = true;
     MONKEY_CHECK(box->icon() == QMessageBox::Warning, u"the refusal is no warning"_s);
-    MONKEY_CHECK(box->text() == EmptyPoolMessage(w_->session.Settings()),
-                 u"the refusal says: %1"_s.arg(box->text()));
+    MONKEY_CHECK(
+        box->text() == EmptyPoolMessage(w_->session.PageLanguage(), w_->session.Settings()),
+        u"the refusal says: %1"_s.arg(box->text()));
     MONKEY_CHECK(box->windowTitle() == u"Создать карточки"_s,
                  u"the refusal's title: %1"_s.arg(box->windowTitle()));
     switch (Below(4)) {

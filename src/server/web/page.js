@@ -17,6 +17,12 @@
     const title = document.getElementById("title");
     const dateOn = document.getElementById("date-on");
     const date = document.getElementById("date");
+    const kindList = document.getElementById("kind");
+    const mix = document.getElementById("mix");
+    const boxes = Array.from(mix.querySelectorAll("input[type=checkbox]"));
+    const exam = document.getElementById("exam");
+    const examHint = document.getElementById("exam-hint");
+    const examAnswerable = examHint.textContent;
     const downloads = {
         "download-pdf": "/set.pdf",
         "download-odt": "/set.odt",
@@ -27,6 +33,24 @@
     let pages = 1;
     let asked = 0; // the latest count asked for: older answers are dropped
     let timer = 0;
+    // A link's mix in its own order, kept while its kinds stay ticked: the
+    // boxes alone give the list's order.
+    let linkedMix = null;
+
+    // The kinds the rows take in turn: the list's one, or the boxes ticked.
+    function kinds() {
+        if (kindList.value !== "") return [kindList.value];
+        const ticked = boxes.filter((box) => box.checked).map((box) => box.value);
+        const same = linkedMix && linkedMix.length === ticked.length &&
+            linkedMix.every((kind) => ticked.includes(kind));
+        return same ? linkedMix : ticked;
+    }
+
+    // As «Комплект…»: two to five kinds in a mix.
+    function mixFault() {
+        const n = kinds().length;
+        return kindList.value === "" && (n < 2 || n > 5) ? mix.dataset.fault : "";
+    }
 
     // The form's values that differ from their defaults, as a query; the
     // language always, since a page's own follows its reader's browser.
@@ -34,10 +58,14 @@
         const params = new URLSearchParams();
         for (const field of form.elements) {
             if (!field.name || field.disabled) continue;
-            if (field.name === "lang") {
+            if (field.name === "kind") {
+                // One list, as the command line takes it: one link for one set.
+                const list = kinds().join(",");
+                if (field === kindList && list !== "all") params.append(field.name, list);
+            } else if (field.name === "lang") {
                 params.append(field.name, field.value);
             } else if (field.type === "checkbox") {
-                if (field.checked) params.append(field.name, "1");
+                if (field.checked) params.append(field.name, field.value);
             } else if (field.type === "radio") {
                 if (field.checked && !field.defaultChecked) params.append(field.name, field.value);
             } else if (field.tagName === "SELECT") {
@@ -47,13 +75,20 @@
                 params.append(field.name, field.value);
             }
         }
-        return params.toString();
+        return params.toString().replace(/%2C/g, ",");
     }
 
     // The form as the query of the page's address left it.
     function restore() {
         const params = new URLSearchParams(window.location.search);
         for (const [name, value] of params) {
+            if (name === "kind") {
+                const list = value.split(",");
+                kindList.value = list.length > 1 ? "" : value;
+                for (const box of boxes) box.checked = list.length > 1 && list.includes(box.value);
+                linkedMix = list.length > 1 ? list : null;
+                continue;
+            }
             const fields = form.elements.namedItem(name);
             if (!fields) continue;
             const list = fields instanceof RadioNodeList ? Array.from(fields) : [fields];
@@ -77,6 +112,22 @@
     // «Строка для фамилии» takes the place of the answers beside the cards.
     function followAnswers() {
         nameLine.disabled = form.elements.namedItem("answers").value === "beside";
+    }
+
+    // The boxes are for a mix alone; the exam's one number only for kinds
+    // whose every row has two roots, its hint naming the first kind that has not.
+    function followKinds() {
+        const mixed = kindList.value === "";
+        mix.hidden = !mixed;
+        for (const box of boxes) box.disabled = !mixed;
+        const options = Array.from(kindList.options);
+        const refusing = kinds()
+            .map((kind) => options.find((option) => option.value === kind))
+            .find((option) => option && option.dataset.examRefused);
+        exam.disabled = Boolean(refusing);
+        examHint.textContent = refusing
+            ? filled(examHint.dataset[refusing.dataset.examRefused], refusing.textContent)
+            : examAnswerable;
     }
 
     // The heading and the date are the textbook look's.
@@ -136,6 +187,13 @@
         const text = query();
         const mine = ++asked;
         showLinks(text);
+        const fault = mixFault();
+        if (fault) {
+            count.textContent = fault;
+            count.classList.add("refused");
+            setUsable(false);
+            return;
+        }
         let answer;
         let body;
         try {
@@ -167,7 +225,9 @@
         showPage();
     }
 
-    function changed() {
+    function changed(event) {
+        if (event && boxes.includes(event.target)) linkedMix = null;
+        followKinds();
         followAnswers();
         followLook();
         window.clearTimeout(timer);
@@ -199,6 +259,7 @@
 
     restore();
     dateOn.checked = date.value !== "";
+    followKinds();
     followAnswers();
     followLook();
     count.hidden = false;
