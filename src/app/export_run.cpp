@@ -82,7 +82,8 @@ int RunExport(const CommandLine& line, Language language) {
     }
     // Both are laid out in the sheet's font.
     const bool pages = !line.pdfPath.isEmpty() || !line.odtPath.isEmpty();
-    if (const QString missing = pages ? MissingSheetFontMessage(language) : QString(); !missing.isEmpty()) {
+    if (const QString missing = pages ? MissingSheetFontMessage(language) : QString();
+        !missing.isEmpty()) {
         PrintError(missing);
         return kExitWriteFailed;
     }
