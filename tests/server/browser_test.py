@@ -240,6 +240,17 @@ def without_creation_date(pdf):
     return re.sub(rb"/CreationDate \(D:[^)]*\)", b"/CreationDate ()", pdf)
 
 
+def downloaded_is_command_lines(folder, options, today, what):
+    """The PDF the browser downloaded, checked against the command line's."""
+    path = downloaded(folder, "quadcards.pdf")
+    check(path is not None, "%s is downloaded: %s" %
+          (what, os.listdir(os.path.join(folder, "downloads"))))
+    if path:
+        with open(path, "rb") as served:
+            check(without_creation_date(served.read()) == command_line_pdf(options, today, folder),
+                  "%s is the command line's %s" % (what, " ".join(options)))
+
+
 def textbook_heading(driver, server, folder):
     """The title typed and the date ticked from the keyboard: the link names
     the day of the browser's clock, and the PDF is the command line's of it."""
@@ -272,13 +283,9 @@ def textbook_heading(driver, server, folder):
     if not asked:
         return
     driver.find_element(By.ID, "download-pdf").click()
-    path = downloaded(folder, "quadcards.pdf")
-    check(path is not None, "the PDF with the heading is downloaded")
-    if path:
-        with open(path, "rb") as served:
-            check(without_creation_date(served.read()) == command_line_pdf(
-                ["--look", "textbook", "--title", "Самостоятельная № 2", "--date"], today,
-                folder), "the PDF is the command line's of the same day")
+    downloaded_is_command_lines(
+        folder, ["--look", "textbook", "--title", "Самостоятельная № 2", "--date"], today,
+        "the PDF with the heading of the browser's day")
 
     # The link opens the form with the heading and the day ticked.
     driver.get(link.get_attribute("href"))
@@ -338,13 +345,9 @@ def mixed_with_exam(driver, server, folder):
     wait(driver, lambda d: driver.find_element(By.ID, "download-pdf")
          .get_attribute("aria-disabled") is None or None, "the PDF of the mix is offered")
     driver.find_element(By.ID, "download-pdf").click()
-    path = downloaded(folder, "quadcards.pdf")
-    check(path is not None, "the PDF of the mix is downloaded")
-    if path:
-        with open(path, "rb") as served:
-            check(without_creation_date(served.read()) == command_line_pdf(
-                ["--kind", "complete,reduced,nonstandard", "--exam", "smaller"], "2026-12-25",
-                folder), "the PDF of the mix is the command line's")
+    downloaded_is_command_lines(
+        folder, ["--kind", "complete,reduced,nonstandard", "--exam", "smaller"], "2026-12-25",
+        "the PDF of the mix")
 
     # The link ticks the same boxes and chooses the same answer again.
     driver.get(link)
@@ -380,13 +383,8 @@ def english_page(driver, server, folder):
     check(dict(urllib.parse.parse_qsl(urllib.parse.urlsplit(link).query)) ==
           {"sheets": "2", "lang": "en"}, "the link names the language: %s" % link)
     driver.find_element(By.ID, "download-pdf").click()
-    path = downloaded(folder, "quadcards.pdf")
-    check(path is not None, "the English PDF is downloaded")
-    if path:
-        with open(path, "rb") as served:
-            check(without_creation_date(served.read()) == command_line_pdf(
-                ["--lang", "en", "--sheets", "2"], "2026-12-25", folder),
-                "the English PDF is the command line's --lang en")
+    downloaded_is_command_lines(folder, ["--lang", "en", "--sheets", "2"], "2026-12-25",
+                                "the English PDF")
 
 
 def without_script(driver, server, folder):
@@ -411,14 +409,9 @@ def mixed_without_script(driver, server, folder):
     for box in ("mix-roots", "mix-even-b", "mix-vieta-guess"):
         driver.find_element(By.ID, box).click()
     driver.find_element(By.ID, "get-pdf").click()
-    path = downloaded(folder, "quadcards.pdf")
-    check(path is not None, "without JavaScript the form gives the PDF of a mix: %s" %
-          os.listdir(os.path.join(folder, "downloads")))
-    if path:
-        with open(path, "rb") as served:
-            check(without_creation_date(served.read()) == command_line_pdf(
-                ["--kind", "even-b,roots,vieta-guess"], "2026-12-25", folder),
-                "the PDF of the form's mix is the command line's, the kinds in the list's order")
+    # The kinds in the list's order, whichever order they were ticked in.
+    downloaded_is_command_lines(folder, ["--kind", "even-b,roots,vieta-guess"], "2026-12-25",
+                                "without JavaScript, the PDF of the form's mix")
 
 
 def main():
