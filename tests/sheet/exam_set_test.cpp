@@ -1,12 +1,9 @@
 // Sets whose answers are the exam's one number.
-#include <QFontMetrics>
-
 #include <gtest/gtest.h>
 
-#include "sheet/card_sheet.h"
+#include "first_key_card.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_file.h"
-#include "sheet/solution_key.h"
 #include "sheet/textbook_page.h"
 #include "sheet/utf8.h"
 
@@ -94,10 +91,7 @@ TEST(ExamSet, TheCardAsksAndTheKeyAnswers) {
               "ответ запишите произведение корней."_s);
     EXPECT_EQ(card.answers[0].text, u"Ответ: ______________"_s);
 
-    const std::vector<KeyPage> pages =
-        SolutionKeyPages(set, CardSheet().PageSize(), QFontMetrics(SheetFont()));
-    QString solutions;
-    for (const KeyLine& line : pages.at(0).cards.at(0).lines) solutions += line.placed.text + u' ';
+    const QString solutions = FirstKeyCardText(set);
     const CardRecord& first = set.sheets[0].cards[0];
     qsizetype from = 0;
     for (std::size_t r = 0; r < first.rows.size(); ++r) {

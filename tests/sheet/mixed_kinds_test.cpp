@@ -1,19 +1,16 @@
 // Cards whose rows take several kinds in turn.
-#include <QFontMetrics>
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "common/ranges.h"
+#include "first_key_card.h"
 #include "generator/normal_form.h"
 #include "generator/pool.h"
 #include "sheet/answer_text.h"
-#include "sheet/card_sheet.h"
 #include "sheet/class_set.h"
 #include "sheet/sheet_file.h"
-#include "sheet/solution_key.h"
 #include "sheet/task_text.h"
 #include "sheet/textbook_page.h"
 #include "sheet/utf8.h"
@@ -204,10 +201,7 @@ TEST(MixedKinds, TheSetsLineNamesTheMix) {
 TEST(MixedKinds, EachRowSolvedAndAskedAsItsKind) {
     const ClassSet set =
         Mixed({EquationKind::EvenB, EquationKind::Roots}, 1, false, AnswerPlacement::Solutions);
-    const std::vector<KeyPage> pages =
-        SolutionKeyPages(set, CardSheet().PageSize(), QFontMetrics(SheetFont()));
-    QString card;
-    for (const KeyLine& line : pages.at(0).cards.at(0).lines) card += line.placed.text + u' ';
+    const QString card = FirstKeyCardText(set);
     const qsizetype second = card.indexOf(u"2)  "_s);
     ASSERT_GT(second, 0);
     EXPECT_TRUE(card.left(second).contains(u"D₁ = k² − ac"_s)) << card.toStdString();
@@ -229,10 +223,7 @@ TEST(MixedKinds, ATaskAmongEquationsSolvedAndAskedAsItsKind) {
     const ClassSet set = Mixed({EquationKind::VietaSum, EquationKind::Reduced}, 1, false,
                                AnswerPlacement::Solutions);
     ASSERT_EQ(set.style.look, CardLook::Textbook);
-    const std::vector<KeyPage> pages =
-        SolutionKeyPages(set, CardSheet().PageSize(), QFontMetrics(SheetFont()));
-    QString card;
-    for (const KeyLine& line : pages.at(0).cards.at(0).lines) card += line.placed.text + u' ';
+    const QString card = FirstKeyCardText(set);
     const qsizetype second = card.indexOf(u"2)  "_s);
     ASSERT_GT(second, 0);
     EXPECT_TRUE(card.left(second).contains(u"По теореме Виета"_s)) << card.toStdString();
