@@ -30,7 +30,7 @@ class SetDialog : public QDialog {
     // offered is the one "Создать карточки" would number next, the other
     // choices those of the last set made (see set_dialog_memory.h). The
     // count line and the refusals speak the program's language.
-    explicit SetDialog(const GeneratorSettings& settings, Language language = Language::Russian,
+    explicit SetDialog(const GeneratorSettings& settings, Language language,
                        QWidget* parent = nullptr);
 
     ClassSetRequest Request() const;

@@ -214,7 +214,7 @@ void ClassSetDialogTest::countText() {
 
 void ClassSetDialogTest::offersTheNextCardAndTheWindowsLimits() {
     windows_->form1.Button1->click();  // cards 1 to 4 issued
-    SetDialog dialog(windows_->session.Settings());
+    SetDialog dialog(windows_->session.Settings(), Language::Russian);
     QCOMPARE(dialog.FirstCardEdit->value(), 5);
     QCOMPARE(dialog.SheetsEdit->maximum(), 100);
     QCOMPARE(dialog.SetNumberEdit->maximum(), 999999);
@@ -234,7 +234,7 @@ void ClassSetDialogTest::refusedOnEmptyRanges() {
     GeneratorSettings none;
     none.AMin = 0;
     none.AMax = 0;
-    SetDialog dialog(none);
+    SetDialog dialog(none, Language::Russian);
     std::vector<std::pair<QString, QString>> told;
     dialog.SetMessenger(
         [&](const QString& title, const QString& text) { told.emplace_back(title, text); });
@@ -299,7 +299,7 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
     GeneratorSettings settings;
     settings.AMin = aLower;
     settings.AMax = aUpper;
-    SetDialog dialog(settings);
+    SetDialog dialog(settings, Language::Russian);
     dialog.SheetsEdit->setValue(8);
     dialog.NoRepeatBox->setChecked(true);
     dialog.KindBox->setCurrentIndex(kind);
@@ -315,7 +315,7 @@ void ClassSetDialogTest::kindsCountAndRefuse() {
 // standard form) is chosen the look is the textbook's, with its choices,
 // and cannot be changed; another kind frees it.
 void ClassSetDialogTest::tasksTakeTheTextbookLook() {
-    SetDialog dialog(GeneratorSettings{});
+    SetDialog dialog(GeneratorSettings{}, Language::Russian);
     QCOMPARE(dialog.LookBox->currentIndex(), 0);
     for (std::size_t k = 0; k < kKindNames.size(); ++k) {
         dialog.KindBox->setCurrentIndex(static_cast<int>(k));
@@ -337,7 +337,7 @@ void ClassSetDialogTest::tasksTakeTheTextbookLook() {
 // The window's card has no room for such equations: the look is the
 // textbook's while the kind is chosen, and the choice comes back after.
 void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
-    SetDialog dialog{GeneratorSettings{}};
+    SetDialog dialog{GeneratorSettings{}, Language::Russian};
     const auto nonstandard = static_cast<int>(
         std::ranges::find(kKindNames, EquationKind::Nonstandard, &KindNames::kind) -
         kKindNames.begin());
@@ -362,7 +362,7 @@ void ClassSetDialogTest::aKindNotInStandardFormTakesTheTextbooksLook() {
 // «смешанные» offers every kind to tick; two to five make the mix, the
 // count line speaks of each, and a kind not in standard form sets the look.
 void ClassSetDialogTest::mixedKindsAsTicked() {
-    SetDialog dialog{GeneratorSettings{}};
+    SetDialog dialog{GeneratorSettings{}, Language::Russian};
     const auto box = [&](EquationKind kind) {
         return dialog.findChild<QCheckBox*>(u"MixBox_"_s + OptionName(kind));
     };
@@ -423,7 +423,7 @@ void ClassSetDialogTest::mixedKindsAsTicked() {
 // «Ответ как в ОГЭ» asks for one number; not for kinds whose rows may have
 // no root, and its tooltip says why.
 void ClassSetDialogTest::examAnswerOnlyWhereRowsHaveRoots() {
-    SetDialog dialog{GeneratorSettings{}};
+    SetDialog dialog{GeneratorSettings{}, Language::Russian};
     const auto row = [](EquationKind kind) {
         return static_cast<int>(std::ranges::find(kKindNames, kind, &KindNames::kind) -
                                 kKindNames.begin());

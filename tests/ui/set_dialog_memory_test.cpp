@@ -99,7 +99,7 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
     GeneratorSettings settings;
     settings.CardCounter = 4;
     {
-        SetDialog fresh(settings);
+        SetDialog fresh(settings, Language::Russian);
         QCOMPARE(ShownBy(fresh), kDefaults);
         QCOMPARE(fresh.FirstCardEdit->value(), 5);
         Choose(fresh, {7, 42, 4, true, 2, true});
@@ -109,7 +109,7 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
     }
     settings.CardCounter = 8;
     {
-        SetDialog again(settings);
+        SetDialog again(settings, Language::Russian);
         QCOMPARE(ShownBy(again), (Shown{7, 42, 4, true, 2, true}));
         QVERIFY(again.NameLineBox->isEnabled());
         QCOMPARE(again.FirstCardEdit->value(), 9);  // the main window's next card
@@ -123,7 +123,7 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
         again.CancelButton->click();
     }
     {
-        SetDialog cancelled(settings);
+        SetDialog cancelled(settings, Language::Russian);
         QCOMPARE(ShownBy(cancelled), (Shown{7, 42, 4, true, 2, true}));
         // The name line stays ticked while the answers are beside, and is
         // offered again with them separate.
@@ -132,7 +132,7 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
         QVERIFY(!cancelled.Request().choices.nameLine);
         cancelled.OkButton->click();
     }
-    SetDialog beside(settings);
+    SetDialog beside(settings, Language::Russian);
     QCOMPARE(ShownBy(beside), (Shown{3, 0, 1, false, 0, true}));
     QVERIFY(!beside.NameLineBox->isEnabled());
     QVERIFY(!beside.Request().choices.nameLine);
@@ -143,7 +143,7 @@ void SetDialogMemoryTest::showsTheLastSetMade() {
 void SetDialogMemoryTest::keepsTheLookOfTheCards() {
     qputenv("QUADCARDS_TODAY", "2026-12-25");
     {
-        SetDialog fresh(GeneratorSettings{});
+        SetDialog fresh(GeneratorSettings{}, Language::Russian);
         QCOMPARE(fresh.LookBox->currentIndex(), 0);
         QVERIFY(!fresh.TitleEdit->isEnabled());
         QVERIFY(!fresh.LargeFontBox->isEnabled());
@@ -159,7 +159,7 @@ void SetDialogMemoryTest::keepsTheLookOfTheCards() {
     const CardStyle textbook{CardLook::Textbook, u"Контрольная работа"_s, QDate(2026, 12, 25),
                              CardFontSize::Large};
     {
-        SetDialog again(GeneratorSettings{});
+        SetDialog again(GeneratorSettings{}, Language::Russian);
         QCOMPARE(again.LookBox->currentIndex(), 1);
         QCOMPARE(again.TitleEdit->text(), u"Контрольная работа"_s);
         QCOMPARE(again.Request().choices.style, textbook);
@@ -168,7 +168,7 @@ void SetDialogMemoryTest::keepsTheLookOfTheCards() {
         QCOMPARE(again.Request().choices.style, CardStyle{});
         again.OkButton->click();
     }
-    SetDialog back(GeneratorSettings{});
+    SetDialog back(GeneratorSettings{}, Language::Russian);
     QCOMPARE(back.LookBox->currentIndex(), 0);
     QVERIFY(back.DateBox->isChecked());
     back.LookBox->setCurrentIndex(1);
@@ -181,7 +181,7 @@ void SetDialogMemoryTest::keepsTheLookOfTheCards() {
 void SetDialogMemoryTest::keepsTheKindsInTurn() {
     const int mixed = static_cast<int>(kKindNames.size());
     {
-        SetDialog made(GeneratorSettings{});
+        SetDialog made(GeneratorSettings{}, Language::Russian);
         made.KindBox->setCurrentIndex(mixed);
         for (QCheckBox* box : made.MixBoxes)
             box->setChecked(box->objectName() == u"MixBox_even-b"_s ||
@@ -191,7 +191,7 @@ void SetDialogMemoryTest::keepsTheKindsInTurn() {
     }
     const std::vector<EquationKind> mix{EquationKind::EvenB, EquationKind::Roots};
     {
-        SetDialog again(GeneratorSettings{});
+        SetDialog again(GeneratorSettings{}, Language::Russian);
         QCOMPARE(again.KindBox->currentIndex(), mixed);
         QCOMPARE(again.Request().choices.mix, mix);
     }
@@ -201,18 +201,18 @@ void SetDialogMemoryTest::keepsTheKindsInTurn() {
          {"even-b,cubic", "roots", "roots,roots", "all,complete,roots,reduced,even-b,incomplete"}) {
         kept.setValue(u"SetDialog/kinds"_s, QString::fromLatin1(damaged));
         kept.sync();
-        SetDialog read(GeneratorSettings{});
+        SetDialog read(GeneratorSettings{}, Language::Russian);
         QCOMPARE(read.Request().choices.mix, std::vector<EquationKind>{});
         QCOMPARE(read.Request().choices.kind, EquationKind::EvenB);
     }
-    SetDialog single(GeneratorSettings{});
+    SetDialog single(GeneratorSettings{}, Language::Russian);
     single.KindBox->setCurrentIndex(0);
     single.OkButton->click();
     QVERIFY(!QSettings().contains(u"SetDialog/kinds"_s));
 }
 
 void SetDialogMemoryTest::refusesATitleTheCardsCannotCarry() {
-    SetDialog dialog(GeneratorSettings{});
+    SetDialog dialog(GeneratorSettings{}, Language::Russian);
     QString told;
     dialog.SetMessenger([&told](const QString&, const QString& text) { told = text; });
     dialog.LookBox->setCurrentIndex(1);
@@ -229,7 +229,7 @@ void SetDialogMemoryTest::refusesATitleTheCardsCannotCarry() {
 
 void SetDialogMemoryTest::theNextRunReadsTheFile() {
     {
-        SetDialog made(GeneratorSettings{});
+        SetDialog made(GeneratorSettings{}, Language::Russian);
         Choose(made, {12, 999999, 5, true, 1, true});
         made.OkButton->click();
     }
@@ -244,7 +244,7 @@ void SetDialogMemoryTest::theNextRunReadsTheFile() {
     QVERIFY(QFile::copy(file, copy));
     UseConfiguration(next);
     QCOMPARE(ConfigurationFile(), copy);
-    SetDialog read(GeneratorSettings{});
+    SetDialog read(GeneratorSettings{}, Language::Russian);
     QCOMPARE(ShownBy(read), (Shown{12, 999999, 5, true, 1, true}));
 }
 
@@ -304,7 +304,7 @@ void SetDialogMemoryTest::damagedValuesGiveDefaults() {
     QVERIFY(out.open(QIODevice::WriteOnly));
     QCOMPARE(out.write(file), file.size());
     out.close();
-    SetDialog dialog(GeneratorSettings{});
+    SetDialog dialog(GeneratorSettings{}, Language::Russian);
     QCOMPARE(ShownBy(dialog), shown);
     QVERIFY(dialog.OkButton->isEnabled());
 }
